@@ -1,0 +1,6 @@
+#pragma once
+// The helper methods of cFunc for dates and times.
+
+class DateHelpers {
+ public:
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The helper methods of cFunc for list box and grid reordering.
+
+class ListHelpers {
+ public:
+};

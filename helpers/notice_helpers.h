@@ -1,0 +1,6 @@
+#pragma once
+// The helper methods of cFunc for notice lists and the calendar workbook.
+
+class NoticeHelpers {
+ public:
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The helper methods of cFunc for numbers and prices.
+
+class NumberHelpers {
+ public:
+};

@@ -1,0 +1,10 @@
+#include "runtime/regional.h"
+
+namespace rt {
+
+RegionalSettings& Regional() {
+  static RegionalSettings settings;
+  return settings;
+}
+
+}  // namespace rt

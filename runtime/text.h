@@ -1,0 +1,22 @@
+#pragma once
+// The program's text type: a sequence of 16-bit characters (UTF-16), positions
+// counted from 1 where the program's procedures speak of positions.
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+using Text = std::u16string;
+
+// UTF-8 to the program's text and back (for literals, file names and logs).
+Text FromUtf8(std::string_view utf8);
+std::string Utf8(std::u16string_view text);
+
+// The text without the blanks (U+0020) at its front and end.
+Text Trim(std::u16string_view text);
+
+// Characters start..start+count-1 (start counted from 1), fewer when the text ends earlier.
+Text Mid(std::u16string_view text, std::size_t start, std::size_t count = std::u16string_view::npos);
+
+}  // namespace rt
