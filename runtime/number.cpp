@@ -92,6 +92,7 @@ double ParseNumber(std::u16string_view text) {
 std::uint8_t ToByte(double value) { return ToIntegral<std::uint8_t>(value); }
 std::int16_t ToInteger(double value) { return ToIntegral<std::int16_t>(value); }
 std::int32_t ToLong(double value) { return ToIntegral<std::int32_t>(value); }
+std::uint32_t ToUnsignedLong(double value) { return ToIntegral<std::uint32_t>(value); }
 
 float ToSingle(double value) {
   if (std::isnan(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {

@@ -29,6 +29,8 @@ double ParseNumber(std::u16string_view text);
 std::uint8_t ToByte(double value);
 std::int16_t ToInteger(double value);
 std::int32_t ToLong(double value);
+// Unsigned 32-bit, as security-identifier parts are written (0 to 4294967295).
+std::uint32_t ToUnsignedLong(double value);
 float ToSingle(double value);
 
 }  // namespace rt
