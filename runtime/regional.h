@@ -15,4 +15,17 @@ struct RegionalSettings {
 // The settings in force for the whole process.
 RegionalSettings& Regional();
 
+// Puts back the settings it found when it goes out of scope, so that code (and
+// tests) can switch them for a while.
+class ScopedRegionalSettings final {
+ public:
+  ScopedRegionalSettings() : saved_(Regional()) {}
+  ~ScopedRegionalSettings() { Regional() = saved_; }
+  ScopedRegionalSettings(const ScopedRegionalSettings&) = delete;
+  ScopedRegionalSettings& operator=(const ScopedRegionalSettings&) = delete;
+
+ private:
+  RegionalSettings saved_;
+};
+
 }  // namespace rt
