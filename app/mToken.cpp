@@ -1,0 +1,15 @@
+#include "app/mToken.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/security.h"
+#include "sid/mSid.h"
+
+bool F_GetTokenUser(rt::Text& domain, rt::Text& account) {
+  const std::vector<std::uint8_t> user = platform::ProcessUserSid();
+  if (user.empty()) return false;
+  // The account type is of no use here.
+  std::int32_t use = 0;
+  return F_LookupSidName(u"", user, account, domain, use) != 0;
+}
