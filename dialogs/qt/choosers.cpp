@@ -1,0 +1,69 @@
+#include "dialogs/qt/choosers.h"
+
+#include <utility>
+
+#include <QColorDialog>
+#include <QFont>
+#include <QFontDialog>
+
+namespace dialogs {
+namespace {
+
+ColourChooser& CurrentColourChooser() {
+  static ColourChooser chooser = PlatformColourDialog;
+  return chooser;
+}
+
+FontChooser& CurrentFontChooser() {
+  static FontChooser chooser = PlatformFontDialog;
+  return chooser;
+}
+
+}  // namespace
+
+std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) {
+  return CurrentColourChooser()(parent, initial);
+}
+
+std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) {
+  return CurrentFontChooser()(parent, initial);
+}
+
+ColourChooser SetColourChooser(ColourChooser chooser) {
+  return std::exchange(CurrentColourChooser(),
+                       chooser ? std::move(chooser) : ColourChooser(PlatformColourDialog));
+}
+
+FontChooser SetFontChooser(FontChooser chooser) {
+  return std::exchange(CurrentFontChooser(),
+                       chooser ? std::move(chooser) : FontChooser(PlatformFontDialog));
+}
+
+std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initial) {
+  const QColor chosen = QColorDialog::getColor(initial, parent);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+// Qt's own font dialog, not a native one: only here can we see which family the
+// dialog put on display for the starting font before the user acts.
+std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& initial) {
+  QFont start(initial.name);
+  start.setBold(initial.bold);
+  start.setItalic(initial.italic);
+  if (initial.size > 0) start.setPointSizeF(initial.size);
+  QFontDialog dialog(parent);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  dialog.setCurrentFont(start);
+  // A name the font system only substitutes (a Windows font on a Linux desktop)
+  // shows as its stand-in's family, and the dialog would hand that generic name
+  // back on OK. While the user leaves the family as shown, the starting name is
+  // the one chosen.
+  const QString shownFamily = dialog.currentFont().family();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont chosen = dialog.selectedFont();
+  return FontChoice{chosen.family() == shownFamily ? initial.name : chosen.family(),
+                    chosen.bold(), chosen.italic(), chosen.pointSizeF()};
+}
+
+}  // namespace dialogs

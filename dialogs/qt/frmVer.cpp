@@ -1,0 +1,133 @@
+#include "dialogs/qt/frmVer.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QWindow>
+
+#include "dialogs/about_texts.h"
+#include "dialogs/qt/twips_layout.h"
+#include "platform/qt/shell.h"
+
+namespace {
+
+QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
+  QAction* entry = menu.addAction(QString::fromUtf8(caption));
+  entry->setCheckable(checkable);
+  return entry;
+}
+
+QLabel* AutoSizedLabel(QWidget& window, double left, double top, double width, double height) {
+  auto* label = new QLabel(&window);
+  dialogs::PlaceInTwips(*label, left, top, width, height);
+  return label;
+}
+
+void SetAutoSizedText(QLabel& label, const rt::Text& text) {
+  label.setText(QString::fromStdU16String(text));
+  label.adjustSize();
+}
+
+}  // namespace
+
+frmVer* frmVer::loaded_ = nullptr;
+
+frmVer& frmVer::Instance() {
+  if (loaded_ == nullptr) loaded_ = new frmVer;
+  return *loaded_;
+}
+
+bool frmVer::IsLoaded() { return loaded_ != nullptr; }
+
+frmVer::frmVer()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Menu(new QMenu(QString::fromUtf8("ショートカットメユー"), this)),
+      menName(AddEntry(*Menu, "名称表示", true)),
+      menFront(AddEntry(*Menu, "最前面表示(&Z)", true)),
+      btnKugiri1(Menu->addSeparator()),
+      menVer(AddEntry(*Menu, "バージョン情報(&A)...", false)),
+      menOption(AddEntry(*Menu, "オプション(&O)", false)),
+      menEnd(AddEntry(*Menu, "終了(&X)", false)),
+      Image1(new QLabel(this)),
+      lblTitle(AutoSizedLabel(*this, 1620, 315, 1560, 180)),
+      lblCopy(AutoSizedLabel(*this, 1620, 675, 1755, 180)),
+      lblAdo(AutoSizedLabel(*this, 1620, 1050, 2250, 180)),
+      btnEnd(new QPushButton(QStringLiteral("OK"), this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8("バージョン情報"));
+  menName->setVisible(false);
+  btnKugiri1->setText(QStringLiteral("-"));
+
+  dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
+  dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
+  QFont linkFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
+  linkFont.setUnderline(true);
+  lblAdo->setFont(linkFont);
+  QPalette linkPalette = lblAdo->palette();
+  linkPalette.setColor(QPalette::WindowText, Qt::blue);
+  lblAdo->setPalette(linkPalette);
+  lblAdo->setCursor(Qt::PointingHandCursor);
+  lblAdo->installEventFilter(this);
+
+  connect(btnEnd, &QPushButton::clicked, this, &frmVer::btnEnd_Click);
+  connect(menVer, &QAction::triggered, this, &frmVer::menVer_Click);
+
+  dialogs::SizeAndCentre(*this, 6720, 1545);
+  setFixedSize(size());
+  Form_Load();
+}
+
+frmVer::~frmVer() {
+  if (loaded_ == this) loaded_ = nullptr;
+}
+
+void frmVer::Form_Load() {
+  SetAutoSizedText(*lblTitle, dialogs::AboutTitle());
+  SetAutoSizedText(*lblAdo, dialogs::HomePageAddress());
+  SetAutoSizedText(*lblCopy, dialogs::CopyrightLine());
+}
+
+void frmVer::PopupMenu(QWidget& owner) {
+  // The pop-up belongs to the window it was opened for, not to this hidden one.
+  Menu->winId();
+  if (QWindow* popup = Menu->windowHandle()) popup->setTransientParent(owner.window()->windowHandle());
+  Menu->exec(QCursor::pos());
+}
+
+void frmVer::ShowAbout() {
+  show();
+  raise();
+  activateWindow();
+}
+
+// Every close that is carried out destroys the window; the next use of the menu
+// creates a new one.
+void frmVer::closeEvent(QCloseEvent* event) {
+  if (loaded_ == this) loaded_ = nullptr;
+  event->accept();
+}
+
+bool frmVer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblAdo && event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton && lblAdo->rect().contains(release->position().toPoint())) {
+      lblAdo_Click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmVer::btnEnd_Click() { hide(); }
+
+void frmVer::lblAdo_Click() { platform::ShellOpen(this, lblAdo->text()); }
+
+void frmVer::menVer_Click() { ShowAbout(); }

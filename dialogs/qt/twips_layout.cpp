@@ -1,0 +1,45 @@
+#include "dialogs/qt/twips_layout.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include "window/twips.h"
+
+namespace dialogs {
+namespace {
+
+QScreen* ScreenOf(const QWidget& widget) {
+  QScreen* screen = widget.screen();
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+int Pixels(double value, double perPixel) { return twips::ToPixels(value, perPixel); }
+
+}  // namespace
+
+double TwipsPerPixel(const QWidget& widget) {
+  const QScreen* screen = ScreenOf(widget);
+  return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
+}
+
+void PlaceInTwips(QWidget& control, double left, double top, double width, double height) {
+  const double perPixel = TwipsPerPixel(control);
+  control.setGeometry(Pixels(left, perPixel), Pixels(top, perPixel), Pixels(width, perPixel),
+                      Pixels(height, perPixel));
+}
+
+// The frame the window manager adds is not known before the window is first
+// shown, so the designed outer size becomes the client area's size.
+void SizeAndCentre(QWidget& window, double width, double height) {
+  const double perPixel = TwipsPerPixel(window);
+  window.resize(Pixels(width, perPixel), Pixels(height, perPixel));
+  if (const QScreen* screen = ScreenOf(window)) {
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(screen->availableGeometry().center());
+    window.move(placed.topLeft());
+  }
+}
+
+}  // namespace dialogs

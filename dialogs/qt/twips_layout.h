@@ -1,0 +1,18 @@
+#pragma once
+// The designs of the dialogs give places and sizes in twips; these put them on
+// the screen the dialog is shown on.
+
+class QWidget;
+
+namespace dialogs {
+
+// Twips per pixel of the screen that shows `widget` (the primary screen before it is shown).
+double TwipsPerPixel(const QWidget& widget);
+
+// Puts a control at its designed place and size, in twips of its window's client area.
+void PlaceInTwips(QWidget& control, double left, double top, double width, double height);
+
+// Gives a window its designed size in twips and centres it on its screen.
+void SizeAndCentre(QWidget& window, double width, double height);
+
+}  // namespace dialogs

@@ -1,0 +1,21 @@
+#include "platform/qt/shell.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+ShellOpenHandler& CurrentHandler() {
+  static ShellOpenHandler handler = OpenWithDesktop;
+  return handler;
+}
+
+}  // namespace
+
+void ShellOpen(QWidget* owner, const QString& target) { CurrentHandler()(owner, target); }
+
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
+  return std::exchange(CurrentHandler(), handler ? std::move(handler) : OpenWithDesktop);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/qt/shell.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+// The desktop's URL handlers (xdg-open and its kin) choose the program and its
+// window size themselves; there is no maximised request to pass on.
+void OpenWithDesktop(QWidget*, const QString& target) {
+  QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+}
+
+}  // namespace platform

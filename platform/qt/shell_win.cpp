@@ -1,0 +1,21 @@
+#include "platform/qt/shell.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/codepage.h"
+
+namespace platform {
+
+void OpenWithDesktop(QWidget* owner, const QString& target) {
+  const std::string file = ToAnsi(target.toStdU16String());
+  const HWND window = owner != nullptr ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+  ShellExecuteA(window, "Open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+}  // namespace platform

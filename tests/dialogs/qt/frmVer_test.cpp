@@ -1,0 +1,116 @@
+// The menu's owner window and the About box it doubles as.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/about_texts.h"
+#include "dialogs/qt/frmVer.h"
+#include "platform/qt/shell.h"
+
+namespace {
+
+// Each test starts without a loaded window and leaves none behind.
+class FrmVerTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (frmVer::IsLoaded()) delete &frmVer::Instance();
+  }
+};
+
+QStringList VisibleCaptions(const QMenu& menu) {
+  QStringList captions;
+  for (const QAction* entry : menu.actions())
+    if (entry->isVisible()) captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+  return captions;
+}
+
+TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
+  frmVer& owner = frmVer::Instance();
+  EXPECT_FALSE(owner.isVisible());
+  EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
+  EXPECT_EQ(VisibleCaptions(*owner.Menu),
+            QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
+                         QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
+                         QString::fromUtf8("終了(&X)")}));
+  EXPECT_EQ(owner.menName->text(), QString::fromUtf8("名称表示"));
+  EXPECT_FALSE(owner.menName->isVisible());
+  EXPECT_TRUE(owner.menName->isCheckable());
+  EXPECT_TRUE(owner.menFront->isCheckable());
+  EXPECT_FALSE(owner.menName->isChecked());
+  EXPECT_FALSE(owner.menFront->isChecked());
+}
+
+TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
+  frmVer& about = frmVer::Instance();
+  about.menVer->trigger();
+  about.menVer->trigger();
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_EQ(&frmVer::Instance(), &about);
+  EXPECT_EQ(about.windowTitle(), QString::fromUtf8("バージョン情報"));
+  EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
+  EXPECT_EQ(about.lblCopy->text(), QString::fromStdU16String(dialogs::CopyrightLine()));
+  EXPECT_EQ(about.lblAdo->text(), QString::fromStdU16String(dialogs::HomePageAddress()));
+  EXPECT_FALSE(about.lblCopy->text().isEmpty());
+  EXPECT_TRUE(about.lblAdo->text().startsWith(QStringLiteral("http")));
+
+  int aboutWindows = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowTitle() == about.windowTitle()) ++aboutWindows;
+  EXPECT_EQ(aboutWindows, 1);
+
+  // OK hides the same window; the menu and its marks live on.
+  about.menFront->setChecked(true);
+  about.btnEnd->click();
+  EXPECT_FALSE(about.isVisible());
+  ASSERT_TRUE(frmVer::IsLoaded());
+  EXPECT_EQ(&frmVer::Instance(), &about);
+  EXPECT_TRUE(about.menFront->isChecked());
+}
+
+TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
+  frmVer& about = frmVer::Instance();
+  about.ShowAbout();
+  EXPECT_EQ(about.lblAdo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_TRUE(about.lblAdo->font().underline());
+  EXPECT_EQ(about.lblAdo->cursor().shape(), Qt::PointingHandCursor);
+
+  std::vector<std::pair<QWidget*, QString>> opened;
+  const auto previous = platform::SetShellOpenHandler(
+      [&](QWidget* owner, const QString& target) { opened.emplace_back(owner, target); });
+  about.lblAdo->setText(QStringLiteral("https://example.test/a b?x=1&y=2"));
+  QTest::mouseClick(about.lblAdo, Qt::RightButton);
+  QTest::mouseClick(about.lblAdo, Qt::LeftButton);
+  platform::SetShellOpenHandler(previous);
+
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, &about);
+  EXPECT_EQ(opened[0].second, QStringLiteral("https://example.test/a b?x=1&y=2"));
+  EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(FrmVerTest, TitleBarCloseDestroysTheWindowAndTheNextUseCreatesItAfresh) {
+  QPointer<frmVer> first = &frmVer::Instance();
+  first->menFront->setChecked(true);
+  first->menName->setChecked(true);
+  first->ShowAbout();
+  first->close();
+  EXPECT_FALSE(frmVer::IsLoaded());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+
+  frmVer& second = frmVer::Instance();
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_FALSE(second.menFront->isChecked());
+  EXPECT_FALSE(second.menName->isChecked());
+  EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
+}
+
+}  // namespace
