@@ -1,0 +1,81 @@
+#include "ini/cIniFile.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/profile.h"
+
+namespace {
+
+// Every read fills a buffer of this many bytes, all NUL at the start.
+constexpr std::size_t kBufferSize = 32767;
+
+}  // namespace
+
+cIniFile::cIniFile() = default;
+
+std::int32_t cIniFile::FoldernumSection(std::vector<rt::Text>& strSection) {
+  std::string buffer(kBufferSize, '\0');
+  platform::GetPrivateProfileSectionNamesA(buffer, platform::ToAnsi(fileName_));
+  return SplitNullString(strSection, platform::FromAnsi(buffer));
+}
+
+std::int32_t cIniFile::SplitNullString(std::vector<rt::Text>& list, rt::Text text) {
+  std::int32_t count = 0;
+  for (auto nul = text.find(u'\0'); nul != rt::Text::npos && nul > 0; nul = text.find(u'\0')) {
+    list.resize(static_cast<std::size_t>(count) + 1);
+    list[static_cast<std::size_t>(count)] = text.substr(0, nul);
+    text.erase(0, nul + 1);
+    ++count;
+  }
+  return count;
+}
+
+std::int32_t cIniFile::EnumSectionString(std::vector<rt::Text>& strSectionString) {
+  std::string buffer(kBufferSize, '\0');
+  platform::GetPrivateProfileSectionA(platform::ToAnsi(section_), buffer, platform::ToAnsi(fileName_));
+  return SplitNullString(strSectionString, platform::FromAnsi(buffer));
+}
+
+void cIniFile::DeleteKeyName(const rt::Text& strKey) {
+  platform::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey), std::nullopt,
+                                       platform::ToAnsi(fileName_));
+}
+
+void cIniFile::DeleteSection(const rt::Text& strSection) {
+  const rt::Text& section = strSection.empty() ? section_ : strSection;
+  platform::WritePrivateProfileStringA(platform::ToAnsi(section), std::nullopt, std::nullopt,
+                                       platform::ToAnsi(fileName_));
+}
+
+bool cIniFile::SetString(const rt::Text& strKey, const rt::Text& strValue) {
+  return platform::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey),
+                                              platform::ToAnsi(strValue), platform::ToAnsi(fileName_));
+}
+
+rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault) {
+  std::string buffer(kBufferSize, '\0');
+  const std::size_t length = platform::GetPrivateProfileStringA(
+      platform::ToAnsi(section_), platform::ToAnsi(strKey), platform::ToAnsi(strDefault), buffer,
+      platform::ToAnsi(fileName_));
+  // The result counts bytes of the code page, so the cut is made on the bytes:
+  // double-byte characters come back whole and none of the padding is kept.
+  buffer.resize(std::min(length, buffer.size()));
+  rt::Text value = platform::FromAnsi(buffer);
+  return value.empty() ? strDefault : value;
+}
+
+std::int32_t cIniFile::GetInteger(const rt::Text& strKey, std::int16_t lngDefault) {
+  return platform::GetPrivateProfileIntA(platform::ToAnsi(section_), platform::ToAnsi(strKey), lngDefault,
+                                         platform::ToAnsi(fileName_));
+}
+
+void cIniFile::FileName(const rt::Text& strNewFileName) { fileName_ = strNewFileName; }
+
+void cIniFile::Section(const rt::Text& strNewValue) { section_ = strNewValue; }
+
+const rt::Text& cIniFile::Section() const { return section_; }
+
+const rt::Text& cIniFile::FileName() const { return fileName_; }

@@ -1,0 +1,73 @@
+#pragma once
+// Private-profile (INI file) functions, by bytes of the ANSI code page: file
+// names, sections, keys and values all cross in that code page. On Windows the
+// kernel32 functions of the same names; on POSIX an INI reader and writer of
+// our own that gives the same results for the settings files the program uses.
+//
+// How files are read (both platforms agree on these for ordinary files):
+// - A line "[name]" opens a section; lines "key=value" belong to the section
+//   above them; lines starting with ";" are comments; blank lines are ignored.
+// - Section and key names are found regardless of the letter case of A-Z.
+// - Blanks (spaces, tabs) around names and values are ignored; a value enclosed
+//   in matching single or double quotes reads without them.
+// - When a section name or a key appears twice, the first one is read.
+//
+// POSIX specifics:
+// - LF and CR LF line ends and a last line without line end all read the same;
+//   a UTF-8 byte-order mark at the start of the file is skipped.
+// - A write rewrites only what it changes: every other line keeps its bytes and
+//   line end. New files and new lines end in CR LF. The new contents go to a
+//   temporary file beside the old one, which is flushed to disk and renamed
+//   over it, so a failed or interrupted write leaves the old file as it was.
+//   The file keeps its permission bits; a symbolic link is followed and the
+//   file it points to is replaced.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// Copies the value of `key` in `section` into `buffer`, NUL-ended, and returns
+// its length in bytes without the NUL. A missing file, section or key gives
+// `defaultValue` without its trailing blanks. A value that does not fit is cut
+// to at most buffer.size() - 1 bytes; on POSIX the cut is moved back (by at most
+// three bytes) so that it does not split a character of the code page.
+std::size_t GetPrivateProfileStringA(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                     std::span<char> buffer, std::string_view fileName);
+
+// The value of `key` as a number: an optional sign and the decimal digits at its
+// start, or hexadecimal digits after "0x" / "0X" (as Windows reads them). 0 when
+// the value does not start with a number; `defaultValue` when the key is missing
+// or its value empty. On POSIX a number beyond the 32-bit range gives the nearest
+// 32-bit value (Windows wraps it around).
+std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view key, std::int32_t defaultValue,
+                                   std::string_view fileName);
+
+// With a key and a value: sets the key (the first one of that name in the first
+// section of that name), creating the section and the file when missing; a new
+// key goes after the section's last entry. With a key and no value: removes
+// every line of that key from the section. With neither: removes every section
+// of that name with all its lines. Returns true when the file holds the change
+// (also when there was nothing to remove), false when it could not be written.
+// On POSIX a section holding "]", a key holding "=" or starting with "[" or ";",
+// and any text holding a line break or NUL are refused (false): they would be
+// read back as different lines.
+bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
+                                std::optional<std::string_view> value, std::string_view fileName);
+
+// Fills `buffer` with the entries of the first section of that name, one per
+// line, "key=value" with the blanks around key and value removed (quotes kept),
+// each NUL-ended, with one more NUL after the last; comments and blank lines are
+// left out. Returns the bytes placed without the final NUL. When not every entry
+// fits, the buffer holds the whole entries that fit and the result is
+// buffer.size() - 2.
+std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName);
+
+// Fills `buffer` with the names of the file's sections in file order, each name
+// once, as a list like GetPrivateProfileSectionA's, with the same cut.
+std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName);
+
+}  // namespace platform
