@@ -83,10 +83,10 @@ std::vector<std::uint8_t> ProcessUserSid();
 // NUL-terminated names and sets the name sizes to their lengths without the NUL.
 // No buffer is written past the smaller of its size and its span. `use` receives
 // the account type (1 user, 2 group). A name or identifier not found fails.
-bool LookupAccountName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
+bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
                        std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
                        std::uint32_t& use);
-bool LookupAccountSid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
+bool LookupAccountBySid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
                       std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use);
 
 }  // namespace platform

@@ -166,7 +166,7 @@ OwnedSid AllocateAndInitializeSid(const SidAuthority& authority, std::uint8_t co
 
 std::vector<std::uint8_t> ProcessUserSid() { return UnixSid(kUnixUser, static_cast<std::uint32_t>(geteuid())); }
 
-bool LookupAccountName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
+bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
                        std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
                        std::uint32_t& use) {
   if (!IsLocalMachine(system)) return false;
@@ -186,7 +186,7 @@ bool LookupAccountName(std::string_view system, std::string_view account, std::s
   return true;
 }
 
-bool LookupAccountSid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
+bool LookupAccountBySid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
                       std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use) {
   if (!IsLocalMachine(system)) return false;
   const std::optional<Account> found = FindSid(sid);

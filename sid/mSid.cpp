@@ -125,7 +125,7 @@ std::int32_t F_LookupNameSid(std::u16string_view system, std::u16string_view acc
   std::uint32_t domainSize = 0;
   AnsiBuffer asked(domain);
   bool result =
-      platform::LookupAccountName(ansiSystem, ansiAccount, {}, sidSize, asked.Span(), domainSize, accountUse);
+      platform::LookupAccountByName(ansiSystem, ansiAccount, {}, sidSize, asked.Span(), domainSize, accountUse);
   domain = asked.Text();
   use = static_cast<std::int32_t>(accountUse);
   const std::size_t cellCount = sidSize / 4;
@@ -134,7 +134,7 @@ std::int32_t F_LookupNameSid(std::u16string_view system, std::u16string_view acc
   std::vector<std::uint8_t> sid(cellCount * 4);
   AnsiBuffer named(rt::Text(kLookupDomainLength, u' '));
   domainSize = named.Size();
-  result = platform::LookupAccountName(ansiSystem, ansiAccount, sid, sidSize, named.Span(), domainSize, accountUse);
+  result = platform::LookupAccountByName(ansiSystem, ansiAccount, sid, sidSize, named.Span(), domainSize, accountUse);
   sidCells = F_SidToCells(sid);
   domain = named.Text();
   use = static_cast<std::int32_t>(accountUse);
@@ -149,7 +149,7 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   std::uint32_t domainSize = 0;
   AnsiBuffer askedAccount(account);
   AnsiBuffer askedDomain(domain);
-  bool result = platform::LookupAccountSid(ansiSystem, sid, askedAccount.Span(), accountSize, askedDomain.Span(),
+  bool result = platform::LookupAccountBySid(ansiSystem, sid, askedAccount.Span(), accountSize, askedDomain.Span(),
                                            domainSize, accountUse);
   account = askedAccount.Text();
   domain = askedDomain.Text();
@@ -161,7 +161,7 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   AnsiBuffer namedDomain(rt::Text(domainSize > 0 ? domainSize - 1 : 0, u' '));
   accountSize = namedAccount.Size();
   domainSize = namedDomain.Size();
-  result = platform::LookupAccountSid(ansiSystem, sid, namedAccount.Span(), accountSize, namedDomain.Span(),
+  result = platform::LookupAccountBySid(ansiSystem, sid, namedAccount.Span(), accountSize, namedDomain.Span(),
                                       domainSize, accountUse);
   account = namedAccount.Text();
   domain = namedDomain.Text();
