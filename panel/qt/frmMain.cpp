@@ -1,0 +1,218 @@
+#include "panel/qt/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <functional>
+
+#include "app/mSubMain.h"
+#include "app/qt/unload_all.h"
+#include "panel/qt/look.h"
+#include "platform/qt/window_manager_hints.h"
+#include "platform/qt/zorder.h"
+#include "runtime/error.h"
+#include "runtime/number.h"
+#include "window/twips.h"
+
+namespace {
+
+constexpr std::uint32_t kPanelBlue = 0xFF8080;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kDesignWidth = 2685;
+constexpr int kDesignHeight = 1920;
+constexpr int kFrameTop = -90;
+constexpr int kFrameDesignWidth = 2040;
+constexpr int kFrameDesignHeight = 2010;
+// The font the drive lines start with; its size is the label's own default.
+constexpr char16_t kLineFont[] = u"ＭＳ ゴシック";
+constexpr int kLineFontPoints = 9;
+
+// A step of the load sequence that fails is skipped; the sequence goes on.
+void Attempt(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const rt::Error&) {
+  }
+}
+
+// A settings text read as the 32-bit number a colour is kept as.
+std::uint32_t ColourValue(const rt::Text& text) {
+  return static_cast<std::uint32_t>(rt::ToLong(rt::ParseNumber(text))) & 0xFFFFFF;
+}
+
+// The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
+int ButtonBits(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+frmMain::frmMain() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), frm(new QFrame(this)) {
+  setWindowTitle(QStringLiteral("Spacewarden"));
+  SetBackColor(*this, kPanelBlue);
+  const double tpp = TwipsPerPixel();
+  resize(twips::ToPixels(kDesignWidth, tpp), twips::ToPixels(kDesignHeight, tpp));
+
+  frm->setFrameShape(QFrame::NoFrame);
+  SetBackColor(*frm, kPanelBlue);
+  frm->setGeometry(0, twips::ToPixels(kFrameTop, tpp), twips::ToPixels(kFrameDesignWidth, tpp),
+                   twips::ToPixels(kFrameDesignHeight, tpp));
+  frm->installEventFilter(this);
+  for (int i = 0; i < kSlotCount; ++i) {
+    auto* label = new QLabel(QStringLiteral("Label1"), frm);
+    label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    label->installEventFilter(this);
+    lbl[static_cast<std::size_t>(i)] = label;
+  }
+
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, [this] {
+    std::int16_t force = 0;
+    S_SetDisk(force);
+  });
+}
+
+void frmMain::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
+}
+
+void frmMain::Form_Load() {
+  Timer1.start();
+  for (QLabel* label : lbl) ResetLabel(*label);
+
+  Attempt([this] {
+    const float top = gSetting.Top.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(gSetting.Top));
+    Move(Left(), top);
+  });
+  Attempt([this] {
+    const float left = gSetting.Left.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(gSetting.Left));
+    Move(left, Top());
+  });
+
+  winId();
+  platform::SkipTaskbar(*this);
+  show();
+
+  // Always on top when Front is 1; otherwise out of the topmost group and above
+  // the ordinary windows.
+  if (gSetting.Front == 1) {
+    platform::SetZOrder(*this, platform::ZOrder::Topmost);
+  } else {
+    platform::SetZOrder(*this, platform::ZOrder::Bottom);
+    platform::SetZOrder(*this, platform::ZOrder::Top);
+  }
+
+  for (QLabel* label : lbl) StyleLabel(*label);
+
+  std::int16_t force = 0;
+  S_SetDisk(force);
+  // Last step: the notification-area icon is registered here.
+}
+
+void frmMain::ResetLabel(QLabel& label) {
+  label.setText(QString());
+  SetForeColor(label, kWhite);
+  SetBackColor(label, kPanelBlue);
+  label.setFont(QFont(QString::fromStdU16String(kLineFont), kLineFontPoints));
+  label.adjustSize();
+  label.hide();
+}
+
+void frmMain::StyleLabel(QLabel& label) {
+  QFont font = label.font();
+  if (gSetting.Itar == -1) font.setItalic(true);
+  if (gSetting.Bold == -1) font.setBold(true);
+  // A size of 0 or an empty name (nothing stored yet) is refused by the label,
+  // which keeps what it had.
+  if (gSetting.Size > 0) font.setPointSize(gSetting.Size);
+  if (!gSetting.Font.empty()) font.setFamily(QString::fromStdU16String(gSetting.Font));
+  label.setFont(font);
+  label.adjustSize();
+  Attempt([&] { SetForeColor(label, ColourValue(gSetting.Fore)); });
+  Attempt([&] { SetBackColor(label, ColourValue(gSetting.Back)); });
+  Attempt([&] { SetBackColor(*frm, ColourValue(gSetting.Back)); });
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (!unloaded_) {
+    unloaded_ = true;
+    Form_Unload();
+  }
+  event->accept();
+}
+
+void frmMain::Form_Unload() {
+  // First step: the notification-area icon is removed here.
+  SaveWindowSettings(*clsIni, gSetting, Top(), Left());
+  S_UnloadAll();
+}
+
+void frmMain::S_SetDisk(std::int16_t&) {}
+
+void frmMain::S_SetItem() {}
+
+double frmMain::TwipsPerPixel() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+float frmMain::Left() const { return static_cast<float>(twips::FromPixels(x(), TwipsPerPixel())); }
+float frmMain::Top() const { return static_cast<float>(twips::FromPixels(y(), TwipsPerPixel())); }
+float frmMain::Width() const { return static_cast<float>(twips::FromPixels(width(), TwipsPerPixel())); }
+float frmMain::Height() const { return static_cast<float>(twips::FromPixels(height(), TwipsPerPixel())); }
+
+void frmMain::Move(float left, float top) {
+  const double tpp = TwipsPerPixel();
+  move(twips::ToPixels(left, tpp), twips::ToPixels(top, tpp));
+}
+
+bool frmMain::event(QEvent* event) {
+  // Qt re-creates the native window when some flags change; the new one must
+  // be kept off the taskbar as well.
+  if (event->type() == QEvent::WinIdChange && loaded_) platform::SkipTaskbar(*this);
+  return QWidget::event(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const double tpp = TwipsPerPixel();
+  const auto x = static_cast<float>(mouse->position().x() * tpp);
+  const auto y = static_cast<float>(mouse->position().y() * tpp);
+  const int shift = ShiftBits(mouse->modifiers());
+  // A press reports the button that went down, a move every button held.
+  const int button = ButtonBits(type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button()));
+
+  if (watched == frm) {
+    if (type == QEvent::MouseButtonPress) frm_MouseDown(button, shift, x, y);
+    if (type == QEvent::MouseMove) frm_MouseMove(button, shift, x, y);
+    return false;
+  }
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (watched != lbl[static_cast<std::size_t>(i)]) continue;
+    if (type == QEvent::MouseButtonPress) lbl_MouseDown(i, button, shift, x, y);
+    if (type == QEvent::MouseMove) lbl_MouseMove(i, button, shift, x, y);
+    if (type == QEvent::MouseButtonDblClick) lbl_DblClick(i);
+    return false;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::frm_MouseDown(int, int, float, float) {}
+void frmMain::frm_MouseMove(int, int, float, float) {}
+void frmMain::lbl_MouseDown(int, int, int, float, float) {}
+void frmMain::lbl_MouseMove(int, int, int, float, float) {}
+void frmMain::lbl_DblClick(int) {}

@@ -1,0 +1,59 @@
+#pragma once
+// frmMain: the widget's only visible window, a borderless panel without title
+// bar or task button whose frame holds one label per drive line.
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class frmMain final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSlotCount = 26;
+
+  frmMain();
+
+  // Runs the load sequence, which shows the window. Called once by start-up.
+  void Load();
+
+  // The drive panel's refresh (every tick) and relayout (after the options dialog).
+  void S_SetDisk(std::int16_t& intForce);
+  void S_SetItem();
+
+  // Position and size of the window in twips, and the screen's twips per pixel.
+  double TwipsPerPixel() const;
+  float Left() const;
+  float Top() const;
+  float Width() const;
+  float Height() const;
+  void Move(float left, float top);
+
+  QFrame* frm;
+  std::array<QLabel*, kSlotCount> lbl{};
+  QTimer Timer1;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Unload();
+  void ResetLabel(QLabel& label);
+  void StyleLabel(QLabel& label);
+
+  void frm_MouseDown(int button, int shift, float x, float y);
+  void frm_MouseMove(int button, int shift, float x, float y);
+  void lbl_MouseDown(int index, int button, int shift, float x, float y);
+  void lbl_MouseMove(int index, int button, int shift, float x, float y);
+  void lbl_DblClick(int index);
+
+  bool loaded_ = false;
+  bool unloaded_ = false;
+};

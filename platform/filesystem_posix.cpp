@@ -1,0 +1,102 @@
+#include "platform/filesystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+#include "platform/codepage.h"
+#include "runtime/error.h"
+
+namespace platform {
+namespace {
+
+// File names go to the file system in the code page the rest of the program's
+// file calls use, so the settings engine and these calls see the same path.
+std::string NativePath(const rt::Text& path) { return ToAnsi(path); }
+
+[[noreturn]] void RaiseFromErrno(int error) {
+  switch (error) {
+    case EEXIST: rt::Raise(rt::ErrorKind::FileExists);
+    case ENOENT:
+    case ENOTDIR: rt::Raise(rt::ErrorKind::PathNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS: rt::Raise(rt::ErrorKind::PermissionDenied);
+    default: rt::Raise(rt::ErrorKind::PathFileAccess);
+  }
+}
+
+// A name whose last part begins with "." is hidden on POSIX.
+bool IsHiddenName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+  return nameStart < path.size() && path[nameStart] == '.';
+}
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor final {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+const char16_t kPathSeparator = u'/';
+
+rt::Text ProgramFolder() {
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return u".";
+  std::string path(buffer, static_cast<std::size_t>(length));
+  const auto slash = path.find_last_of('/');
+  path.resize(slash == 0 ? 1 : slash);
+  return FromAnsi(path);
+}
+
+bool PathExists(const rt::Text& path) {
+  struct stat info {};
+  return ::stat(NativePath(path).c_str(), &info) == 0;
+}
+
+bool NormalFileExists(const rt::Text& path) {
+  const std::string native = NativePath(path);
+  struct stat info {};
+  return ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && !IsHiddenName(native);
+}
+
+void CreateFolder(const rt::Text& path) {
+  if (::mkdir(NativePath(path).c_str(), 0777) != 0) RaiseFromErrno(errno);
+}
+
+void CreateTextFile(const rt::Text& path) {
+  const FileDescriptor file(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.Get() < 0) RaiseFromErrno(errno);
+}
+
+void WriteFileBytes(const rt::Text& path, std::string_view bytes) {
+  const FileDescriptor file(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (file.Get() < 0) RaiseFromErrno(errno);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      RaiseFromErrno(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace platform

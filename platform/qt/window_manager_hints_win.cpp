@@ -1,0 +1,12 @@
+#include "platform/qt/window_manager_hints.h"
+
+#include <QWidget>
+
+namespace platform {
+
+// Windows keeps tool windows off the taskbar by itself, and SetWindowPos acts at once.
+void SkipTaskbar(QWidget&) {}
+
+void FlushWindowRequests() {}
+
+}  // namespace platform

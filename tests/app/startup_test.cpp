@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/mSubMain.h"
+#include "ini/cIniFile.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+bool FindsAlice(rt::Text& domain, rt::Text& account) {
+  domain = u"Unix User";
+  account = u"alice";
+  return true;
+}
+
+bool FindsNoAccount(rt::Text&, rt::Text&) { return false; }
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override { gSetting = typSetting{}; }
+
+  rt::Text ProgramFolder() const { return rt::FromUtf8(program.Path().string()); }
+  std::filesystem::path AliceFile() const { return program.Path() / "alice" / "Volumewarden.ini"; }
+
+  test::TempDir program;
+  test::MessageCapture messages;
+};
+
+TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
+  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
+  EXPECT_EQ(gSetting.IniPath, ProgramFolder() + u"/alice/Volumewarden.ini");
+  EXPECT_EQ(clsIni->FileName(), gSetting.IniPath);
+  EXPECT_EQ(clsIni->Section(), u"Spacewarden");
+  EXPECT_TRUE(gSetting.Top.empty() && gSetting.Font.empty() && gSetting.Drive.empty());
+  EXPECT_EQ(gSetting.Front, 0);
+  EXPECT_EQ(gSetting.Size, 0);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(Startup, ExistingFolderWithoutFileGetsOnlyTheFile) {
+  std::filesystem::create_directory(program.Path() / "alice");
+  program.Write("alice/keep.txt", "x");
+  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
+  EXPECT_EQ(program.Read("alice/keep.txt"), "x");
+}
+
+TEST_F(Startup, LaterRunLoadsEveryKeyAndCreatesNothing) {
+  const std::string stored =
+      "[Spacewarden]\r\nTop=1500.5\r\nLeft=300\r\nFront=1\r\nNameCheck=1\r\nDrive=  C, D  \r\n"
+      "Name=System,Data\r\nFont=VL Gothic\r\nFore=255\r\nBack=16744576\r\nItar=-1\r\nBold=0\r\nSize=12\r\n";
+  program.Write("alice/Volumewarden.ini", stored);
+  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  EXPECT_EQ(program.Read("alice/Volumewarden.ini"), stored);
+  EXPECT_EQ(gSetting.Top, u"1500.5");
+  EXPECT_EQ(gSetting.Left, u"300");
+  EXPECT_EQ(gSetting.Front, 1);
+  EXPECT_EQ(gSetting.NameCheck, 1);
+  EXPECT_EQ(gSetting.Drive, u"C, D");  // blanks around go, blanks inside stay
+  EXPECT_EQ(gSetting.Name, u"System,Data");
+  EXPECT_EQ(gSetting.Font, u"VL Gothic");
+  EXPECT_EQ(gSetting.Fore, u"255");
+  EXPECT_EQ(gSetting.Back, u"16744576");
+  EXPECT_EQ(gSetting.Itar, -1);
+  EXPECT_EQ(gSetting.Bold, 0);
+  EXPECT_EQ(gSetting.Size, 12);
+}
+
+struct StoredNumber {
+  const char* line;
+  bool starts;
+};
+
+class StoredNumbers : public Startup, public ::testing::WithParamInterface<StoredNumber> {};
+
+TEST_P(StoredNumbers, ValuesOutsideTheirFieldEndStartUpWithTheOverflowMessage) {
+  program.Write("alice/Volumewarden.ini", std::string("[Spacewarden]\r\n") + GetParam().line + "\r\n");
+  EXPECT_EQ(PrepareSettings(ProgramFolder(), FindsAlice), GetParam().starts);
+  if (GetParam().starts) {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, u"オーバーフローしました。");
+    EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, StoredNumbers,
+                         ::testing::Values(StoredNumber{"Front=300", false}, StoredNumber{"Front=255", true},
+                                           StoredNumber{"NameCheck=-1", false}, StoredNumber{"Size=70000", false},
+                                           StoredNumber{"Bold=-32768", true}, StoredNumber{"Itar=32768", false},
+                                           StoredNumber{"Front=abc", true}));
+
+TEST_F(Startup, MissingAccountIsReportedOnceAndTheFileLiesInTheProgramFolder) {
+  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsNoAccount));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, u"ユーザー名が取得できません");
+  EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
+  EXPECT_EQ(program.Read("Volumewarden.ini"), "[Spacewarden]\r\n");
+}
+
+TEST_F(Startup, SomethingThatIsNotANormalFileInTheWayEndsStartUp) {
+  std::filesystem::create_directories(program.Path() / "alice" / "Volumewarden.ini");
+  EXPECT_FALSE(PrepareSettings(ProgramFolder(), FindsAlice));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, u"既に同名のファイルが存在しています。");
+}
+
+}  // namespace

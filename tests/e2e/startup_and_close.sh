@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The real widget starts in a fresh program folder, creates its settings file,
+# and saves its settings when SIGTERM asks it to end.
+source "$(dirname "$0")/lib.sh"
+
+start_virtual_display
+start_widget "$1"
+
+[ "$(cat "$SETTINGS_FILE")" = $'[Spacewarden]\r' ] || fail "first run: the settings file should hold only its section line"
+xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"
+
+status=0
+stop_widget TERM || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+
+for key in Top Left Font Fore Back Itar Bold Size; do
+  grep -q "^$key=" "$SETTINGS_FILE" || fail "key $key missing after close"
+done
+[ "$(settings_value Top)" = 0 ] && [ "$(settings_value Left)" = 0 ] || fail "first run should open at the top-left corner"
+echo "startup and close: passed"
