@@ -11,7 +11,7 @@ float Sum(double a, double b, double c, double d) { return static_cast<float>(a 
 
 }  // namespace
 
-Position MoveForm(const WindowRect& window, Point screen, Point down, Point move, std::int16_t buttons) {
+Position MoveForm(const WindowRect& window, Point screen, Point down, Point move, int buttons) {
   float left = window.left;
   float top = window.top;
   if (buttons != kLeftButton) return {left, top};

@@ -2,8 +2,6 @@
 // Dragging the borderless main window: where a move of the pointer puts the
 // window, kept inside the primary screen. All figures are single-precision twips.
 
-#include <cstdint>
-
 namespace drag {
 
 // The window's place and size in screen twips.
@@ -26,13 +24,13 @@ struct Position final {
 };
 
 // Button state bit of the left mouse button; a drag needs it alone.
-inline constexpr std::int16_t kLeftButton = 1;
+inline constexpr int kLeftButton = 1;
 
 // The window's new Left and Top after a pointer move to `move` with `buttons`
 // held, `down` being where the press happened on the same control. Anything but
 // the left button alone leaves the window where it is. A move past an edge leaves
 // the window flush with that edge and is not applied along that axis; a move that
 // ends exactly on an edge is applied.
-Position MoveForm(const WindowRect& window, Point screen, Point down, Point move, std::int16_t buttons);
+Position MoveForm(const WindowRect& window, Point screen, Point down, Point move, int buttons);
 
 }  // namespace drag

@@ -14,7 +14,7 @@ struct DragCase {
   drag::WindowRect window;
   drag::Point screen;
   drag::Point move;  // where the pointer is now, on the pressed control
-  std::int16_t buttons;
+  int buttons;
   drag::Position expected;
 };
 
