@@ -157,8 +157,9 @@ int CreateTemporary(const std::string& path, std::string& temporaryPath) {
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
-  // A settings file the user made read-only stays as it is.
-  if (existed && ::access(path.c_str(), W_OK) != 0) return false;
+  // A settings file the user made read-only stays as it is, even for an
+  // account whose rights would let it replace the file.
+  if (existed && (::access(path.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) return false;
   std::string temporaryPath;
   FileDescriptor fd(CreateTemporary(path, temporaryPath));
   if (!fd.Valid()) return false;

@@ -58,6 +58,16 @@ TEST_F(IniFileTest, DoubleByteValueComesBackWholeWithoutPadding) {
   EXPECT_EQ(font.size(), 8u);
 }
 
+TEST_F(IniFileTest, ValueOverTheBufferComesBackCutToWholeCharacters) {
+  // "a" and then "ア" (two bytes each) far beyond the 32767 bytes of the buffer.
+  std::string value = "a";
+  for (int i = 0; i < 20000; ++i) value += "\x83\x41";
+  WriteFile("[Spacewarden]\r\nName=" + value + "\r\n");
+  const rt::Text name = ini_.GetString(u"Name", u"");
+  ASSERT_EQ(name.size(), 1u + 16382u);  // 32765 bytes: the next character would need 32767
+  EXPECT_EQ(name.back(), u'ア');
+}
+
 TEST_F(IniFileTest, GetIntegerReadsTheLeadingNumber) {
   WriteFile("[Spacewarden]\r\nBold=-1\r\nSize=12pt\r\nFore=blue\r\nItar=\r\nFront=300\r\n");
   const struct {

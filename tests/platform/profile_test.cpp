@@ -1,0 +1,294 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An INI file in a fresh folder, read and written through the profile functions.
+class ProfileTest : public ::testing::Test {
+ protected:
+  ~ProfileTest() override { platform::SetAnsiCodePage(""); }
+
+  std::string Path() const { return (dir_.Path() / "test.ini").string(); }
+  void WriteFile(const std::string& bytes) const { dir_.Write("test.ini", bytes); }
+  std::string ReadFile() const { return dir_.Read("test.ini"); }
+
+  // The value as GetPrivateProfileStringA gives it, "<default>" when it gives the default.
+  std::string Get(std::string_view section, std::string_view key, std::size_t size = 32767) const {
+    std::string buffer(size, '\x7f');
+    const std::size_t length = platform::GetPrivateProfileStringA(section, key, "<default>", buffer, Path());
+    EXPECT_LT(length, size);
+    EXPECT_EQ(buffer[length], '\0');
+    return buffer.substr(0, length);
+  }
+
+  bool Set(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
+    return platform::WritePrivateProfileStringA(section, key, value, Path());
+  }
+
+  // The NUL-ended list in a buffer, entries joined by "|".
+  static std::string Joined(const std::string& buffer) {
+    std::string joined;
+    for (std::size_t at = 0; at < buffer.size() && buffer[at] != '\0';) {
+      const std::size_t nul = buffer.find('\0', at);
+      joined += (joined.empty() ? "" : "|") + buffer.substr(at, nul - at);
+      at = nul + 1;
+    }
+    return joined;
+  }
+
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  test::TempDir dir_;
+};
+
+TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
+  const struct {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string expected;
+  } cases[] = {
+      {"crlf", "[S]\r\nk=v\r\n", "S", "k", "v"},
+      {"lf", "[S]\nk=v\nx=y\n", "S", "x", "y"},
+      {"no newline at end", "[S]\r\nk=v", "S", "k", "v"},
+      {"blanks around everything", "  [ S ]  \r\n\t k \t=  v  w \t\r\n", "S", "k", "v  w"},
+      {"blanks around asked names", "[S]\r\nk=v\r\n", " S ", " k ", "v"},
+      {"letter case", "[sPaCe]\r\nKEY=v\r\n", "Space", "key", "v"},
+      {"double quotes", "[S]\r\nk=\"  v \"\r\n", "S", "k", "  v "},
+      {"single quotes", "[S]\r\nk='v'\r\n", "S", "k", "v"},
+      {"mismatched quotes stay", "[S]\r\nk=\"v'\r\n", "S", "k", "\"v'"},
+      {"lone quote stays", "[S]\r\nk=\"\r\n", "S", "k", "\""},
+      {"equals sign in value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+      {"empty value", "[S]\r\nk=\r\n", "S", "k", ""},
+      {"key without equals sign", "[S]\r\nk\r\n", "S", "k", ""},
+      {"first duplicate key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
+      {"first duplicate section wins", "[S]\r\na=1\r\n[T]\r\n[s]\r\na=2\r\nb=3\r\n", "S", "a", "1"},
+      {"later duplicate section unread", "[S]\r\na=1\r\n[s]\r\nb=3\r\n", "S", "b", "<default>"},
+      {"comments", ";k=0\r\n[S]\r\n; k=1\r\n  ;k=2\r\nk=3\r\n", "S", "k", "3"},
+      {"key before any section", "k=v\r\n[S]\r\n", "S", "k", "<default>"},
+      {"key of another section", "[S]\r\n[T]\r\nk=v\r\n", "S", "k", "<default>"},
+      {"missing section", "[T]\r\nk=v\r\n", "S", "k", "<default>"},
+      {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "v"},
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+      {"empty file", "", "S", "k", "<default>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.file);
+    EXPECT_EQ(Get(c.section, c.key), c.expected);
+  }
+}
+
+TEST_F(ProfileTest, MissingFileAndTrailingBlanksOfDefault) {
+  std::string buffer(100, 'x');
+  EXPECT_EQ(platform::GetPrivateProfileStringA("S", "k", "def  ", buffer, Path()), 3u);
+  EXPECT_EQ(buffer.substr(0, 4), std::string("def\0", 4));
+  EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", -9, Path()), -9);
+}
+
+TEST_F(ProfileTest, DoubleByteLettersDoNotMatchByTheirSecondByte) {
+  platform::SetAnsiCodePage("CP932");
+  // "ア" is 83 41; 83 61 is another character whose second byte is "a".
+  WriteFile("[\x83\x41]\r\n\x83\x41=1\r\n[S]\r\n\x83\x61=2\r\n");
+  EXPECT_EQ(Get("\x83\x61", "\x83\x41"), "<default>");
+  EXPECT_EQ(Get("\x83\x41", "\x83\x41"), "1");
+  EXPECT_EQ(Get("s", "\x83\x41"), "<default>");
+  EXPECT_EQ(Get("s", "\x83\x61"), "2");
+}
+
+TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
+  const struct {
+    const char* value;
+    std::int32_t expected;
+  } cases[] = {
+      {"-1", -1},  {"+7", 7},      {"12px", 12},  {"abc", 0},     {"- 5", 0},       {"'-5'", -5},  {"0", 0},
+      {"0x1F", 31}, {"0X1f", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
+      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN}, {"0xFFFFFFFFFF", INT32_MAX}, {"", 42},     {"  ", 42},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    WriteFile(std::string("[S]\r\nk=") + c.value + "\r\n");
+    EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", 42, Path()), c.expected);
+  }
+  EXPECT_EQ(platform::GetPrivateProfileIntA("S", "missing", 42, Path()), 42);
+}
+
+TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
+  const struct {
+    const char* codePage;
+    std::string unit;
+    std::size_t expected;
+  } cases[] = {
+      {"UTF-8", "a", 32766},
+      {"CP932", "\x93\xfa", 32765},        // "日": two bytes, the cut would split the 16383rd
+      {"UTF-8", "\xe6\x97\xa5", 32764},  // "日": three bytes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    platform::SetAnsiCodePage(c.codePage);
+    std::string value = "a";
+    while (value.size() < 40000) value += c.unit;
+    WriteFile("[S]\r\nk=" + value + "\r\n");
+    EXPECT_EQ(Get("S", "k"), value.substr(0, c.expected));
+  }
+  EXPECT_EQ(Get("S", "k", 1), "");
+  EXPECT_EQ(Get("S", "missing", 4), "<de");
+}
+
+TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
+  const std::string head = "; settings\n\n[Other]\r\nTop = 5\r\n\r\n[Spacewarden]\n  Top = 1 ; old\n";
+  const std::string tail = "; colours\nFore=0\n\n[Last]\nX=1";
+  WriteFile(head + tail);
+  ASSERT_TRUE(Set("spacewarden", "TOP", "1440"));
+  const std::string changed = "; settings\n\n[Other]\r\nTop = 5\r\n\r\n[Spacewarden]\n  Top=1440\n";
+  EXPECT_EQ(ReadFile(), changed + tail);
+  // A new key goes after the section's last entry; a new section to the end.
+  ASSERT_TRUE(Set("Spacewarden", "Size", "9"));
+  ASSERT_TRUE(Set("New", "A", "b"));
+  EXPECT_EQ(ReadFile(), changed + "; colours\nFore=0\nSize=9\r\n\n[Last]\nX=1\r\n[New]\r\nA=b\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});  // no temporary file left
+}
+
+TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
+  WriteFile("[Spacewarden]\r\n\r\n[Next]\r\n");
+  ASSERT_TRUE(Set("Spacewarden", "Top", ""));
+  EXPECT_EQ(ReadFile(), "[Spacewarden]\r\nTop=\r\n\r\n[Next]\r\n");
+  const auto before = fs::last_write_time(Path());
+  fs::last_write_time(Path(), before - std::chrono::hours(1));
+  ASSERT_TRUE(Set("Spacewarden", "Top", ""));  // the same value again leaves the file alone
+  EXPECT_EQ(fs::last_write_time(Path()), before - std::chrono::hours(1));
+}
+
+TEST_F(ProfileTest, RemovingKeysAndSections) {
+  WriteFile("[S]\r\nk=1\r\n;c\r\nK = 2\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+  ASSERT_TRUE(Set("S", "k", std::nullopt));  // every line of the key in the section
+  EXPECT_EQ(ReadFile(), "[S]\r\n;c\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+  ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));  // every section of the name
+  EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
+  ASSERT_TRUE(Set("S", std::nullopt, "ignored"));  // no key: the value does not matter
+  ASSERT_TRUE(Set("T", "missing", std::nullopt));
+  EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
+}
+
+TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
+  EXPECT_TRUE(Set("S", "k", std::nullopt));
+  EXPECT_TRUE(Set("S", std::nullopt, std::nullopt));
+  EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
+  WriteFile("[S]\r\nk=v\r\n");
+  const struct {
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+  } cases[] = {
+      {"S", "k", "v\r\n[Evil]"}, {"S", "k", "a\nb"}, {"S", "k", std::string("a\0b", 3)},
+      {"S]x", "k", "v"},          {"S\n", "k", "v"},  {"S", "a=b", "v"},
+      {"S", "[T]", "v"},          {"S", ";c", "v"},   {"S", "k\r", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section + " / " + c.key.value_or("(none)"));
+    EXPECT_FALSE(Set(c.section, c.key, c.value));
+  }
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
+  WriteFile("[S]\r\nk=v\r\n");
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path link = dir_.Path() / "link.ini";
+  fs::create_symlink(Path(), link);
+  ASSERT_TRUE(platform::WritePrivateProfileStringA("S", "k", "w", link.string()));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=w\r\n");
+  EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProfileTest, ReadOnlyFileIsNotReplaced) {
+  WriteFile("[S]\r\nk=v\r\n");
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(Set("S", "k", "w"));
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
+}
+
+TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
+  WriteFile("[S]\r\nk=v\r\n");
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(dir_.Path() / "probe")) GTEST_SKIP() << "running with rights that ignore permissions";
+  EXPECT_FALSE(Set("S", "k", "w"));  // no temporary file can be made beside it
+  EXPECT_FALSE(Set("S", "new", "w"));
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
+  fs::permissions(dir_.Path(), fs::perms::owner_all);
+}
+
+TEST_F(ProfileTest, UnreadablePathsGiveDefaultsAndFailedWrites) {
+  fs::create_directory(Path());  // a folder where the file should be
+  EXPECT_EQ(Get("S", "k"), "<default>");
+  EXPECT_FALSE(Set("S", "k", "v"));
+  std::string buffer(10, 'x');
+  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "v", ""));
+}
+
+TEST_F(ProfileTest, SectionListingGivesTheEntriesOfTheFirstSection) {
+  WriteFile("[S]\r\n  Top = 1 \r\n;comment\r\n\r\nFont=\"Arial \"\r\nbare\r\nTop=2\r\n[T]\r\nx=1\r\n[s]\r\ny=2\r\n");
+  std::string buffer(100, 'x');
+  const std::size_t length = platform::GetPrivateProfileSectionA("s", buffer, Path());
+  EXPECT_EQ(buffer.substr(0, length + 1), std::string("Top=1\0Font=\"Arial \"\0bare\0Top=2\0\0", 32));
+  EXPECT_EQ(length, 31u);
+  EXPECT_EQ(platform::GetPrivateProfileSectionA("none", buffer, Path()), 0u);
+  EXPECT_EQ(buffer[0], '\0');
+}
+
+TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
+  WriteFile("k=0\r\n[B]\r\n[a]\r\n[]\r\n[ b ]\r\n[A]\r\n[C]\r\n");
+  std::string buffer(100, 'x');
+  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 6u);
+  EXPECT_EQ(Joined(buffer), "B|a|C");
+}
+
+TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
+  WriteFile("[S]\r\nAa=1\r\nBb=22\r\n");
+  const struct {
+    std::size_t size;
+    std::size_t result;
+    std::string placed;
+  } cases[] = {
+      {12, 11, std::string("Aa=1\0Bb=22\0\0", 12)},  // everything just fits
+      {11, 9, std::string("Aa=1\0\0", 6)},
+      {6, 4, std::string("Aa=1\0\0", 6)},
+      {5, 3, std::string("\0", 1)},
+      {1, 0, std::string("\0", 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::string buffer(c.size, '\0');
+    EXPECT_EQ(platform::GetPrivateProfileSectionA("S", buffer, Path()), c.result);
+    EXPECT_EQ(buffer.substr(0, c.placed.size()), c.placed);
+  }
+}
+
+}  // namespace
