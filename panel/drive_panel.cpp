@@ -1,0 +1,95 @@
+#include "panel/drive_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "panel/capacity_text.h"
+#include "panel/drive_layout.h"
+#include "runtime/number.h"
+
+namespace panel {
+namespace {
+
+// The items of a setting split at every ","; an empty text gives no items, and
+// blanks stay part of their item.
+std::vector<rt::Text> SplitList(const rt::Text& text) {
+  std::vector<rt::Text> items;
+  if (text.empty()) return items;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = text.find(u',', start);
+    items.push_back(text.substr(start, comma - start));
+    if (comma == rt::Text::npos) return items;
+    start = comma + 1;
+  }
+}
+
+// The drive list (`Drive`) and the names given to its items (`Name`), padded to the
+// same length.
+struct DriveNames final {
+  std::vector<rt::Text> drives;
+  std::vector<rt::Text> names;
+
+  explicit DriveNames(const typSetting& setting) : drives(SplitList(setting.Drive)), names(SplitList(setting.Name)) {
+    const std::size_t count = std::max(drives.size(), names.size());
+    drives.resize(count);
+    names.resize(count);
+  }
+
+  // The name of the first item that is the letter exactly; empty when none is.
+  rt::Text NameOf(const rt::Text& letter) const {
+    const auto found = std::find(drives.begin(), drives.end(), letter);
+    return found == drives.end() ? rt::Text() : names[static_cast<std::size_t>(found - drives.begin())];
+  }
+};
+
+}  // namespace
+
+DrivePanel::DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots)
+    : setting_(setting), source_(source), slots_(slots) {}
+
+void DrivePanel::S_SetDisk(const std::int16_t& intForce) {
+  drives_ = &source_.Refresh();
+  const rt::Text force = rt::NumberText(std::int64_t{intForce});
+  for (const platform::Drive& drive : *drives_) {
+    if (!drive.readable) continue;
+    strNewSign += rt::NumberText(rt::RoundHalfEven(drive.freeBytes / 1024 / 1024));
+    strNewSign += force;
+  }
+  if (strOldSign != strNewSign) LayOut();
+  // Swapping keeps both buffers, so a refresh without change allocates nothing.
+  std::swap(strOldSign, strNewSign);
+  strNewSign.clear();
+}
+
+void DrivePanel::S_SetItem() { LayOut(); }
+
+void DrivePanel::LayOut() {
+  // The lists are built only for a pass that uses them, which spares the refresh
+  // without change their allocations.
+  const DriveNames names(setting_);
+  std::vector<SlotSize> lines;
+  if (drives_ != nullptr) {
+    for (const platform::Drive& drive : *drives_) {
+      const int slot = static_cast<int>(lines.size());
+      if (slot == kSlotCount) break;
+      if (!drive.readable) {
+        // The slot is written but not placed or shown, and the next drive's line
+        // goes into the same slot.
+        slots_.SetCaption(slot, F_GetNoMediumCaption(drive.letter));
+        continue;
+      }
+      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, names.NameOf(drive.letter), setting_.NameCheck,
+                                               drive.freeBytes, drive.totalBytes));
+      lines.push_back({slots_.Width(slot), slots_.Height(slot)});
+    }
+  }
+  const PanelLayout layout = LayOutLines(lines);
+  for (std::size_t slot = 0; slot < layout.tops.size(); ++slot) {
+    slots_.Place(static_cast<int>(slot), layout.tops[slot], kLineLeft);
+    slots_.Show(static_cast<int>(slot));
+  }
+  slots_.SizeWindow(layout.windowWidth, layout.windowHeight);
+  slots_.SizeFrame(layout.frameWidth, layout.frameHeight);
+}
+
+}  // namespace panel

@@ -1,0 +1,64 @@
+#pragma once
+// The drive panel's refresh and relayout: once a second the drives' free space in
+// whole megabytes is compared with the previous refresh, and only a change writes
+// the lines into the label slots and sizes window and frame to them.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/settings.h"
+#include "platform/drives.h"
+#include "runtime/text.h"
+
+namespace panel {
+
+// The panel has one label slot per possible drive letter; drives beyond that get no line.
+inline constexpr int kSlotCount = 26;
+
+// The label slots, the window and the frame as the layout uses them; all figures
+// in twips. A slot sizes itself to its caption.
+class SlotView {
+ public:
+  virtual ~SlotView() = default;
+
+  virtual void SetCaption(int slot, const rt::Text& caption) = 0;
+  virtual void Place(int slot, float top, float left) = 0;
+  virtual void Show(int slot) = 0;
+  virtual float Width(int slot) const = 0;
+  virtual float Height(int slot) const = 0;
+  virtual void SizeWindow(float width, float height) = 0;
+  virtual void SizeFrame(float width, float height) = 0;
+};
+
+// The refresh (`S_SetDisk`) and relayout (`S_SetItem`) of the main window's drive
+// lines, over the drive source and the slots it is given, reading the drive list,
+// the names and the names switch from the settings record.
+class DrivePanel final {
+ public:
+  DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots);
+
+  // Reads the drives and lays out when the signature of their free space differs
+  // from the last refresh's. `intForce` is part of every piece of the signature, so
+  // a call with another value than the previous call always lays out.
+  void S_SetDisk(const std::int16_t& intForce);
+
+  // Lays out the drives of the last refresh again, for new fonts; the signature
+  // stays as the last refresh left it.
+  void S_SetItem();
+
+  // The signature of the last refresh.
+  const rt::Text& OldSign() const { return strOldSign; }
+
+ private:
+  void LayOut();
+
+  const typSetting& setting_;
+  platform::DriveSource& source_;
+  SlotView& slots_;
+  // The drives of the last refresh (none before the first), as the relayout reuses them.
+  const std::vector<platform::Drive>* drives_ = nullptr;
+  rt::Text strOldSign;
+  rt::Text strNewSign;
+};
+
+}  // namespace panel

@@ -1,0 +1,57 @@
+#pragma once
+// The machine's drives as the panel shows them: for each, its letter (on POSIX the
+// mount point), and its free and total bytes or the fact that they cannot be read.
+// The system's source reads the platform; the table source stands in for it where
+// the drives must be fixed (tests, benchmarks).
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace platform {
+
+// One drive of one refresh. The figures mean something only when `readable`.
+struct Drive final {
+  rt::Text letter;
+  bool readable = false;
+  double freeBytes = 0;   // space available to the user
+  double totalBytes = 0;
+};
+
+// Where the panel takes its drives from.
+class DriveSource {
+ public:
+  virtual ~DriveSource() = default;
+
+  // Brings the list of drives and their figures up to date and returns it, in the
+  // order the drives are shown. The list stays as it is until the next call.
+  virtual const std::vector<Drive>& Refresh() = 0;
+};
+
+// The machine's drives: on Windows the logical drives in letter order; on POSIX the
+// mounted disk file systems and network shares, once each, in mount-point order.
+std::unique_ptr<DriveSource> MakeSystemDriveSource();
+
+// A table of drives that its owner can change at any time; like the system's
+// drives, a change is seen from the next refresh on.
+class TableDriveSource final : public DriveSource {
+ public:
+  TableDriveSource() = default;
+  explicit TableDriveSource(std::vector<Drive> drives) : table_(std::move(drives)) {}
+
+  void SetDrives(std::vector<Drive> drives) { table_ = std::move(drives); }
+  std::vector<Drive>& Drives() { return table_; }
+
+  const std::vector<Drive>& Refresh() override {
+    refreshed_ = table_;
+    return refreshed_;
+  }
+
+ private:
+  std::vector<Drive> table_;
+  std::vector<Drive> refreshed_;
+};
+
+}  // namespace platform

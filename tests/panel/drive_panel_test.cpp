@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/settings.h"
+#include "panel/capacity_text.h"
+#include "panel/drive_panel.h"
+#include "platform/drives.h"
+
+namespace {
+
+using platform::Drive;
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// Label slots, window and frame that record what the panel does to them. A slot is
+// as wide as 100 twips per character of its caption and `lineHeight` high.
+class RecordingSlots final : public panel::SlotView {
+ public:
+  struct Slot {
+    rt::Text caption = u"Label1";
+    std::vector<rt::Text> captions;  // every caption written, in order
+    std::optional<float> top;
+    float left = 0;
+    bool visible = false;
+  };
+
+  void SetCaption(int slot, const rt::Text& caption) override {
+    At(slot).caption = caption;
+    At(slot).captions.push_back(caption);
+  }
+  void Place(int slot, float top, float left) override {
+    At(slot).top = top;
+    At(slot).left = left;
+  }
+  void Show(int slot) override { At(slot).visible = true; }
+  float Width(int slot) const override { return 100.0f * static_cast<float>(slots.at(slot).caption.size()); }
+  float Height(int) const override { return lineHeight; }
+  void SizeWindow(float width, float height) override {
+    windowWidth = width;
+    windowHeight = height;
+    ++layouts;
+  }
+  void SizeFrame(float width, float height) override {
+    frameWidth = width;
+    frameHeight = height;
+  }
+
+  Slot& At(int slot) { return slots.at(static_cast<std::size_t>(slot)); }
+
+  std::array<Slot, panel::kSlotCount> slots;
+  float lineHeight = 180;
+  // The window's and the frame's sizes before any layout.
+  float windowWidth = 2685;
+  float windowHeight = 1920;
+  float frameWidth = 2040;
+  float frameHeight = 2010;
+  int layouts = 0;
+};
+
+Drive Readable(const char16_t* letter, double freeBytes, double totalBytes = 80026361856) {
+  return {letter, true, freeBytes, totalBytes};
+}
+Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }
+
+rt::Text LetterLine(const Drive& drive) {
+  return panel::F_GetDiskCaption(drive.letter, u"", 0, drive.freeBytes, drive.totalBytes);
+}
+
+// A panel over a table of drives and recording slots, with its own settings record.
+class DrivePanelTest : public ::testing::Test {
+ protected:
+  void Refresh(std::int16_t force = 0) { panel.S_SetDisk(force); }
+  const RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
+
+  typSetting setting;
+  platform::TableDriveSource source;
+  RecordingSlots slots;
+  panel::DrivePanel panel{setting, source, slots};
+};
+
+TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesWholeMegabytesAndTheForce) {
+  source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D"), Readable(u"E", 996148)});
+  Refresh(0);
+  EXPECT_EQ(panel.OldSign(), u"11774010");
+  Refresh(1);
+  EXPECT_EQ(panel.OldSign(), u"11774111");
+}
+
+TEST_F(DrivePanelTest, DriveWithoutMediumBetweenReadableOnesGetsNoLine) {
+  const Drive c = Readable(u"C", 12345678901);
+  const Drive e = Readable(u"E", 996148, 1020054733);
+  source.SetDrives({c, NoMedium(u"D"), e});
+  Refresh();
+
+  EXPECT_EQ(Slot(0).caption, LetterLine(c));
+  EXPECT_EQ(Slot(1).captions, (std::vector<rt::Text>{panel::F_GetNoMediumCaption(u"D"), LetterLine(e)}));
+  EXPECT_EQ(Slot(0).top, 150);
+  EXPECT_EQ(Slot(1).top, 366);
+  EXPECT_EQ(Slot(0).left, 100);
+  EXPECT_TRUE(Slot(0).visible && Slot(1).visible);
+  EXPECT_FALSE(Slot(2).visible);
+  EXPECT_TRUE(Slot(2).captions.empty());
+  EXPECT_EQ(slots.windowHeight, 432 + 67);
+  EXPECT_EQ(slots.frameHeight, 432 + 150);
+  const float widest = 100.0f * static_cast<float>(std::max(LetterLine(c).size(), LetterLine(e).size()));
+  EXPECT_EQ(slots.windowWidth, widest + 190);
+  EXPECT_EQ(slots.frameWidth, widest + 190);
+}
+
+TEST_F(DrivePanelTest, LastDriveWithoutMediumLeavesItsSlotWhereItWas) {
+  source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D")});
+  Refresh();
+  EXPECT_EQ(Slot(1).caption, panel::F_GetNoMediumCaption(u"D"));
+  EXPECT_FALSE(Slot(1).visible);  // never filled: stays hidden
+  EXPECT_FALSE(Slot(1).top.has_value());
+  EXPECT_EQ(slots.windowHeight, 216 + 67);
+
+  // Once filled, the slot keeps its place and visibility when the drive loses its medium.
+  source.SetDrives({Readable(u"C", 12345678901), Readable(u"D", 996148)});
+  Refresh();
+  source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D")});
+  Refresh();
+  EXPECT_EQ(Slot(1).caption, panel::F_GetNoMediumCaption(u"D"));
+  EXPECT_TRUE(Slot(1).visible);
+  EXPECT_EQ(Slot(1).top, 366);
+  EXPECT_EQ(slots.windowHeight, 216 + 67);
+}
+
+TEST_F(DrivePanelTest, RemovedDriveMovesTheLinesUpAndLeavesTheStaleSlotBelowTheFrame) {
+  const Drive e = Readable(u"E", 996148);
+  source.SetDrives({Readable(u"C", 12345678901), Readable(u"D", 5e9), e});
+  Refresh();
+  EXPECT_EQ(slots.windowHeight, 648 + 67);
+
+  source.SetDrives({Readable(u"C", 12345678901), e});
+  Refresh();
+  EXPECT_EQ(Slot(1).caption, LetterLine(e));
+  EXPECT_EQ(Slot(1).top, 366);
+  EXPECT_EQ(slots.windowHeight, 432 + 67);
+  // The old last line keeps its text and visibility, its top on the frame's lower edge.
+  EXPECT_EQ(Slot(2).caption, LetterLine(e));
+  EXPECT_TRUE(Slot(2).visible);
+  EXPECT_EQ(Slot(2).top, slots.frameHeight);
+}
+
+TEST_F(DrivePanelTest, LaysOutOnlyWhenTheWholeMegabytesChange) {
+  source.SetDrives({Readable(u"C", 11773.4 * kMegabyte)});
+  Refresh();
+  ASSERT_EQ(slots.layouts, 1);
+  source.Drives()[0].freeBytes = 11773.6 * kMegabyte;
+  Refresh();
+  EXPECT_EQ(slots.layouts, 2);
+  source.Drives()[0].freeBytes = 11774.4 * kMegabyte;
+  Refresh();
+  EXPECT_EQ(slots.layouts, 2);
+  EXPECT_EQ(panel.OldSign(), u"117740");
+}
+
+TEST_F(DrivePanelTest, AnotherForceThanLastTimeLaysOut) {
+  source.SetDrives({Readable(u"C", 12345678901)});
+  Refresh();
+  const int before = slots.layouts;
+  Refresh(1);
+  Refresh(0);
+  EXPECT_EQ(slots.layouts, before + 2);
+  Refresh(0);
+  EXPECT_EQ(slots.layouts, before + 2);
+}
+
+TEST_F(DrivePanelTest, RelayoutUsesTheLastRefreshAndKeepsItsSignature) {
+  source.SetDrives({Readable(u"C", 12345678901), Readable(u"D", 996148)});
+  Refresh();
+  slots.lineHeight = 240;  // a larger font
+  source.Drives()[1] = NoMedium(u"D");  // not read again by the relayout
+  panel.S_SetItem();
+  EXPECT_EQ(slots.layouts, 2);
+  EXPECT_EQ(Slot(1).top, 150 + 288);
+  EXPECT_EQ(slots.windowHeight, 576 + 67);
+
+  source.Drives()[1] = Readable(u"D", 996148);
+  Refresh();  // same free space as before the relayout
+  EXPECT_EQ(slots.layouts, 2);
+}
+
+TEST_F(DrivePanelTest, NoReadableDriveAtTheFirstRefreshLeavesTheWindowAsItWas) {
+  source.SetDrives({NoMedium(u"A"), NoMedium(u"D")});
+  Refresh();
+  source.SetDrives({});
+  Refresh();
+  EXPECT_EQ(slots.layouts, 0);
+  EXPECT_EQ(slots.windowWidth, 2685);
+  EXPECT_EQ(slots.windowHeight, 1920);
+  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_FALSE(slot.visible);
+}
+
+TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
+  std::vector<Drive> drives;
+  for (int i = 0; i < panel::kSlotCount + 2; ++i) drives.push_back(Readable(u"X", 1e9 + i * kMegabyte));
+  drives.insert(drives.begin() + panel::kSlotCount, NoMedium(u"Z"));
+  source.SetDrives(drives);
+  Refresh();
+  EXPECT_TRUE(Slot(panel::kSlotCount - 1).visible);
+  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
+  EXPECT_EQ(slots.windowHeight, 26 * 216 + 67);
+}
+
+struct NamesCase {
+  const char16_t* drive;
+  const char16_t* name;
+  std::uint8_t nameCheck;
+  std::vector<rt::Text> lines;  // C's line, then D's
+};
+
+TEST_F(DrivePanelTest, DisplayNamesComeFromTheFirstMatchingItem) {
+  const rt::Text c = u"Cドライブ容量：11.5GB/74.5GB";
+  const rt::Text d = u"Dドライブ容量：973KB/74.5GB";
+  const NamesCase cases[] = {
+      {u"C,D", u"System", 1, {u"System：11.5GB/74.5GB", d}},
+      {u"C,C", u"A,B", 1, {u"A：11.5GB/74.5GB", d}},
+      {u"c", u"System", 1, {c, d}},                         // letters compare case-sensitively
+      {u"C, D", u"System,Data", 1, {u"System：11.5GB/74.5GB", d}},  // " D" is no drive
+      {u"D,C", u"Data,System", 1, {u"System：11.5GB/74.5GB", u"Data：973KB/74.5GB"}},
+      {u",D", u"Empty,Data", 1, {c, u"Data：973KB/74.5GB"}},
+      {u"C,D", u"System,Data", 0, {c, d}},
+      {u"C,D", u"System,Data", 2, {c, d}},
+      {u"", u"System", 1, {c, d}},
+  };
+  source.SetDrives({Readable(u"C", 12345678901), Readable(u"D", 996147)});
+  std::int16_t force = 0;
+  for (const NamesCase& n : cases) {
+    setting.Drive = n.drive;
+    setting.Name = n.name;
+    setting.NameCheck = n.nameCheck;
+    force = static_cast<std::int16_t>(1 - force);  // lay out on every case
+    panel.S_SetDisk(force);
+    EXPECT_EQ(Slot(0).caption, n.lines[0]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
+    EXPECT_EQ(Slot(1).caption, n.lines[1]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/drives_mountinfo.h"
+#include "runtime/text.h"
+
+namespace {
+
+using platform::mountinfo::DriveMountPoints;
+using platform::mountinfo::IsDriveFileSystem;
+
+struct KindCase {
+  const char* type;
+  const char* source;
+  bool drive;
+};
+
+TEST(IsDriveFileSystem, DisksSharesAndRealFuseSourcesOnly) {
+  const KindCase cases[] = {
+      {"ext4", "/dev/sda1", true},
+      {"btrfs", "/dev/mapper/root", true},
+      {"vfat", "/dev/sdb1", true},
+      {"zfs", "rpool/home", true},
+      {"nfs4", "server:/export", true},
+      {"cifs", "//server/share", true},
+      {"fuse.sshfs", "user@host:/srv", true},
+      {"fuseblk", "/dev/sdc1", true},
+      {"squashfs", "/dev/loop3", false},  // a snap image
+      {"ext4", "/dev/loop0", false},      // a disk image file
+      {"fuse.gvfsd-fuse", "gvfsd-fuse", false},
+      {"fuse.portal", "portal", false},
+      {"proc", "proc", false},
+      {"sysfs", "sysfs", false},
+      {"cgroup2", "cgroup2", false},
+      {"tmpfs", "tmpfs", false},
+      {"devtmpfs", "devtmpfs", false},
+      {"devpts", "devpts", false},
+      {"overlay", "overlay", false},
+      {"autofs", "systemd-1", false},
+  };
+  for (const KindCase& c : cases) EXPECT_EQ(IsDriveFileSystem(c.type, c.source), c.drive) << c.type << " " << c.source;
+}
+
+TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
+  const std::string table =
+      "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+      "24 28 0:6 / /dev rw,relatime - devtmpfs devtmpfs rw\n"
+      "28 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "30 28 0:45 / /home rw,relatime shared:2 - btrfs /dev/sda2 rw\n"
+      "31 30 0:45 /user/data /data rw,relatime shared:2 - btrfs /dev/sda2 rw\n"  // bind mount
+      "32 28 0:46 / /mnt/auto rw - autofs systemd-1 rw,fd=5\n"
+      "33 32 8:49 / /mnt/auto rw - ext4 /dev/sdd1 rw\n"                  // mounted over the placeholder
+      "34 28 8:33 / /media/u/USB\\040STICK rw - vfat /dev/sdc1 rw\n"
+      "35 28 0:50 / /net rw - nfs4 server:/export rw\n"
+      "36 28 0:51 / /mnt/hidden rw - ext4 /dev/sde1 rw\n"
+      "37 36 0:52 / /mnt/hidden rw - tmpfs tmpfs rw\n"                   // hides the disk below
+      "38 28 7:3 / /snap/core/1 ro - squashfs /dev/loop3 ro\n"
+      "39 28 0:53 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n"
+      "40 28 0:54 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n"
+      "41 28 0:55 / /mnt/ssh rw - fuse.sshfs user@host:/srv rw\n"
+      "a line that is no mount\n"
+      "42 28 0:56 / /broken rw\n";
+  EXPECT_EQ(DriveMountPoints(table), (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto",
+                                                               "/mnt/ssh", "/net"}));
+  EXPECT_TRUE(DriveMountPoints("").empty());
+}
+
+// The mounted file systems findmnt calls real, with the drive rules applied: each
+// file system once, in mount-point order.
+std::vector<std::string> FindmntDrives(bool& available) {
+  std::vector<std::string> points;
+  FILE* pipe = ::popen("findmnt --real --raw --noheadings --output TARGET,SOURCE,FSTYPE,MAJ:MIN 2>/dev/null", "r");
+  available = pipe != nullptr;
+  if (pipe == nullptr) return points;
+  std::string output;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+  available = ::pclose(pipe) == 0;
+
+  // Raw output writes blanks and other special bytes of names as \xHH.
+  const auto unescape = [](const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+      if (field.compare(i, 2, "\\x") == 0 && i + 3 < field.size()) {
+        out.push_back(static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16)));
+        i += 3;
+      } else {
+        out.push_back(field[i]);
+      }
+    }
+    return out;
+  };
+  std::set<std::string> devices;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string target, source, type, device;
+    fields >> target >> source >> type >> device;
+    if (IsDriveFileSystem(type, unescape(source)) && devices.insert(device).second) points.push_back(unescape(target));
+  }
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
+  bool available = false;
+  const std::vector<std::string> expected = FindmntDrives(available);
+  if (!available) GTEST_SKIP() << "findmnt is not available";
+
+  const auto source = platform::MakeSystemDriveSource();
+  const std::vector<platform::Drive>& drives = source->Refresh();
+  std::vector<std::string> listed;
+  for (const platform::Drive& drive : drives) listed.push_back(rt::Utf8(drive.letter));
+  EXPECT_EQ(listed, expected);
+
+  for (const platform::Drive& drive : drives) {
+    const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter));
+    ASSERT_TRUE(drive.readable) << rt::Utf8(drive.letter);
+    EXPECT_EQ(drive.totalBytes, static_cast<double>(space.capacity));
+    // Other programs write meanwhile; the free figure may have moved a little.
+    EXPECT_NEAR(drive.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
+  }
+  // A second refresh without a mount change gives the same drives.
+  std::vector<std::string> again;
+  for (const platform::Drive& drive : source->Refresh()) again.push_back(rt::Utf8(drive.letter));
+  EXPECT_EQ(again, listed);
+}
+
+// Exit codes of the child that changes the mounts in a namespace of its own.
+constexpr int kChildPassed = 0;
+constexpr int kChildCannotIsolate = 77;
+
+bool ListsRoot(platform::DriveSource& source) {
+  const std::vector<platform::Drive>& drives = source.Refresh();
+  return std::any_of(drives.begin(), drives.end(), [](const platform::Drive& drive) { return drive.letter == u"/"; });
+}
+
+int ChangeMountsAndWatch() {
+  // A private mount namespace: nothing mounted here reaches the rest of the machine.
+  if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kChildCannotIsolate;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kChildCannotIsolate;
+  const auto source = platform::MakeSystemDriveSource();
+  if (!ListsRoot(*source)) return 1;
+  // A memory file system mounted over "/" hides the disk: the next refresh must see it.
+  if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
+  if (ListsRoot(*source)) return 2;
+  if (::umount2("/", MNT_DETACH) != 0) return 3;
+  if (!ListsRoot(*source)) return 4;
+  return kChildPassed;
+}
+
+TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(ChangeMountsAndWatch());
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kChildCannotIsolate) GTEST_SKIP() << "no private mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
+}
+
+}  // namespace
