@@ -1,10 +1,7 @@
 #include "runtime/number.h"
 
-#include <cerrno>
-#include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -19,9 +16,10 @@ namespace {
 Text FormatSignificant(double value, int digits) {
   if (value == 0.0) return u"0";  // also turns -0 into 0
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  // to_chars, unlike printf, writes "." whatever the C locale is.
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
   Text out;
-  for (const char* p = buffer; *p != '\0'; ++p) {
+  for (const char* p = buffer; p != result.ptr; ++p) {
     if (*p == '.') {
       out.push_back(Regional().decimalMark);
     } else if (*p == 'e') {
@@ -61,32 +59,28 @@ Text NumberText(std::int64_t value) {
 }
 
 double ParseNumber(std::u16string_view text) {
-  const Text trimmed = Trim(text);
-  const RegionalSettings& regional = Regional();
-  std::string ascii;
-  bool digitSeen = false;
-  for (char16_t c : trimmed) {
-    if (c == regional.groupSeparator && digitSeen) continue;
-    if (c == regional.decimalMark) {
-      ascii.push_back('.');
-    } else if (c < 0x80 && c != '.' && c != ',') {
-      ascii.push_back(static_cast<char>(c));
-      if (c >= u'0' && c <= u'9') digitSeen = true;
-    } else {
-      Raise(ErrorKind::TypeMismatch);
-    }
+  const ScannedNumber number = ScanNumber(text);
+  if (number.isRadixInteger) return number.radixValue;
+  return ScannedToDouble(number);
+}
+
+double ScannedToDouble(const ScannedNumber& number) {
+  const double sign = number.negative ? -1.0 : 1.0;
+  if (number.digits.empty()) return sign * 0.0;
+  // Far outside double's range either way: no need to hand from_chars the exponent.
+  const auto magnitude = number.exponent + static_cast<std::int64_t>(number.digits.size());
+  if (magnitude > 400) Raise(ErrorKind::Overflow);
+  if (magnitude < -400) return sign * 0.0;
+  const std::string ascii = number.digits + "e" + std::to_string(number.exponent);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // from_chars reports underflow the same way; only a huge magnitude overflows.
+    if (magnitude > 0) Raise(ErrorKind::Overflow);
+    return sign * 0.0;
   }
-  if (!digitSeen) Raise(ErrorKind::TypeMismatch);
-  for (char c : ascii) {
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
-    if (!allowed) Raise(ErrorKind::TypeMismatch);
-  }
-  errno = 0;
-  char* end = nullptr;
-  const double value = std::strtod(ascii.c_str(), &end);
-  if (end == ascii.c_str() || *end != '\0') Raise(ErrorKind::TypeMismatch);
-  if (errno == ERANGE && std::isinf(value)) Raise(ErrorKind::Overflow);
-  return value;
+  if (std::isinf(value)) Raise(ErrorKind::Overflow);
+  return sign * value;
 }
 
 std::uint8_t ToByte(double value) { return ToIntegral<std::uint8_t>(value); }

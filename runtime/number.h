@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/number_scan.h"
 #include "runtime/text.h"
 
 namespace rt {
@@ -19,10 +20,13 @@ Text NumberText(double value);
 Text NumberTextSingle(float value);
 Text NumberText(std::int64_t value);
 
-// Text read as a number: blanks around it are ignored, the locale's group
-// separator is passed over, the locale's decimal mark separates the fraction.
-// Anything else raises a type mismatch.
+// Text read as a number by ScanNumber (runtime/number_scan.h): blanks around it
+// are ignored, the locale's group separator is passed over, the locale's decimal
+// mark separates the fraction, an exponent and "&H"/"&O" integers are read.
+// Anything else raises a type mismatch; a value beyond double an overflow.
 double ParseNumber(std::u16string_view text);
+// The nearest double of a number already read.
+double ScannedToDouble(const ScannedNumber& number);
 
 // Conversions to the program's integer and single types. Fractions round half to
 // even; a value outside the type raises an overflow.
