@@ -82,7 +82,7 @@ std::vector<std::uint8_t> ProcessUserSid();
 // back the sizes needed; a second call with those sizes succeeds, writes the
 // NUL-terminated names and sets the name sizes to their lengths without the NUL.
 // No buffer is written past the smaller of its size and its span. `use` receives
-// the account type (1 user, 2 group). A name or identifier not found fails.
+// the account type (1 user, 2 group; Windows has more). A name or identifier not found fails.
 bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
                        std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
                        std::uint32_t& use);

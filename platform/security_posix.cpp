@@ -28,6 +28,7 @@ struct AccountKind {
 constexpr AccountKind kUnixUser{1, "Unix User", 1};
 constexpr AccountKind kUnixGroup{2, "Unix Group", 2};
 
+// One user or group record, with the kind that places it in its domain.
 struct Account {
   const AccountKind* kind;
   std::string name;

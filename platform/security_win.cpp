@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 
+// Closes a kernel handle when its owner goes.
 struct HandleCloser {
   void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };

@@ -36,15 +36,10 @@ std::vector<std::uint8_t> CellBytes(const std::vector<std::uint32_t>& cells) {
   return bytes;
 }
 
-rt::Text Decimal(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
-  return rt::Text(digits.begin(), digits.end());
-}
-
 rt::Text AuthorityText(const platform::SidAuthority& authority) {
   std::uint64_t value = 0;
   for (std::uint8_t byte : authority) value = value << 8 | byte;
-  if (value < (std::uint64_t{1} << 32)) return Decimal(value);
+  if (value < (std::uint64_t{1} << 32)) return rt::NumberText(static_cast<std::int64_t>(value));
   // Too large for the decimal form: the platform's own text form of such an authority.
   static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   rt::Text text = u"0x";
@@ -86,7 +81,7 @@ rt::Text F_SidToText(const std::vector<std::uint32_t>& sidCells) {
   // The revision is always written as 1; the count byte is not consulted, every
   // cell after the authority is a part of the text.
   rt::Text text = u"S-1-" + AuthorityText(platform::SidIdentifierAuthority(bytes));
-  for (std::size_t i = 2; i < sidCells.size(); ++i) text += u"-" + Decimal(sidCells[i]);
+  for (std::size_t i = 2; i < sidCells.size(); ++i) text += u"-" + rt::NumberText(std::int64_t{sidCells[i]});
   return text;
 }
 
