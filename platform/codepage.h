@@ -16,7 +16,9 @@ std::string ToAnsi(std::u16string_view text);
 rt::Text FromAnsi(std::string_view bytes);
 
 // Fixes the code page by name ("CP932", "UTF-8"); an empty name returns to the
-// system's. Tests use it to run in the Japanese code page.
+// system's. Tests use it to run in the Japanese code page. On POSIX a name iconv
+// does not know converts as UTF-8; on Windows a name other than "UTF-8" or
+// "CP" and a number means the system's code page.
 void SetAnsiCodePage(std::string_view name);
 std::string AnsiCodePage();
 

@@ -62,12 +62,14 @@ bool WritePrivateProfileStringA(std::string_view section, std::optional<std::str
 // line, "key=value" with the blanks around key and value removed (quotes kept),
 // each NUL-ended, with one more NUL after the last; comments and blank lines are
 // left out. Returns the bytes placed without the final NUL. When not every entry
-// fits, the buffer holds the whole entries that fit and the result is
-// buffer.size() - 2.
+// fits, the result is buffer.size() - 2 (as on Windows); on POSIX the buffer
+// then holds the whole entries that fit, never a part of one.
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName);
 
-// Fills `buffer` with the names of the file's sections in file order, each name
-// once, as a list like GetPrivateProfileSectionA's, with the same cut.
+// Fills `buffer` with the names of the file's sections in file order, as a list
+// like GetPrivateProfileSectionA's, with the same cut. On POSIX each name comes
+// once (as first written) and a header "[]" without a name is left out, since an
+// empty entry would end the list.
 std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,14 +232,14 @@ TEST_F(ProfileTest, ReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
-  WriteFile("[S]\r\nk=v\r\n");
-  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(dir_.Path() / "probe")) GTEST_SKIP() << "running with rights that ignore permissions";
-  EXPECT_FALSE(Set("S", "k", "w"));  // no temporary file can be made beside it
-  EXPECT_FALSE(Set("S", "new", "w"));
-  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
-  fs::permissions(dir_.Path(), fs::perms::owner_all);
+  // A file name so long that no temporary file can be made beside it.
+  const std::string name = std::string(245, 'n') + ".ini";
+  dir_.Write(name, "[S]\r\nk=v\r\n");
+  const std::string path = (dir_.Path() / name).string();
+  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "w", path));
+  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path));
+  EXPECT_EQ(dir_.Read(name), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
 }
 
 TEST_F(ProfileTest, UnreadablePathsGiveDefaultsAndFailedWrites) {
