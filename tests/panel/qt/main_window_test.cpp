@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/mSubMain.h"
+#include "ini/cIniFile.h"
+#include "panel/qt/frmMain.h"
+#include "panel/qt/look.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// A main window over a settings file of the test's own, loaded with the given
+// stored values.
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gSetting = typSetting{};
+    folder.Write("Volumewarden.ini", "[Spacewarden]\r\n");
+    clsIni = std::make_unique<cIniFile>();
+    clsIni->FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
+    clsIni->Section(u"Spacewarden");
+  }
+
+  void TearDown() override {
+    if (window) window->close();
+    clsIni.reset();
+  }
+
+  frmMain& Load() {
+    window = std::make_unique<frmMain>();
+    window->Load();
+    return *window;
+  }
+
+  test::TempDir folder;
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
+  gSetting.Top = u"1500";
+  gSetting.Left = u"3000";
+  frmMain& form = Load();
+  const double tpp = form.TwipsPerPixel();
+  EXPECT_EQ(form.x(), static_cast<int>(3000 / tpp));
+  EXPECT_EQ(form.y(), static_cast<int>(1500 / tpp));
+  EXPECT_FLOAT_EQ(form.Left(), 3000.0f);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(MainWindow, PositionThatIsNotANumberKeepsThePlatformsPlacementOfThatEdge) {
+  gSetting.Top = u"abc";
+  gSetting.Left = u"1500";
+  const int defaultTop = frmMain().y();
+  frmMain& form = Load();
+  EXPECT_EQ(form.y(), defaultTop);
+  EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
+}
+
+TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
+  frmMain& first = Load();
+  for (QLabel* label : first.lbl) {
+    EXPECT_EQ(ForeColor(*label), 0xFFFFFFu);
+    EXPECT_EQ(BackColor(*label), 0xFF8080u);
+  }
+  EXPECT_EQ(BackColor(*first.frm), 0xFF8080u);
+  window->close();
+
+  gSetting.Fore = u"255";
+  gSetting.Back = u"65280";
+  gSetting.Bold = -1;
+  gSetting.Size = 14;
+  frmMain& styled = Load();
+  for (QLabel* label : styled.lbl) {
+    EXPECT_EQ(ForeColor(*label), 0x0000FFu);
+    EXPECT_EQ(BackColor(*label), 0x00FF00u);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_EQ(label->font().pointSize(), 14);
+  }
+  EXPECT_EQ(BackColor(*styled.frm), 0x00FF00u);
+  EXPECT_EQ(BackColor(styled), 0xFF8080u);  // the window's own colour never changes
+}
+
+TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
+  gSetting.Font = u"VL Gothic";
+  gSetting.Back = u"16744576";
+  gSetting.Itar = -1;
+  gSetting.Size = 12;
+  frmMain& form = Load();
+  ASSERT_EQ(form.TwipsPerPixel(), 15.0);  // the offscreen screen has 96 dots per inch
+  form.Move(1500, 750);
+  form.close();
+  window.reset();
+
+  cIniFile& ini = *clsIni;
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"1500");
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"750");
+  EXPECT_EQ(ini.GetString(u"Font", u"?"), u"VL Gothic");
+  EXPECT_EQ(ini.GetString(u"Back", u"?"), u"16744576");
+  EXPECT_EQ(ini.GetString(u"Fore", u"?"), u"?");  // written empty, read back as the default
+  EXPECT_EQ(ini.GetString(u"Itar", u"?"), u"-1");
+  EXPECT_EQ(ini.GetString(u"Bold", u"?"), u"0");
+  EXPECT_EQ(ini.GetString(u"Size", u"?"), u"12");
+}
+
+}  // namespace
