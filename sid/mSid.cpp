@@ -1,6 +1,5 @@
 #include "sid/mSid.h"
 
-#include <array>
 #include <string>
 
 #include "platform/codepage.h"
