@@ -1,11 +1,13 @@
 #include "app/qt/application.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <memory>
 
 #include "app/mSubMain.h"
 #include "app/qt/line_fonts.h"
+#include "dialogs/qt/frmVer.h"
 #include "panel/qt/frmMain.h"
 #include "platform/filesystem.h"
 #include "platform/qt/message_dialog.h"
@@ -21,7 +23,9 @@ int RunSpacewarden(int argc, char** argv) {
 
   if (!PrepareSettings(platform::ProgramFolder())) return 0;
 
-  // Here start-up sets the drive-names check mark when names are on.
+  // Drive names on: the hidden menu entry gets its check mark, which loads the
+  // menu's window without showing it.
+  if (gSetting.NameCheck == 1) frmVer::Instance().menName->setChecked(true);
 
   auto main = std::make_unique<frmMain>();
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window

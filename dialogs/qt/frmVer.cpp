@@ -1,6 +1,7 @@
 #include "dialogs/qt/frmVer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFont>
@@ -12,9 +13,15 @@
 #include <QString>
 #include <QWindow>
 
+#include "app/mSubMain.h"
+#include "app/qt/unload_all.h"
+#include "app/settings.h"
 #include "dialogs/about_texts.h"
+#include "dialogs/qt/frmOption.h"
 #include "dialogs/qt/twips_layout.h"
+#include "panel/qt/frmMain.h"
 #include "platform/qt/shell.h"
+#include "window/qt/program_icon.h"
 
 namespace {
 
@@ -28,6 +35,13 @@ QLabel* AutoSizedLabel(QWidget& window, double left, double top, double width, d
   auto* label = new QLabel(&window);
   dialogs::PlaceInTwips(*label, left, top, width, height);
   return label;
+}
+
+// The loaded main window the menu's commands act on, or null.
+frmMain* MainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* main = qobject_cast<frmMain*>(window)) return main;
+  return nullptr;
 }
 
 void SetAutoSizedText(QLabel& label, const rt::Text& text) {
@@ -66,7 +80,9 @@ frmVer::frmVer()
   menName->setVisible(false);
   btnKugiri1->setText(QStringLiteral("-"));
 
+  setWindowIcon(ProgramIcon());
   dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
+  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
   dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
   QFont linkFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
   linkFont.setUnderline(true);
@@ -78,7 +94,11 @@ frmVer::frmVer()
   lblAdo->installEventFilter(this);
 
   connect(btnEnd, &QPushButton::clicked, this, &frmVer::btnEnd_Click);
+  connect(menName, &QAction::triggered, this, &frmVer::menName_Click);
+  connect(menFront, &QAction::triggered, this, &frmVer::menFront_Click);
   connect(menVer, &QAction::triggered, this, &frmVer::menVer_Click);
+  connect(menOption, &QAction::triggered, this, &frmVer::menOption_Click);
+  connect(menEnd, &QAction::triggered, this, &frmVer::menEnd_Click);
 
   dialogs::SizeAndCentre(*this, 6720, 1545);
   setFixedSize(size());
@@ -130,4 +150,28 @@ void frmVer::btnEnd_Click() { hide(); }
 
 void frmVer::lblAdo_Click() { platform::ShellOpen(this, lblAdo->text()); }
 
+// The toolkit flips a check mark before it reports the click, so the mark
+// already shows the new state of drive names.
+void frmVer::menName_Click() {
+  gSetting.NameCheck = menName->isChecked() ? 1 : 0;
+  SaveSetting(*clsIni, gSetting, u"NameCheck");
+  if (frmMain* main = MainWindow()) {
+    std::int16_t force = 1;
+    main->S_SetDisk(force);
+  }
+}
+
+// S_frmFront decides by the mark which way to switch, so the toolkit's own flip
+// is taken back first.
+void frmVer::menFront_Click() {
+  menFront->setChecked(!menFront->isChecked());
+  if (frmMain* main = MainWindow()) main->S_frmFront();
+}
+
 void frmVer::menVer_Click() { ShowAbout(); }
+
+void frmVer::menOption_Click() {
+  if (frmMain* main = MainWindow()) frmOption::ShowFor(*main);
+}
+
+void frmVer::menEnd_Click() { S_UnloadAll(); }

@@ -57,7 +57,11 @@ class frmVer final : public QWidget {
   void Form_Load();
   void btnEnd_Click();
   void lblAdo_Click();
+  void menName_Click();
+  void menFront_Click();
   void menVer_Click();
+  void menOption_Click();
+  void menEnd_Click();
 
   static frmVer* loaded_;
 };

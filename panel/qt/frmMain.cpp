@@ -1,5 +1,6 @@
 #include "panel/qt/frmMain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 
 #include "app/mSubMain.h"
 #include "app/qt/unload_all.h"
+#include "dialogs/qt/frmOption.h"
+#include "dialogs/qt/frmVer.h"
 #include "panel/qt/look.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
@@ -104,10 +107,13 @@ void frmMain::Form_Load() {
   show();
 
   // Always on top when Front is 1; otherwise out of the topmost group and above
-  // the ordinary windows.
+  // the ordinary windows. The always-on-top entry's check mark follows; touching
+  // it loads the menu's window.
   if (gSetting.Front == 1) {
+    frmVer::Instance().menFront->setChecked(true);
     platform::SetZOrder(*this, platform::ZOrder::Topmost);
   } else {
+    frmVer::Instance().menFront->setChecked(false);
     platform::SetZOrder(*this, platform::ZOrder::Bottom);
     platform::SetZOrder(*this, platform::ZOrder::Top);
   }
@@ -161,6 +167,26 @@ void frmMain::S_SetDisk(std::int16_t&) {}
 
 void frmMain::S_SetItem() {}
 
+// Switches always-on-top by the menu entry's check mark, the live state, and
+// writes Front at once.
+void frmMain::S_frmFront() {
+  show();
+  QAction& front = *frmVer::Instance().menFront;
+  if (!front.isChecked()) {
+    front.setChecked(true);
+    gSetting.Front = 1;
+    platform::SetZOrder(*this, platform::ZOrder::Topmost);
+  } else {
+    front.setChecked(false);
+    gSetting.Front = 0;
+    // Bottom takes the window out of the topmost group; top brings it back
+    // above the ordinary windows, so switching off does not bury the widget.
+    platform::SetZOrder(*this, platform::ZOrder::Bottom);
+    platform::SetZOrder(*this, platform::ZOrder::Top);
+  }
+  SaveSetting(*clsIni, gSetting, u"Front");
+}
+
 double frmMain::TwipsPerPixel() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
@@ -211,8 +237,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmMain::frm_MouseDown(int, int, float, float) {}
+void frmMain::frm_MouseDown(int button, int, float, float) {
+  if (button == 2) frmVer::Instance().PopupMenu(*this);
+}
 void frmMain::frm_MouseMove(int, int, float, float) {}
-void frmMain::lbl_MouseDown(int, int, int, float, float) {}
+void frmMain::lbl_MouseDown(int, int button, int, float, float) {
+  if (button == 2) frmVer::Instance().PopupMenu(*this);
+}
 void frmMain::lbl_MouseMove(int, int, int, float, float) {}
-void frmMain::lbl_DblClick(int) {}
+void frmMain::lbl_DblClick(int) { frmOption::ShowFor(*this); }

@@ -24,6 +24,8 @@ class frmMain final : public QWidget {
   // The drive panel's refresh (every tick) and relayout (after the options dialog).
   void S_SetDisk(std::int16_t& intForce);
   void S_SetItem();
+  // Switches always-on-top on or off, by the menu entry's check mark.
+  void S_frmFront();
 
   // Position and size of the window in twips, and the screen's twips per pixel.
   double TwipsPerPixel() const;

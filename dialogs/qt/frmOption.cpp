@@ -1,0 +1,155 @@
+#include "dialogs/qt/frmOption.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include "app/mSubMain.h"
+#include "dialogs/qt/choosers.h"
+#include "dialogs/qt/twips_layout.h"
+#include "panel/qt/frmMain.h"
+#include "panel/qt/look.h"
+#include "runtime/number.h"
+#include "window/qt/program_icon.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Where each row of the dialog sits, in twips: caption, sample and its button.
+struct RowDesign {
+  const char* caption;
+  int top;
+  int captionWidth;
+  int sampleWidth;
+  int buttonLeft;
+};
+constexpr std::array<RowDesign, 3> kRows{{
+    {"文字色", 240, 540, 975, 1800},
+    {"背景色", 660, 540, 975, 1800},
+    {"フォント", 1080, 570, 1455, 2280},
+}};
+
+dialogs::FontChoice FontOf(const QFont& font) {
+  return {font.family(), font.bold(), font.italic(), font.pointSizeF()};
+}
+
+void SetFontOf(QWidget& widget, const dialogs::FontChoice& choice) {
+  QFont font = widget.font();
+  font.setFamily(choice.name);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  if (choice.size > 0) font.setPointSizeF(choice.size);
+  widget.setFont(font);
+}
+
+rt::Text DecimalText(std::uint32_t value) { return rt::NumberText(static_cast<std::int64_t>(value)); }
+
+std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
+
+}  // namespace
+
+frmOption* frmOption::loaded_ = nullptr;
+
+frmOption& frmOption::ShowFor(frmMain& main) {
+  if (loaded_ == nullptr) loaded_ = new frmOption(main);
+  loaded_->show();
+  loaded_->raise();
+  loaded_->activateWindow();
+  return *loaded_;
+}
+
+frmOption* frmOption::Loaded() { return loaded_; }
+
+frmOption::frmOption(frmMain& main)
+    : QDialog(nullptr, Qt::Window),
+      btnOK(new QPushButton(QStringLiteral("OK"), this)),
+      btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
+      main_(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8("オプション"));
+  setWindowIcon(ProgramIcon());
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const RowDesign& row = kRows[i];
+    lblColName[i] = new QLabel(QString::fromUtf8(row.caption), this);
+    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + 75, row.captionWidth, 180);
+    lblColName[i]->adjustSize();
+    lblColor[i] = new QLabel(this);
+    lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    dialogs::PlaceInTwips(*lblColor[i], 840, row.top, row.sampleWidth, 330);
+    btnColor[i] = new QPushButton(QStringLiteral("..."), this);
+    dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, 330, 330);
+    connect(btnColor[i], &QPushButton::clicked, this, [this, i] { btnColor_Click(static_cast<int>(i)); });
+  }
+  lblColor[2]->setText(QString::fromUtf8("フォント"));
+  SetBackColor(*lblColor[2], kWhite);
+  dialogs::PlaceInTwips(*btnOK, 2760, 600, 1215, 375);
+  dialogs::PlaceInTwips(*btnCancel, 2760, 1035, 1215, 375);
+  btnOK->setDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, &frmOption::btnOK_Click);
+  connect(btnCancel, &QPushButton::clicked, this, &frmOption::btnCancel_Click);
+  dialogs::SizeAndCentre(*this, 4185, 1650);
+  Form_Load();
+}
+
+frmOption::~frmOption() {
+  if (loaded_ == this) loaded_ = nullptr;
+}
+
+void frmOption::Form_Load() {
+  const QLabel& first = *main_.lbl[0];
+  SetBackColor(*lblColor[0], ForeColor(first));
+  SetBackColor(*lblColor[1], BackColor(first));
+  const dialogs::FontChoice font = FontOf(first.font());
+  lblColor[2]->setText(font.name);
+  SetFontOf(*lblColor[2], font);
+}
+
+void frmOption::btnColor_Click(int index) {
+  if (index == 0 || index == 1) {
+    QLabel& sample = *lblColor[static_cast<std::size_t>(index)];
+    const std::optional<QColor> chosen = dialogs::ChooseColour(this, ColorFromBgr(BackColor(sample)));
+    if (chosen) SetBackColor(sample, BgrFromColor(*chosen));
+    return;
+  }
+  QLabel& sample = *lblColor[2];
+  const std::optional<dialogs::FontChoice> chosen = dialogs::ChooseFont(this, FontOf(sample.font()));
+  if (!chosen) return;
+  sample.setText(chosen->name);
+  SetFontOf(sample, *chosen);
+}
+
+void frmOption::btnOK_Click() {
+  const dialogs::FontChoice font = FontOf(lblColor[2]->font());
+  const std::uint32_t fore = BackColor(*lblColor[0]);
+  const std::uint32_t back = BackColor(*lblColor[1]);
+  for (QLabel* label : main_.lbl) {
+    SetFontOf(*label, font);
+    SetForeColor(*label, fore);
+    SetBackColor(*label, back);
+  }
+  SetBackColor(*main_.frm, back);
+  close();
+  main_.S_SetItem();
+
+  const QLabel& first = *main_.lbl[0];
+  const dialogs::FontChoice recorded = FontOf(first.font());
+  gSetting.Font = recorded.name.toStdU16String();
+  gSetting.Back = DecimalText(BackColor(first));
+  gSetting.Fore = DecimalText(ForeColor(first));
+  gSetting.Bold = Flag(recorded.bold);
+  gSetting.Itar = Flag(recorded.italic);
+  gSetting.Size = rt::ToInteger(recorded.size);
+}
+
+void frmOption::btnCancel_Click() { close(); }
+
+// Esc closes the dialog like Cancel, through the same close.
+void frmOption::reject() { close(); }
+
+void frmOption::closeEvent(QCloseEvent* event) {
+  if (loaded_ == this) loaded_ = nullptr;
+  event->accept();
+}
