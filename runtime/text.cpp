@@ -71,6 +71,11 @@ Text Trim(std::u16string_view text) {
   return Text(text.substr(first, last - first + 1));
 }
 
+Text TrimFront(std::u16string_view text) {
+  const auto first = text.find_first_not_of(u' ');
+  return first == std::u16string_view::npos ? Text() : Text(text.substr(first));
+}
+
 Text Mid(std::u16string_view text, std::size_t start, std::size_t count) {
   if (start < 1 || start > text.size()) return {};
   return Text(text.substr(start - 1, count));

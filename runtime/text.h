@@ -15,6 +15,8 @@ std::string Utf8(std::u16string_view text);
 
 // The text without the blanks (U+0020) at its front and end.
 Text Trim(std::u16string_view text);
+// The text without the blanks at its front.
+Text TrimFront(std::u16string_view text);
 
 // Characters start..start+count-1 (start counted from 1), fewer when the text ends earlier.
 Text Mid(std::u16string_view text, std::size_t start, std::size_t count = std::u16string_view::npos);
