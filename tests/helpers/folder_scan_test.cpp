@@ -1,0 +1,141 @@
+// Folder scans of cFunc over real folders: extension lists and random pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "helpers/cFunc.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+rt::Text PathText(const fs::path& path) { return rt::FromUtf8(path.string()); }
+
+std::vector<rt::Text> Texts(const std::vector<std::string>& names) {
+  std::vector<rt::Text> texts;
+  for (const std::string& name : names) texts.push_back(rt::FromUtf8(name));
+  return texts;
+}
+
+// The wanted names in the order the folder itself lists them.
+std::vector<rt::Text> InFolderOrder(const fs::path& folder, const std::set<std::string>& wanted) {
+  std::vector<rt::Text> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (wanted.count(name) != 0) names.push_back(rt::FromUtf8(name));
+  }
+  return names;
+}
+
+// A folder with texts, a log, a hidden text file and a folder named like a text file.
+class GetFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"a.txt", "b.txt", "c.log", "D.TXT", ".hidden.txt", "a.txt.bak"}) dir_.Write(name, "x");
+    fs::create_directory(dir_.Path() / "folder.txt");
+  }
+
+  test::TempDir dir_;
+  const std::vector<rt::Text> before_ = Texts({"old0", "old1", "old2", "old3", "old4", "old5", "old6"});
+};
+
+TEST_F(GetFileTest, ListsTheNormalFilesOfTheExtensionInFolderOrder) {
+  struct Case {
+    const char* type;
+    std::set<std::string> expected;
+  };
+  const Case cases[] = {{"txt", {"a.txt", "b.txt", "D.TXT"}},
+                        {"TXT", {"a.txt", "b.txt", "D.TXT"}},
+                        {"t?t", {"a.txt", "b.txt", "D.TXT"}},
+                        {"log", {"c.log"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::vector<rt::Text> out = before_;
+    EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(out, InFolderOrder(dir_.Path(), c.expected));
+  }
+}
+
+TEST_F(GetFileTest, NothingFoundGivesNineAndLeavesTheListAsPassed) {
+  struct Case {
+    const char* folder;
+    const char* type;
+  };
+  // The folder holds no csv; a missing folder or a path through a file holds
+  // nothing; an extension that names another folder never leaves this one.
+  dir_.Write("sub/.keep", "");
+  const Case cases[] = {{"", "csv"},         {"missing", "txt"},   {"a.txt", "txt"},
+                        {"sub", "txt/../*"}, {"sub", "..\\*.txt"}, {"sub", "*/../../*"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.type);
+    const fs::path folder = c.folder[0] == '\0' ? dir_.Path() : dir_.Path() / c.folder;
+    std::vector<rt::Text> out = before_;
+    EXPECT_EQ(cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
+    EXPECT_EQ(out, before_);
+  }
+}
+
+TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
+  // A link to itself cannot be opened as a folder, whoever runs the test.
+  fs::create_symlink("loop", dir_.Path() / "loop");
+  std::vector<rt::Text> out = before_;
+  EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path() / "loop"), out, u"txt"), 9);
+  EXPECT_EQ(out, before_);
+
+  rt::Text picture = u"unchanged";
+  EXPECT_EQ(cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
+  EXPECT_EQ(picture, u"unchanged");
+}
+
+TEST(GetPicture, OneBitmapIsChosenEveryTime) {
+  test::TempDir dir;
+  for (const char* name : {"only.bmp", "note.txt", "image.png", ".hidden.bmp", ".hidden.jpg"}) dir.Write(name, "x");
+  fs::create_directory(dir.Path() / "folder.jpg");
+  const rt::Text folder = PathText(dir.Path());
+  for (int i = 0; i < 50; ++i) {
+    rt::Text out;
+    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ASSERT_EQ(out, folder + u"/only.bmp");
+  }
+}
+
+TEST(GetPicture, BitmapsAndJpegsAreEquallyLikely) {
+  test::TempDir dir;
+  for (const char* name : {"a.bmp", "B.BMP", "c.jpg"}) dir.Write(name, "x");
+  const rt::Text folder = PathText(dir.Path());
+  std::map<rt::Text, int> counts;
+  constexpr int kCalls = 3000;
+  for (int i = 0; i < kCalls; ++i) {
+    rt::Text out;
+    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ++counts[out];
+  }
+  // Each count is binomial with mean 1000 and standard deviation about 26; a
+  // fair generator leaves 750..1250 (almost ten deviations) with a chance
+  // below 1e-20, while a file never or always chosen lands far outside.
+  ASSERT_EQ(counts.size(), 3u);
+  for (const char* name : {"/a.bmp", "/B.BMP", "/c.jpg"}) {
+    SCOPED_TRACE(name);
+    const int count = counts[folder + rt::FromUtf8(name)];
+    EXPECT_GT(count, 750);
+    EXPECT_LT(count, 1250);
+  }
+}
+
+TEST(GetPicture, AFolderWithoutPicturesGivesTheFolderPath) {
+  test::TempDir dir;
+  dir.Write("note.txt", "x");
+  for (const fs::path& folder : {dir.Path(), dir.Path() / "missing"}) {
+    SCOPED_TRACE(folder.string());
+    rt::Text out = u"unchanged";
+    EXPECT_EQ(cFunc().F_GetPicture(PathText(folder), out), 0);
+    EXPECT_EQ(out, PathText(folder) + u"/");
+  }
+}
+
+}  // namespace
