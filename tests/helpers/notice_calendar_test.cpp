@@ -1,0 +1,71 @@
+// The calendar check of cFunc on real .xls workbooks. The workbooks in
+// tests/helpers/data are made by tests/helpers/make_calendar_workbook.py, which
+// describes their cells.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "helpers/cFunc.h"
+#include "platform/filesystem.h"
+#include "runtime/error.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+rt::Text Fixture(const char* name) { return rt::FromUtf8(std::string(SW_TEST_SOURCE_DIR) + "/helpers/data/" + name); }
+
+struct DateCase {
+  const char* workbook;
+  const char16_t* date;
+  std::int16_t code;
+};
+
+class CalendarTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(CalendarTest, ClassifiesTheDate) {
+  const DateCase& c = GetParam();
+  EXPECT_EQ(CheckCalendarDate(Fixture(c.workbook), rt::ParseDate(c.date)), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CalendarTest,
+    ::testing::Values(DateCase{"calendar.xls", u"2024/06/15", 3},  // Saturday, listed as a date cell
+                      DateCase{"calendar.xls", u"2024/07/21", 4},  // Sunday inside a period
+                      DateCase{"calendar.xls", u"2024/07/16", 2},  // Tuesday inside two periods
+                      DateCase{"calendar.xls", u"2024/07/01", 2},  // first day of a period
+                      DateCase{"calendar.xls", u"2024/07/31", 2},  // last day of a period
+                      DateCase{"calendar.xls", u"2024/06/12", 5},  // listed as a date cell
+                      DateCase{"calendar.xls", u"2024/06/13", 5},  // listed as a text
+                      DateCase{"calendar.xls", u"2024/06/17", 5},  // listed as a plain number
+                      DateCase{"calendar.xls", u"2024/06/12 10:00:00", 1},  // a time of day never equals
+                      DateCase{"calendar.xls", u"2024/07/31 10:00:00", 1},  // after the end's midnight
+                      DateCase{"calendar.xls", u"2024/08/13", 1},  // after a start whose end is empty
+                      DateCase{"calendar.xls", u"2024/09/03", 1},  // ordinary Tuesday
+                      // A listed cell that is no date fails once it is read, not before.
+                      DateCase{"calendar_bad_text.xls", u"2024/09/03", 0},
+                      DateCase{"calendar_bad_text.xls", u"2024/06/12", 5},
+                      DateCase{"calendar_other_sheet.xls", u"2024/09/03", 0}));
+
+TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
+  test::TempDir dir;
+  const auto numberOf = [](const rt::Text& path) {
+    try {
+      CheckCalendarDate(path, rt::ParseDate(u"2024/09/03"));
+    } catch (const rt::Error& error) {
+      return error.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberOf(rt::FromUtf8((dir.Path() / "missing.xls").string())), 53);
+  EXPECT_EQ(numberOf(rt::FromUtf8(dir.Write("text.xls", "not a workbook").string())), 1004);
+}
+
+TEST(Calendar, CheckDateReadsTheWorkbookBesideTheProgramFolder) {
+  const rt::Text path = CalendarWorkbookPath();
+  EXPECT_EQ(path, platform::ProgramFolder() + u"/../ExcelFile/マスタメンテナンス.xls");
+  ASSERT_FALSE(std::filesystem::exists(rt::Utf8(path))) << "the build tree holds no calendar workbook";
+  EXPECT_THROW(cFunc().F_CheckDate(rt::ParseDate(u"2024/09/03")), rt::Error);
+}
+
+}  // namespace
