@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <functional>
+#include <utility>
 
 #include "app/mSubMain.h"
 #include "app/qt/unload_all.h"
@@ -58,7 +59,11 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-frmMain::frmMain() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), frm(new QFrame(this)) {
+frmMain::frmMain(std::unique_ptr<platform::DriveSource> drives)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      frm(new QFrame(this)),
+      drives_(std::move(drives)),
+      panel_(gSetting, *drives_, slots_) {
   setWindowTitle(QStringLiteral("Spacewarden"));
   SetBackColor(*this, kPanelBlue);
   const double tpp = TwipsPerPixel();
@@ -163,9 +168,9 @@ void frmMain::Form_Unload() {
   S_UnloadAll();
 }
 
-void frmMain::S_SetDisk(std::int16_t&) {}
+void frmMain::S_SetDisk(std::int16_t& intForce) { panel_.S_SetDisk(intForce); }
 
-void frmMain::S_SetItem() {}
+void frmMain::S_SetItem() { panel_.S_SetItem(); }
 
 // Switches always-on-top by the menu entry's check mark, the live state, and
 // writes Front at once.

@@ -9,6 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+#include "panel/drive_panel.h"
+#include "panel/qt/label_slots.h"
+#include "platform/drives.h"
 
 class frmMain final : public QWidget {
   Q_OBJECT
@@ -16,7 +21,8 @@ class frmMain final : public QWidget {
  public:
   static constexpr int kSlotCount = 26;
 
-  frmMain();
+  // The drive lines show the machine's drives unless another source is given.
+  explicit frmMain(std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
 
   // Runs the load sequence, which shows the window. Called once by start-up.
   void Load();
@@ -55,6 +61,12 @@ class frmMain final : public QWidget {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+
+  // The drive lines: where the drives come from, the labels they are written
+  // into, and the refresh and relayout over both.
+  std::unique_ptr<platform::DriveSource> drives_;
+  LabelSlots slots_{*this};
+  panel::DrivePanel panel_;
 
   bool loaded_ = false;
   bool unloaded_ = false;

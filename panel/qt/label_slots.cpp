@@ -1,0 +1,42 @@
+#include "panel/qt/label_slots.h"
+
+#include <QLabel>
+#include <QString>
+
+#include "panel/qt/frmMain.h"
+#include "window/twips.h"
+
+namespace {
+
+int Pixels(float twipsFigure, const frmMain& window) { return twips::ToPixels(twipsFigure, window.TwipsPerPixel()); }
+
+float Twips(int pixels, const frmMain& window) {
+  return static_cast<float>(twips::FromPixels(pixels, window.TwipsPerPixel()));
+}
+
+QLabel& Label(const frmMain& window, int slot) { return *window.lbl.at(static_cast<std::size_t>(slot)); }
+
+}  // namespace
+
+void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
+  QLabel& label = Label(window_, slot);
+  label.setTextFormat(Qt::PlainText);
+  label.setText(QString::fromStdU16String(caption));
+  label.adjustSize();
+}
+
+void LabelSlots::Place(int slot, float top, float left) {
+  Label(window_, slot).move(Pixels(left, window_), Pixels(top, window_));
+}
+
+void LabelSlots::Show(int slot) { Label(window_, slot).show(); }
+
+float LabelSlots::Width(int slot) const { return Twips(Label(window_, slot).width(), window_); }
+
+float LabelSlots::Height(int slot) const { return Twips(Label(window_, slot).height(), window_); }
+
+void LabelSlots::SizeWindow(float width, float height) { window_.resize(Pixels(width, window_), Pixels(height, window_)); }
+
+void LabelSlots::SizeFrame(float width, float height) {
+  window_.frm->resize(Pixels(width, window_), Pixels(height, window_));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's 26 drive-line labels, its frame and the window itself as the
+// drive panel's layout sees them: captions, places and sizes in twips.
+
+#include "panel/drive_panel.h"
+
+class frmMain;
+
+class LabelSlots final : public panel::SlotView {
+ public:
+  explicit LabelSlots(frmMain& window) : window_(window) {}
+
+  // Sets the caption as plain text (a drive's name is never read as markup) and
+  // lets the label fit its size to it.
+  void SetCaption(int slot, const rt::Text& caption) override;
+  void Place(int slot, float top, float left) override;
+  void Show(int slot) override;
+  float Width(int slot) const override;
+  float Height(int slot) const override;
+  void SizeWindow(float width, float height) override;
+  void SizeFrame(float width, float height) override;
+
+ private:
+  frmMain& window_;
+};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include <memory>
+#include <vector>
+
+#include "app/mSubMain.h"
+#include "ini/cIniFile.h"
+#include "panel/capacity_text.h"
+#include "panel/drive_layout.h"
+#include "panel/qt/frmMain.h"
+#include "platform/drives.h"
+#include "tests/support/temp_dir.h"
+#include "window/twips.h"
+
+namespace {
+
+using platform::Drive;
+
+Drive Readable(const char16_t* letter, double freeBytes) { return {letter, true, freeBytes, 80026361856}; }
+Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }
+
+// The main window over a table of drives and a settings file of the test's own.
+class DriveLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gSetting = typSetting{};
+    folder.Write("Volumewarden.ini", "[Spacewarden]\r\n");
+    clsIni = std::make_unique<cIniFile>();
+    clsIni->FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
+    clsIni->Section(u"Spacewarden");
+  }
+
+  void TearDown() override {
+    if (window) window->close();
+    clsIni.reset();
+  }
+
+  frmMain& Load(std::vector<Drive> drives) {
+    auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
+    table = source.get();
+    window = std::make_unique<frmMain>(std::move(source));
+    window->Load();
+    return *window;
+  }
+
+  void Tick(std::int16_t force = 0) { window->S_SetDisk(force); }
+
+  QLabel& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
+  int Pixels(double twipsFigure) { return twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
+
+  // The layout of the first `count` lines as the labels report their sizes.
+  panel::PanelLayout LayoutOfLines(int count) {
+    std::vector<panel::SlotSize> sizes;
+    for (int slot = 0; slot < count; ++slot) {
+      sizes.push_back({static_cast<float>(Line(slot).width() * window->TwipsPerPixel()),
+                       static_cast<float>(Line(slot).height() * window->TwipsPerPixel())});
+    }
+    return panel::LayOutLines(sizes);
+  }
+
+  // Every filled line where the layout puts it, and window and frame sized to them.
+  void ExpectLaidOut(int count) {
+    const panel::PanelLayout layout = LayoutOfLines(count);
+    for (int slot = 0; slot < count; ++slot) {
+      EXPECT_TRUE(Line(slot).isVisible()) << slot;
+      EXPECT_EQ(Line(slot).size(), Line(slot).sizeHint()) << slot;  // sized to its text
+      EXPECT_EQ(Line(slot).pos(), QPoint(Pixels(panel::kLineLeft), Pixels(layout.tops.at(slot)))) << slot;
+    }
+    EXPECT_EQ(window->size(), QSize(Pixels(layout.windowWidth), Pixels(layout.windowHeight)));
+    EXPECT_EQ(window->frm->size(), QSize(Pixels(layout.frameWidth), Pixels(layout.frameHeight)));
+  }
+
+  test::TempDir folder;
+  std::unique_ptr<frmMain> window;
+  platform::TableDriveSource* table = nullptr;
+};
+
+TEST_F(DriveLines, EachReadableDriveGetsALineAndTheWindowFitsThem) {
+  const Drive c = Readable(u"C", 12345678901);
+  const Drive e = Readable(u"E", 996148);
+  Load({c, NoMedium(u"D"), e});
+  EXPECT_EQ(Line(0).text().toStdU16String(), panel::F_GetDiskCaption(u"C", u"", 0, c.freeBytes, c.totalBytes));
+  EXPECT_EQ(Line(1).text().toStdU16String(), panel::F_GetDiskCaption(u"E", u"", 0, e.freeBytes, e.totalBytes));
+  EXPECT_FALSE(Line(2).isVisible());
+  ExpectLaidOut(2);
+  // Lines start 60 twips below the window's top edge: the frame lies 90 above it.
+  EXPECT_EQ(window->frm->y() + Line(0).y(), Pixels(60));
+}
+
+TEST_F(DriveLines, RemovedDriveShrinksTheWindowAndLeavesTheOldLastLineOutOfView) {
+  Load({Readable(u"/", 12345678901), Readable(u"/home", 5e10), Readable(u"/media/usb", 996148)});
+  ExpectLaidOut(3);
+  const int heightBefore = window->height();
+  const QString oldLast = Line(2).text();
+
+  table->SetDrives({Readable(u"/", 12345678901), Readable(u"/media/usb", 996148)});
+  Tick();
+  ExpectLaidOut(2);
+  EXPECT_LT(window->height(), heightBefore);
+  EXPECT_TRUE(Line(2).isVisible());
+  EXPECT_EQ(Line(2).text(), oldLast);
+  EXPECT_GE(window->frm->y() + Line(2).y(), window->height());  // below the window's lower edge
+}
+
+TEST_F(DriveLines, NoReadableDriveAtTheFirstRefreshKeepsTheDesignSize) {
+  frmMain& form = Load({NoMedium(u"A"), NoMedium(u"D")});
+  EXPECT_EQ(form.size(), QSize(Pixels(2685), Pixels(1920)));
+  for (QLabel* label : form.lbl) EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
+  gSetting.Drive = u"/";
+  gSetting.Name = u"<b>System</b>";
+  Load({Readable(u"/", 12345678901)});
+  gSetting.NameCheck = 1;
+  Tick(1);
+  // A name is shown as it is written, never read as markup.
+  EXPECT_EQ(Line(0).text(), QStringLiteral("<b>System</b>：11.5GB/74.5GB"));
+  EXPECT_EQ(Line(0).textFormat(), Qt::PlainText);
+  ExpectLaidOut(1);
+
+  const int heightBefore = window->height();
+  for (QLabel* label : window->lbl) {
+    QFont font = label->font();
+    font.setPointSize(font.pointSize() * 3);
+    label->setFont(font);
+  }
+  window->S_SetItem();
+  ExpectLaidOut(1);
+  EXPECT_GT(window->height(), heightBefore);
+}
+
+}  // namespace
