@@ -9,6 +9,7 @@
 
 #include "runtime/text.h"
 
+// cFunc's methods that list a folder's files of one extension or pick a picture.
 class FolderHelpers {
  public:
   // The names (without folder) of the normal files of impPath whose extension

@@ -41,6 +41,7 @@ class Grid {
   virtual void SetText(const rt::Text& text) = 0;
 };
 
+// cFunc's methods that move an entry of a list box or a grid row up or down.
 class ListHelpers {
  public:
   // Move the selected entry one place up or down and keep it selected. The list

@@ -39,6 +39,7 @@ rt::Text CalendarWorkbookPath();
 // F_CheckDate's classification of the date by the workbook at `workbookPath`.
 std::int16_t CheckCalendarDate(const rt::Text& workbookPath, rt::Date date);
 
+// cFunc's methods on the notice lists and the company calendar.
 class NoticeHelpers {
  public:
   using TextList = std::vector<rt::Text>;

@@ -75,6 +75,7 @@ DIR* OpenFolder(const rt::Text& folder, const rt::Text& namePattern) {
 
 }  // namespace
 
+// The open directory stream of one search and the pattern its names must match.
 class FileSearch::Impl {
  public:
   Impl(const rt::Text& folder, const rt::Text& namePattern)

@@ -45,6 +45,7 @@ bool OnMissingDrive(const rt::Text& folder) {
 
 }  // namespace
 
+// The find handle of one search and the entry it found last, not yet handed out.
 class FileSearch::Impl {
  public:
   Impl(const rt::Text& folder, const rt::Text& namePattern) {
