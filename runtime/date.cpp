@@ -72,7 +72,8 @@ SplitSerial Split(double serial) {
 }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsLetter(char16_t c, char16_t lower) { return c == lower || c == lower - (u'a' - u'A'); }
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
+bool IsLetter(char16_t c, char16_t lower) { return AsciiLower(c) == lower; }
 
 enum class Field { Year, Month, Day };
 
@@ -167,10 +168,6 @@ std::optional<CivilDate> ReadCalendarDate(std::u16string_view text) {
     return std::nullopt;
   }
   return date;
-}
-
-Text TwoDigits(int value) {
-  return Text{static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
 }
 
 Text Digits(int value, std::size_t minimumWidth) {
@@ -280,42 +277,32 @@ Text DateText(const Date& date) {
 Text FormatDate(const Date& date, std::u16string_view pattern) {
   const CivilDate day = date.Day();
   const TimeOfDay time = date.Time();
-  const int weekday = Weekday(date) - 1;
+  const auto weekday = static_cast<std::size_t>(Weekday(date) - 1);
   Text out;
+  // "m" right after an hour field means minutes, as in "hh:mm".
   bool afterHour = false;
   for (std::size_t i = 0; i < pattern.size();) {
-    const char16_t c = pattern[i];
+    const char16_t letter = AsciiLower(pattern[i]);
+    const bool isLetter = letter >= u'a' && letter <= u'z';
     std::size_t run = 1;
-    while (i + run < pattern.size() && (pattern[i + run] == c || pattern[i + run] == (c ^ 0x20)) &&
-           (c | 0x20) >= u'a' && (c | 0x20) <= u'z') {
-      ++run;
-    }
-    const auto width = [&](std::size_t full) { return run >= full ? full : std::size_t{1}; };
-    switch (c | 0x20) {
-      case u'y':
-        out += run >= 3 ? Digits(day.year, 4) : TwoDigits(day.year % 100);
-        break;
-      case u'm':
-        out += Digits(afterHour ? time.minute : day.month, width(2));
-        break;
-      case u'n': out += Digits(time.minute, width(2)); break;
-      case u'd': out += Digits(day.day, width(2)); break;
-      case u'h': out += Digits(time.hour, width(2)); break;
-      case u's': out += Digits(time.second, width(2)); break;
+    while (isLetter && i + run < pattern.size() && AsciiLower(pattern[i + run]) == letter) ++run;
+    const std::size_t width = run >= 2 ? 2 : 1;
+    switch (isLetter ? letter : u'\0') {
+      case u'y': out += run >= 3 ? Digits(day.year, 4) : Digits(day.year % 100, 2); break;
+      case u'm': out += Digits(afterHour ? time.minute : day.month, width); break;
+      case u'n': out += Digits(time.minute, width); break;
+      case u'd': out += Digits(day.day, width); break;
+      case u'h': out += Digits(time.hour, width); break;
+      case u's': out += Digits(time.second, width); break;
       case u'a':
         if (run >= 3) {
-          out += run >= 4 ? kWeekdayLong[static_cast<std::size_t>(weekday)] : kWeekdayShort[static_cast<std::size_t>(weekday)];
-        } else {
-          out.append(pattern.substr(i, run));
+          out += run >= 4 ? kWeekdayLong[weekday] : kWeekdayShort[weekday];
+          break;
         }
-        break;
+        [[fallthrough]];
       default: out.append(pattern.substr(i, run)); break;
     }
-    if ((c | 0x20) == u'h') {
-      afterHour = true;
-    } else if ((c | 0x20) >= u'a' && (c | 0x20) <= u'z') {
-      afterHour = false;
-    }
+    if (isLetter) afterHour = letter == u'h';
     i += run;
   }
   return out;
