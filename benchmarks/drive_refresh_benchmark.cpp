@@ -1,0 +1,156 @@
+// What one refresh of the drive panel costs while nothing changes, which is what
+// the widget costs every second of a desktop session, measured beside the floor
+// (statvfs alone over the same mount points) and beside the way a Qt program
+// would read the drives (QStorageInfo). A last run counts the heap and the
+// resident memory over a million refreshes.
+#include <benchmark/benchmark.h>
+
+#include <sys/statvfs.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#ifdef SW_BENCH_QSTORAGEINFO
+#include <QStorageInfo>
+#endif
+
+#include "app/settings.h"
+#include "panel/drive_panel.h"
+#include "platform/drives.h"
+
+// Every allocation of the program, so a run can tell how many a refresh makes.
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Slots that take the layout and report a fixed line size; a layout during a run
+// (another program changed free space by a megabyte) costs little.
+class NullSlots final : public panel::SlotView {
+ public:
+  void SetCaption(int, const rt::Text&) override {}
+  void Place(int, float, float) override {}
+  void Show(int) override {}
+  float Width(int) const override { return 2400; }
+  float Height(int) const override { return 180; }
+  void SizeWindow(float, float) override {}
+  void SizeFrame(float, float) override {}
+};
+
+std::vector<std::string> SystemMountPoints() {
+  const auto source = platform::MakeSystemDriveSource();
+  std::vector<std::string> points;
+  for (const platform::Drive& drive : source->Refresh()) points.push_back(rt::Utf8(drive.letter));
+  return points;
+}
+
+std::vector<platform::Drive> TwentySixDrives() {
+  std::vector<platform::Drive> drives;
+  for (int i = 0; i < 26; ++i) {
+    drives.push_back({u"/media/drive" + rt::FromUtf8(std::to_string(i)), true, 1e10 + i * 1048576.0 * 7, 5e11});
+  }
+  return drives;
+}
+
+// Refreshes that find nothing changed, after a first one that laid out.
+void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives) {
+  typSetting setting;
+  NullSlots view;
+  panel::DrivePanel panel(setting, source, view);
+  const std::int16_t force = 0;
+  panel.S_SetDisk(force);
+  const std::uint64_t allocationsBefore = gAllocations.load();
+  for (auto _ : state) {
+    panel.S_SetDisk(force);
+    benchmark::DoNotOptimize(panel.OldSign().data());
+  }
+  state.counters["drives"] = static_cast<double>(drives);
+  state.counters["allocs_per_tick"] =
+      static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+}
+
+void BM_TickSystemDrives(benchmark::State& state) {
+  const auto source = platform::MakeSystemDriveSource();
+  RunTicks(state, *source, SystemMountPoints().size());
+}
+BENCHMARK(BM_TickSystemDrives);
+
+void BM_Tick26TableDrives(benchmark::State& state) {
+  platform::TableDriveSource source(TwentySixDrives());
+  RunTicks(state, source, 26);
+}
+BENCHMARK(BM_Tick26TableDrives);
+
+void BM_StatvfsFloor(benchmark::State& state) {
+  const std::vector<std::string> points = SystemMountPoints();
+  for (auto _ : state) {
+    for (const std::string& point : points) {
+      struct statvfs figures {};
+      benchmark::DoNotOptimize(::statvfs(point.c_str(), &figures));
+      benchmark::DoNotOptimize(figures.f_bavail);
+    }
+  }
+  state.counters["drives"] = static_cast<double>(points.size());
+}
+BENCHMARK(BM_StatvfsFloor);
+
+#ifdef SW_BENCH_QSTORAGEINFO
+void BM_QStorageInfoPeer(benchmark::State& state) {
+  std::size_t volumes = 0;
+  for (auto _ : state) {
+    const QList<QStorageInfo> all = QStorageInfo::mountedVolumes();
+    volumes = static_cast<std::size_t>(all.size());
+    for (const QStorageInfo& volume : all) {
+      benchmark::DoNotOptimize(volume.bytesAvailable());
+      benchmark::DoNotOptimize(volume.bytesTotal());
+    }
+  }
+  state.counters["drives"] = static_cast<double>(volumes);
+}
+BENCHMARK(BM_QStorageInfoPeer);
+#endif
+
+// Resident memory of the process in KiB, from the kernel's account of it.
+double ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4.0;
+}
+
+void BM_MillionTicksMemory(benchmark::State& state) {
+  const auto source = platform::MakeSystemDriveSource();
+  typSetting setting;
+  NullSlots view;
+  panel::DrivePanel panel(setting, *source, view);
+  const std::int16_t force = 0;
+  panel.S_SetDisk(force);
+  for (auto _ : state) {
+    const double before = ResidentKiB();
+    const std::uint64_t allocationsBefore = gAllocations.load();
+    for (int i = 0; i < 1000000; ++i) panel.S_SetDisk(force);
+    state.counters["allocs"] = static_cast<double>(gAllocations.load() - allocationsBefore);
+    state.counters["rss_before_kib"] = before;
+    state.counters["rss_after_kib"] = ResidentKiB();
+  }
+}
+BENCHMARK(BM_MillionTicksMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# How often the idle widget wakes: starts it on a virtual display in a fresh
+# program folder, lets it settle, and counts the context switches of each of its
+# threads over a quiet stretch (each sleep of a thread is one wake-up after it).
+# Usage: benchmarks/idle_wakeups.sh path/to/spacewarden [seconds]
+set -euo pipefail
+binary=$(realpath "$1")
+seconds=${2:-20}
+source "$(dirname "$0")/../scripts/virtual_display.sh"
+
+folder=$(mktemp -d)
+widget=
+cleanup() {
+  [ -n "$widget" ] && kill "$widget" 2>/dev/null && wait "$widget" 2>/dev/null || true
+  stop_virtual_display
+  rm -rf "$folder"
+}
+trap cleanup EXIT
+
+start_virtual_display
+cp "$binary" "$folder/spacewarden"
+"$folder/spacewarden" &
+widget=$!
+for _ in $(seq 100); do
+  xdotool search --name '^Spacewarden$' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+sleep 3
+
+# "thread-id:name switches-so-far", one line per thread
+switches() {
+  for task in /proc/"$widget"/task/*; do
+    local name voluntary involuntary
+    name=$(tr ' ' _ <"$task/comm")
+    voluntary=$(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$task/status")
+    involuntary=$(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$task/status")
+    echo "${task##*/}:$name $((voluntary + involuntary))"
+  done | sort
+}
+
+before=$(switches)
+sleep "$seconds"
+after=$(switches)
+echo "wake-ups per second over ${seconds} s, by thread:"
+join <(echo "$before") <(echo "$after") |
+  awk -v s="$seconds" '{ split($1, id, ":"); printf "  %-8s %-18s %6.2f\n", id[1], id[2], ($3 - $2) / s }'
