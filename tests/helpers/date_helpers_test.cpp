@@ -4,20 +4,13 @@
 #include "tests/support/message_capture.h"
 #include "runtime/error.h"
 #include "runtime/regional.h"
+#include "tests/support/raised.h"
 
 namespace {
 
 using rt::Text;
 
-template <typename Action>
-rt::ErrorKind Raised(Action action) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
+using test::Raised;
 
 struct TextRow {
   const char16_t* in;
@@ -134,7 +127,7 @@ TEST(DateHelpers, LastDayOfDecember9999UnderAFormThatDoesNotStartWithTheYearRais
   rt::Regional().shortDateFormat = u"M/d/yyyy";
   const cFunc f;
   EXPECT_EQ(f.GetLastDayOfMonth(u"12/05/2007"), u"20071231");
-  EXPECT_NE(Raised([&] { f.GetLastDayOfMonth(u"12/05/9999"); }), rt::ErrorKind::ApplicationDefined);
+  EXPECT_NE(Raised([&] { f.GetLastDayOfMonth(u"12/05/9999"); }), std::nullopt);
 }
 
 TEST(DateHelpers, SetTimeSplitsSecondsAndOverflowsAfterWritingSecondsAndMinutes) {

@@ -2,20 +2,13 @@
 
 #include "helpers/cFunc.h"
 #include "runtime/error.h"
+#include "tests/support/raised.h"
 
 namespace {
 
 using rt::Text;
 
-template <typename Action>
-rt::ErrorKind Raised(Action action) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
+using test::Raised;
 
 struct TextRow {
   const char16_t* in;

@@ -5,18 +5,11 @@
 #include "runtime/currency.h"
 #include "runtime/error.h"
 #include "runtime/value.h"
+#include "tests/support/raised.h"
 
 namespace {
 
-template <typename Action>
-rt::ErrorKind Raised(Action action) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
+using test::Raised;
 
 TEST(Currency, CountsTenThousandthsAndWritesTheShortestForm) {
   const struct {

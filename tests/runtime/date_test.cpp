@@ -3,17 +3,11 @@
 #include "runtime/date.h"
 #include "runtime/error.h"
 #include "runtime/regional.h"
+#include "tests/support/raised.h"
 
 namespace {
 
-rt::ErrorKind KindOf(void (*action)()) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
+using test::Raised;
 
 TEST(Date, SerialCountsDaysFrom18991230WithTheTimeAsFraction) {
   EXPECT_EQ(rt::Date::FromParts({1899, 12, 30}).Serial(), 0.0);
@@ -30,10 +24,10 @@ TEST(Date, SerialCountsDaysFrom18991230WithTheTimeAsFraction) {
 }
 
 TEST(Date, OutsideTheRangeOverflows) {
-  EXPECT_EQ(KindOf([] { rt::Date::FromSerial(2958466.0); }), rt::ErrorKind::Overflow);
-  EXPECT_EQ(KindOf([] { rt::Date::FromSerial(-657435.0); }), rt::ErrorKind::Overflow);
-  EXPECT_EQ(KindOf([] { rt::AddDays(rt::Date::FromParts({9999, 12, 31}), 1); }), rt::ErrorKind::Overflow);
-  EXPECT_EQ(KindOf([] { rt::DateSerial(9999, 13, 1); }), rt::ErrorKind::InvalidCall);
+  EXPECT_EQ(Raised([] { rt::Date::FromSerial(2958466.0); }), rt::ErrorKind::Overflow);
+  EXPECT_EQ(Raised([] { rt::Date::FromSerial(-657435.0); }), rt::ErrorKind::Overflow);
+  EXPECT_EQ(Raised([] { rt::AddDays(rt::Date::FromParts({9999, 12, 31}), 1); }), rt::ErrorKind::Overflow);
+  EXPECT_EQ(Raised([] { rt::DateSerial(9999, 13, 1); }), rt::ErrorKind::InvalidCall);
   EXPECT_EQ(rt::Date::FromSerial(2958465.99).Day().year, 9999);
 }
 
@@ -101,7 +95,7 @@ TEST(ParseDate, ReadsTheShortDateFormWithOrWithoutTime) {
       EXPECT_EQ(date->Serial(), row.serial) << rt::Utf8(row.text);
     }
   }
-  EXPECT_EQ(KindOf([] { rt::ParseDate(u"2007/02/30"); }), rt::ErrorKind::TypeMismatch);
+  EXPECT_EQ(Raised([] { rt::ParseDate(u"2007/02/30"); }), rt::ErrorKind::TypeMismatch);
 }
 
 TEST(ParseDate, FollowsTheRegionalOrderUnlessTheTextStartsWithAFullYear) {

@@ -4,22 +4,13 @@
 
 #include "runtime/decimal.h"
 #include "runtime/error.h"
+#include "tests/support/raised.h"
 
 namespace {
 
 using rt::Decimal;
 
-// The error kind an expression raises, or ApplicationDefined when it raises none.
-template <typename Action>
-rt::ErrorKind Raised(Action action) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
-constexpr rt::ErrorKind kNone = rt::ErrorKind::ApplicationDefined;
+using test::Raised;
 
 Decimal D(const char16_t* text) { return Decimal::Parse(text); }
 
@@ -101,7 +92,7 @@ TEST(Decimal, ArithmeticIsExactThenRoundsHalfToEven) {
     EXPECT_EQ(r.ToText(), row.result) << rt::Utf8(row.a) << ' ' << row.op << ' ' << rt::Utf8(row.b);
   }
   EXPECT_EQ(Raised([] { D(kMax) + D(u"1"); }), rt::ErrorKind::Overflow);
-  EXPECT_EQ(Raised([] { D(kMax) + D(u"0.4"); }), kNone);
+  EXPECT_EQ(Raised([] { D(kMax) + D(u"0.4"); }), std::nullopt);
   EXPECT_EQ(Raised([] { D(kMax) * D(u"10"); }), rt::ErrorKind::Overflow);
   EXPECT_EQ(Raised([] { D(kMax) / D(u"0.1"); }), rt::ErrorKind::Overflow);
   EXPECT_EQ(Raised([] { D(u"-1") - D(kMax); }), rt::ErrorKind::Overflow);

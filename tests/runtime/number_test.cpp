@@ -3,6 +3,7 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "runtime/regional.h"
+#include "tests/support/raised.h"
 
 namespace {
 
@@ -44,15 +45,7 @@ TEST(ParseNumber, BlanksAroundAreIgnoredAndTextIsATypeMismatch) {
 
 namespace {
 
-template <typename Action>
-rt::ErrorKind Raised(Action action) {
-  try {
-    action();
-  } catch (const rt::Error& e) {
-    return e.Kind();
-  }
-  return rt::ErrorKind::ApplicationDefined;
-}
+using test::Raised;
 
 TEST(ParseNumber, FormsTheProgramReads) {
   const struct {
