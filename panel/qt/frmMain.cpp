@@ -18,6 +18,8 @@
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
+#include "window/drag.h"
+#include "window/qt/program_icon.h"
 #include "window/twips.h"
 
 namespace {
@@ -86,6 +88,16 @@ frmMain::frmMain(std::unique_ptr<platform::DriveSource> drives)
     std::int16_t force = 0;
     S_SetDisk(force);
   });
+
+  setWindowIcon(ProgramIcon());
+  // A left press on the notification-area icon brings the window up, a right
+  // press opens the context menu at the pointer, owned by this window.
+  connect(&nidTray, &TrayIcon::showWindowRequested, this, [this] {
+    show();
+    raise();
+    activateWindow();
+  });
+  connect(&nidTray, &TrayIcon::menuRequested, this, [this] { frmVer::Instance().PopupMenu(*this); });
 }
 
 void frmMain::Load() {
@@ -127,7 +139,7 @@ void frmMain::Form_Load() {
 
   std::int16_t force = 0;
   S_SetDisk(force);
-  // Last step: the notification-area icon is registered here.
+  nidTray.Register();
 }
 
 void frmMain::ResetLabel(QLabel& label) {
@@ -163,7 +175,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Unload() {
-  // First step: the notification-area icon is removed here.
+  nidTray.Remove();
   SaveWindowSettings(*clsIni, gSetting, Top(), Left());
   S_UnloadAll();
 }
@@ -237,17 +249,40 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress) lbl_MouseDown(i, button, shift, x, y);
     if (type == QEvent::MouseMove) lbl_MouseMove(i, button, shift, x, y);
     if (type == QEvent::MouseButtonDblClick) lbl_DblClick(i);
-    return false;
+    // A line's mouse events end here: passed on (a label ignores them), they would
+    // reach the frame as a second press or move, in the frame's coordinates.
+    event->accept();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void frmMain::frm_MouseDown(int button, int, float, float) {
+void frmMain::frm_MouseDown(int button, int shift, float x, float y) {
+  S_SetMousePos(button, shift, x, y);
   if (button == 2) frmVer::Instance().PopupMenu(*this);
 }
-void frmMain::frm_MouseMove(int, int, float, float) {}
-void frmMain::lbl_MouseDown(int, int button, int, float, float) {
+void frmMain::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
+void frmMain::lbl_MouseDown(int, int button, int shift, float x, float y) {
+  S_SetMousePos(button, shift, x, y);
   if (button == 2) frmVer::Instance().PopupMenu(*this);
 }
-void frmMain::lbl_MouseMove(int, int, int, float, float) {}
+void frmMain::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 void frmMain::lbl_DblClick(int) { frmOption::ShowFor(*this); }
+
+void frmMain::S_SetMousePos(int, int, float x, float y) {
+  sngDownX = x;
+  sngDownY = y;
+}
+
+// Moves of a drag arrive in the coordinates of the control that got the press
+// (it holds the pointer until the release), the same frame as sngDownX/Y.
+void frmMain::S_MoveForm(int button, int, float x, float y) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const double tpp = TwipsPerPixel();
+  const drag::Point screenSize{static_cast<float>(twips::FromPixels(screen->size().width(), tpp)),
+                               static_cast<float>(twips::FromPixels(screen->size().height(), tpp))};
+  const drag::Position to =
+      drag::MoveForm({Left(), Top(), Width(), Height()}, screenSize, {sngDownX, sngDownY}, {x, y}, button);
+  Move(to.left, to.top);
+}

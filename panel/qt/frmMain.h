@@ -14,6 +14,7 @@
 #include "panel/drive_panel.h"
 #include "panel/qt/label_slots.h"
 #include "platform/drives.h"
+#include "window/qt/tray_icon.h"
 
 class frmMain final : public QWidget {
   Q_OBJECT
@@ -61,6 +62,15 @@ class frmMain final : public QWidget {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+
+  // Dragging: the press point on the pressed control, and the move that follows it.
+  void S_SetMousePos(int button, int shift, float x, float y);
+  void S_MoveForm(int button, int shift, float x, float y);
+
+  float sngDownX = 0;
+  float sngDownY = 0;
+  // The notification-area icon, from the last load step to the first close step.
+  TrayIcon nidTray{this};
 
   // The drive lines: where the drives come from, the labels they are written
   // into, and the refresh and relayout over both.
