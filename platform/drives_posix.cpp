@@ -9,28 +9,10 @@
 
 #include "platform/codepage.h"
 #include "platform/drives_mountinfo.h"
+#include "platform/file_descriptor_posix.h"
 
 namespace platform {
 namespace {
-
-// Closes the mount table's descriptor with the source that keeps it open.
-class FileDescriptor final {
- public:
-  FileDescriptor() = default;
-  ~FileDescriptor() { Reset(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  void Reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // The mounted drives of this process's mount namespace. The mount table is read
 // again only when the kernel reports a change of it, so a refresh without change

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/file_descriptor_posix.h"
 #include "runtime/error.h"
 
 namespace platform {
@@ -36,21 +37,6 @@ bool IsHiddenName(const std::string& path) {
   const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
   return nameStart < path.size() && path[nameStart] == '.';
 }
-
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor final {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
