@@ -1,6 +1,5 @@
 #include "app/qt/application.h"
 
-#include <QAction>
 #include <QApplication>
 
 #include <memory>
@@ -23,9 +22,7 @@ int RunSpacewarden(int argc, char** argv) {
 
   if (!PrepareSettings(platform::ProgramFolder())) return 0;
 
-  // Drive names on: the hidden menu entry gets its check mark, which loads the
-  // menu's window without showing it.
-  if (gSetting.NameCheck == 1) frmVer::Instance().menName->setChecked(true);
+  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
 
   auto main = std::make_unique<frmMain>();
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window

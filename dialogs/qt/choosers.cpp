@@ -45,8 +45,8 @@ std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initia
   return chosen;
 }
 
-// Qt's own font dialog, not a native one: only here can we see which family the
-// dialog put on display for the starting font before the user acts.
+// Qt's own font dialog, not a native one: only here can we see what the dialog
+// put on display for the starting font before the user acts.
 std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& initial) {
   QFont start(initial.name);
   start.setBold(initial.bold);
@@ -56,14 +56,18 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setCurrentFont(start);
   // A name the font system only substitutes (a Windows font on a Linux desktop)
-  // shows as its stand-in's family, and the dialog would hand that generic name
-  // back on OK. While the user leaves the family as shown, the starting name is
-  // the one chosen.
-  const QString shownFamily = dialog.currentFont().family();
+  // shows as its stand-in's family, often without the starting style, and a size
+  // between the listed ones as a whole one; on OK the dialog would hand those
+  // back. What the user left as it was shown keeps its starting value.
+  const QFont shown = dialog.currentFont();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
-  return FontChoice{chosen.family() == shownFamily ? initial.name : chosen.family(),
-                    chosen.bold(), chosen.italic(), chosen.pointSizeF()};
+  FontChoice result = initial;
+  if (chosen.family() != shown.family()) result.name = chosen.family();
+  if (chosen.bold() != shown.bold()) result.bold = chosen.bold();
+  if (chosen.italic() != shown.italic()) result.italic = chosen.italic();
+  if (chosen.pointSizeF() != shown.pointSizeF()) result.size = chosen.pointSizeF();
+  return result;
 }
 
 }  // namespace dialogs

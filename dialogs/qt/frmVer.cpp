@@ -60,6 +60,10 @@ frmVer& frmVer::Instance() {
 
 bool frmVer::IsLoaded() { return loaded_ != nullptr; }
 
+void frmVer::MarkDriveNamesAtStart(std::uint8_t nameCheck) {
+  if (nameCheck == 1) Instance().menName->setChecked(true);
+}
+
 frmVer::frmVer()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

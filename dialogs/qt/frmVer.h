@@ -4,6 +4,8 @@
 // none is loaded, at first use and again after its title-bar close button
 // destroyed it (the new one starts with both check marks clear).
 
+#include <cstdint>
+
 #include <QWidget>
 
 class QAction;
@@ -21,6 +23,9 @@ class frmVer final : public QWidget {
   static frmVer& Instance();
   // Whether a window is loaded, without loading one.
   static bool IsLoaded();
+  // Start-up's mark of the drive-names entry: set when `nameCheck` is 1, which
+  // loads the window; any other value leaves the window unloaded.
+  static void MarkDriveNamesAtStart(std::uint8_t nameCheck);
 
   ~frmVer() override;
 

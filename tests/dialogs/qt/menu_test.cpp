@@ -1,0 +1,165 @@
+// The context menu on the drive panel and its commands.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/mSubMain.h"
+#include "dialogs/qt/frmOption.h"
+#include "dialogs/qt/frmVer.h"
+#include "tests/dialogs/qt/loaded_panel.h"
+
+namespace {
+
+using MenuOnThePanel = test::LoadedPanel;
+
+QStringList VisibleCaptions(const QMenu& menu) {
+  QStringList captions;
+  for (const QAction* entry : menu.actions())
+    if (entry->isVisible()) captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+  return captions;
+}
+
+struct OpenedMenu {
+  QStringList captions;
+  QWindow* owner = nullptr;
+};
+
+// Presses and releases `button` on `target` through the main window's native
+// window, as the display delivers it, and reads the menu if one opened (then
+// dismisses it).
+std::optional<OpenedMenu> Press(frmMain& form, QWidget& target, Qt::MouseButton button) {
+  QMenu& menu = *frmVer::Instance().Menu;
+  std::optional<OpenedMenu> opened;
+  // The reader looks again until the press has been handled: the menu, when it
+  // opens, runs its own event loop, in which the reader dismisses it.
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    if (!menu.isVisible()) return;
+    opened = OpenedMenu{VisibleCaptions(menu), menu.windowHandle()->transientParent()};
+    menu.hide();
+  });
+  reader.start(5);
+  const QPoint at = test::PointOn(form, target);
+  QTest::mousePress(form.windowHandle(), button, {}, at);
+  QTest::mouseRelease(form.windowHandle(), button, {}, at);
+  return opened;
+}
+
+TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
+  PrepareSettings();
+  frmMain& form = Load();
+  QLabel& line = test::ShowLine(form, 3, QStringLiteral("C:"));
+  const QStringList fiveLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
+                              QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
+                              QString::fromUtf8("終了(&X)")};
+
+  for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
+    SCOPED_TRACE(target == form.frm ? "frame" : "line");
+    const std::optional<OpenedMenu> right = Press(form, *target, Qt::RightButton);
+    ASSERT_TRUE(right.has_value());
+    EXPECT_EQ(right->captions, fiveLines);
+    EXPECT_EQ(right->owner, form.windowHandle());
+    EXPECT_FALSE(Press(form, *target, Qt::LeftButton).has_value());
+    EXPECT_FALSE(Press(form, *target, Qt::MiddleButton).has_value());
+  }
+}
+
+// The stored Front decides the start; the first choice switches to the other
+// state and writes it at once, the second comes back.
+TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWritesIt) {
+  struct Case {
+    const char* stored;
+    bool startsOnTop;
+  };
+  for (const Case& start : {Case{"", false}, Case{"0", false}, Case{"1", true}, Case{"2", false}}) {
+    SCOPED_TRACE(start.stored);
+    PrepareSettings(std::string("Front=") + start.stored + "\r\n");
+    frmMain& form = Load();
+    const WId native = form.winId();
+    QAction& front = *frmVer::Instance().menFront;
+    const auto onTop = [&] { return form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_EQ(front.isChecked(), start.startsOnTop);
+    EXPECT_EQ(onTop(), start.startsOnTop);
+
+    for (const bool expected : {!start.startsOnTop, start.startsOnTop}) {
+      front.trigger();
+      EXPECT_EQ(front.isChecked(), expected);
+      EXPECT_EQ(onTop(), expected);
+      EXPECT_EQ(gSetting.Front, expected ? 1 : 0);
+      EXPECT_EQ(Stored("Front"), expected ? "1" : "0");
+    }
+    // The switch works on the window as it is; it is neither re-created nor hidden.
+    EXPECT_EQ(form.winId(), native);
+    EXPECT_TRUE(form.isVisible());
+    TearDown();
+  }
+}
+
+TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOnce) {
+  PrepareSettings("NameCheck=0\r\n");
+  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
+  EXPECT_FALSE(frmVer::IsLoaded());
+  TearDown();
+
+  PrepareSettings("NameCheck=1\r\n");
+  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
+  ASSERT_TRUE(frmVer::IsLoaded());
+  QAction& names = *frmVer::Instance().menName;
+  EXPECT_TRUE(names.isChecked());
+  EXPECT_FALSE(frmVer::Instance().isVisible());
+  Load();
+  names.trigger();
+  EXPECT_FALSE(names.isChecked());
+  EXPECT_EQ(gSetting.NameCheck, 0);
+  EXPECT_EQ(Stored("NameCheck"), "0");
+  names.trigger();
+  EXPECT_EQ(gSetting.NameCheck, 1);
+  EXPECT_EQ(Stored("NameCheck"), "1");
+}
+
+// After the About box was closed by its title-bar button, the menu's window comes
+// back without marks while the setting and the window's z-order stay; choosing
+// the entry then makes the window topmost.
+TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
+  PrepareSettings("Front=1\r\n");
+  frmMain& form = Load();
+  frmVer::Instance().ShowAbout();
+  frmVer::Instance().close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(frmVer::IsLoaded());
+
+  QAction& front = *frmVer::Instance().menFront;
+  EXPECT_FALSE(front.isChecked());
+  EXPECT_EQ(gSetting.Front, 1);
+  EXPECT_TRUE(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  front.trigger();
+  EXPECT_TRUE(front.isChecked());
+  EXPECT_TRUE(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(Stored("Front"), "1");
+}
+
+TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
+  PrepareSettings();
+  frmMain& form = Load();
+  frmVer::Instance().menOption->trigger();
+  frmOption* dialog = frmOption::Loaded();
+  ASSERT_NE(dialog, nullptr);
+  frmVer::Instance().menOption->trigger();
+  EXPECT_EQ(frmOption::Loaded(), dialog);
+  EXPECT_TRUE(dialog->isVisible());
+
+  frmVer::Instance().menEnd->trigger();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(frmVer::IsLoaded());
+  EXPECT_EQ(frmOption::Loaded(), nullptr);
+  // The close sequence ran: the position is in the file.
+  EXPECT_FALSE(Stored("Left").empty());
+}
+
+}  // namespace
