@@ -21,6 +21,7 @@
 #include "dialogs/qt/twips_layout.h"
 #include "panel/qt/frmMain.h"
 #include "platform/qt/shell.h"
+#include "platform/qt/window_manager_hints.h"
 #include "window/qt/program_icon.h"
 
 namespace {
@@ -106,6 +107,9 @@ frmVer::frmVer()
 
   dialogs::SizeAndCentre(*this, 6720, 1545);
   setFixedSize(size());
+  // The About box has no task button; the hint is set before it is first shown.
+  winId();
+  platform::SkipTaskbar(*this);
   Form_Load();
 }
 

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
+#include "platform/drives.h"
 
 namespace test {
 namespace {
@@ -35,7 +38,8 @@ void LoadedPanel::PrepareSettings(const std::string& lines) {
 }
 
 frmMain& LoadedPanel::Load() {
-  window = std::make_unique<frmMain>();
+  window = std::make_unique<frmMain>(std::make_unique<platform::TableDriveSource>(
+      std::vector<platform::Drive>{{u"C", true, 1e9, 2e9}}));
   window->Load();
   return *window;
 }

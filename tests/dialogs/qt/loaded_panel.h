@@ -39,6 +39,7 @@ class LoadedPanel : public ::testing::Test {
   // Writes the settings file with `lines` below its section header and reads it
   // as start-up does.
   void PrepareSettings(const std::string& lines = "");
+  // Loads the main window over one drive, C, 1 GB free of 2 GB.
   frmMain& Load();
   // The key's value in the settings file as it is now; empty when missing.
   std::string Stored(const char* key) const;

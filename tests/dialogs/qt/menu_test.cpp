@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +122,27 @@ TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOn
   names.trigger();
   EXPECT_EQ(gSetting.NameCheck, 1);
   EXPECT_EQ(Stored("NameCheck"), "1");
+}
+
+// The toggle lays the lines out at once with the other caption; the next tick,
+// back with the timer's argument, lays them out once more, and the tick after
+// that, with nothing changed, leaves them alone.
+TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
+  PrepareSettings("Drive=C\r\nName=システム\r\n");
+  frmMain& form = Load();
+  QLabel& line = *form.lbl[0];
+  EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("Cドライブ容量：")));
+
+  frmVer::Instance().menName->trigger();
+  EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("システム：")));
+  const QString named = line.text();
+  const auto tick = [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); };
+  line.setText(QStringLiteral("stale"));
+  tick();
+  EXPECT_EQ(line.text(), named);
+  line.setText(QStringLiteral("stale"));
+  tick();
+  EXPECT_EQ(line.text(), QStringLiteral("stale"));
 }
 
 // After the About box was closed by its title-bar button, the menu's window comes
