@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real widget is dragged with the left button and stays on the screen; a
+# notification area that comes up after the widget gets its icon; a left click on
+# the icon raises the window, a right click opens the context menu, and its Exit
+# ends the program with status 0 once the close sequence has saved the position.
+source "$(dirname "$0")/lib.sh"
+
+start_virtual_display
+start_widget "$1"
+eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+width=$WIDTH height=$HEIGHT
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+
+xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"
+
+# position: the window's top-left corner in pixels, as "X Y".
+position() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  echo "$X $Y"
+}
+
+# drag DX DY [STEPS]: presses the left button 10 pixels into the window and moves
+# the pointer by DX, DY in STEPS equal moves (the pointer stops at the screen's edges).
+drag() {
+  local steps=${3:-4} x y
+  read -r x y < <(position)
+  xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1
+  for ((i = 0; i < steps; i++)); do
+    xdotool mousemove_relative -- $(($1 / steps)) $(($2 / steps))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
+at() { [ "$(position)" = "$1 $2" ]; }
+
+# expect_position X Y WHAT: the window gets to X, Y (it follows the pointer's events
+# as the widget works through them).
+expect_position() {
+  wait_until 5 at "$1" "$2" || fail "$3: the window is at $(position), not at $1 $2"
+}
+
+drag 200 120
+expect_position 200 120 "a left drag"
+drag -2000 -2000 8
+expect_position 0 0 "a drag past the top-left corner"
+drag 5000 5000 8
+expect_position $((screen_width - width)) $((screen_height - height)) "a drag past the bottom-right corner"
+drag -400 -300
+final_x=$((screen_width - width - 400)) final_y=$((screen_height - height - 300))
+expect_position "$final_x" "$final_y" "a drag back from the corner"
+
+# The notification area comes up late, at the top right; the widget's icon joins it.
+trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
+EXTRA_PIDS+=($!)
+icon_geometry() {
+  local panel
+  panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1)
+  [ -n "$panel" ] || return 1
+  # The icon's line: ... ("spacewarden" "spacewarden")  22x22+0+0  +1257+1
+  xwininfo -tree -id "$panel" | awk '/\("spacewarden" "spacewarden"\)/ { print $(NF-1), $NF; found = 1 } END { exit !found }'
+}
+wait_until 20 icon_geometry || fail "no icon in a notification area that came up after the widget"
+read -r size offset < <(icon_geometry)
+icon_w=${size%%x*} icon_h=${size#*x} icon_h=${icon_h%%+*}
+offset=${offset#+} icon_x=${offset%%+*} icon_y=${offset#*+}
+icon_cx=$((icon_x + icon_w / 2)) icon_cy=$((icon_y + icon_h / 2))
+
+# The panel came up above the widget; a left click on the icon raises the widget.
+panel_id=$(printf '0x%x' "$(xdotool search --classname '^panel$' | head -n 1)")
+widget_id=$(printf '0x%x' "$WIDGET_WINDOW")
+# on_top WINDOW: of panel and widget, WINDOW is higher in the stacking order
+# (the root's children are listed top first).
+on_top() {
+  [ "$(xwininfo -root -children | awk -v a="$panel_id" -v b="$widget_id" '$1 == a || $1 == b { print $1; exit }')" = "$1" ]
+}
+on_top "$panel_id" || fail "the panel should have come up above the widget"
+xdotool mousemove "$icon_cx" "$icon_cy" click 1
+wait_until 5 on_top "$widget_id" || fail "a left click on the icon did not raise the window"
+
+# A right click on the icon opens the menu at the pointer.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+  done
+  return 1
+}
+menu_open && fail "a menu is open before the right click"
+xdotool mousemove "$icon_cx" "$icon_cy" click 3
+wait_until 5 menu_open || fail "a right click on the icon opened no menu"
+
+# Its Exit entry (access key X) ends the program.
+xdotool key x
+widget_ended() { ! kill -0 "$WIDGET_PID" 2>/dev/null; }
+wait_until 20 widget_ended || fail "Exit from the menu did not end the widget"
+status=0
+wait "$WIDGET_PID" || status=$?
+WIDGET_PID=
+[ "$status" -eq 0 ] || fail "exit status $status after Exit"
+
+# The close sequence saved the position in twips (15 per pixel at 96 dots per inch).
+[ "$(settings_value Left)" = $((final_x * 15)) ] && [ "$(settings_value Top)" = $((final_y * 15)) ] ||
+  fail "saved Left=$(settings_value Left) Top=$(settings_value Top), expected $((final_x * 15)) and $((final_y * 15))"
+echo "drag and tray: passed"
