@@ -66,21 +66,24 @@ std::vector<platform::Drive> TwentySixDrives() {
   return drives;
 }
 
-// Refreshes that find nothing changed, after a first one that laid out.
+// Refreshes that find nothing changed. The first refresh lays out, the second
+// sizes the other of the two signature buffers; from then on none allocates.
 void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives) {
   typSetting setting;
   NullSlots view;
   panel::DrivePanel panel(setting, source, view);
   const std::int16_t force = 0;
   panel.S_SetDisk(force);
+  panel.S_SetDisk(force);
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {
     panel.S_SetDisk(force);
     benchmark::DoNotOptimize(panel.OldSign().data());
   }
+  // Read before the counters are stored, which allocate themselves.
+  const auto allocations = static_cast<double>(gAllocations.load() - allocationsBefore);
+  state.counters["allocs_per_tick"] = allocations / static_cast<double>(state.iterations());
   state.counters["drives"] = static_cast<double>(drives);
-  state.counters["allocs_per_tick"] =
-      static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_TickSystemDrives(benchmark::State& state) {
@@ -140,10 +143,13 @@ void BM_MillionTicksMemory(benchmark::State& state) {
   panel::DrivePanel panel(setting, *source, view);
   const std::int16_t force = 0;
   panel.S_SetDisk(force);
+  panel.S_SetDisk(force);
   for (auto _ : state) {
     const double before = ResidentKiB();
     const std::uint64_t allocationsBefore = gAllocations.load();
     for (int i = 0; i < 1000000; ++i) panel.S_SetDisk(force);
+    // Allocations come only from layouts, when another program moved free space
+    // by a megabyte meanwhile.
     state.counters["allocs"] = static_cast<double>(gAllocations.load() - allocationsBefore);
     state.counters["rss_before_kib"] = before;
     state.counters["rss_after_kib"] = ResidentKiB();
