@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -78,6 +80,7 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
   EXPECT_TRUE(DriveMountPoints("").empty());
 }
 
+#ifndef _WIN32
 // The mounted file systems findmnt calls real, with the drive rules applied: each
 // file system once, in mount-point order.
 std::vector<std::string> FindmntDrives(bool& available) {
@@ -172,5 +175,6 @@ TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
   if (WEXITSTATUS(status) == kChildCannotIsolate) GTEST_SKIP() << "no private mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
 }
+#endif
 
 }  // namespace
