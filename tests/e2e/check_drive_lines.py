@@ -21,10 +21,10 @@ def pixels(twips):
     return round(twips / TPP)
 
 
-def rgb_row(data, width, y):
-    # the row's pixels, each three bytes; a match must start on a pixel boundary
+def row_holds(data, width, y, colour):
+    # whether a pixel of row y has the colour (a match must start on a pixel)
     row = data[y * width * 3:(y + 1) * width * 3]
-    return b"".join(row[i:i + 3] for i in range(0, len(row), 3) if row[i:i + 3] == bytes(PANEL))
+    return any(row[i:i + 3] == colour for i in range(0, len(row), 3))
 
 
 def fail(message):
@@ -43,8 +43,7 @@ def main():
         return tuple(data[i:i + 3])
 
     # The panel colour covers exactly the window the server reports.
-    panel = bytes(PANEL)
-    rows = [y for y in range(sh) if panel in rgb_row(data, sw, y)]
+    rows = [y for y in range(sh) if row_holds(data, sw, y, bytes(PANEL))]
     if not rows:
         fail("no panel-coloured pixel on the screen")
     top, bottom = min(rows), max(rows)
