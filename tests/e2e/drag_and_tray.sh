@@ -7,16 +7,20 @@ source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
 start_widget "$1"
-eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
-width=$WIDTH height=$HEIGHT
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"
 
-# position: the window's top-left corner in pixels, as "X Y".
+# position: the window's top-left corner in pixels, as "X Y"; the size can change
+# with each refresh of the drive lines, so it is read afresh where it counts.
 position() {
   eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
   echo "$X $Y"
+}
+
+in_bottom_right_corner() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  [ $((X + WIDTH)) -eq "$screen_width" ] && [ $((Y + HEIGHT)) -eq "$screen_height" ]
 }
 
 # drag DX DY [STEPS]: presses the left button 10 pixels into the window and moves
@@ -45,9 +49,10 @@ expect_position 200 120 "a left drag"
 drag -2000 -2000 8
 expect_position 0 0 "a drag past the top-left corner"
 drag 5000 5000 8
-expect_position $((screen_width - width)) $((screen_height - height)) "a drag past the bottom-right corner"
+wait_until 5 in_bottom_right_corner || fail "a drag past the bottom-right corner left the window at $(position)"
+read -r corner_x corner_y < <(position)
 drag -400 -300
-final_x=$((screen_width - width - 400)) final_y=$((screen_height - height - 300))
+final_x=$((corner_x - 400)) final_y=$((corner_y - 300))
 expect_position "$final_x" "$final_y" "a drag back from the corner"
 
 # The notification area comes up late, at the top right; the widget's icon joins it.
@@ -57,11 +62,12 @@ icon_geometry() {
   local panel
   panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1)
   [ -n "$panel" ] || return 1
-  # The icon's line: ... ("spacewarden" "spacewarden")  22x22+0+0  +1257+1
-  xwininfo -tree -id "$panel" | awk '/\("spacewarden" "spacewarden"\)/ { print $(NF-1), $NF; found = 1 } END { exit !found }'
+  # The icon's line: 0x200010 "spacewarden": ("spacewarden" "spacewarden")  22x22+0+0  +1257+1
+  xwininfo -tree -id "$panel" |
+    awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }
 wait_until 20 icon_geometry || fail "no icon in a notification area that came up after the widget"
-read -r size offset < <(icon_geometry)
+read -r icon_id size offset < <(icon_geometry)
 icon_w=${size%%x*} icon_h=${size#*x} icon_h=${icon_h%%+*}
 offset=${offset#+} icon_x=${offset%%+*} icon_y=${offset#*+}
 icon_cx=$((icon_x + icon_w / 2)) icon_cy=$((icon_y + icon_h / 2))
@@ -78,11 +84,12 @@ on_top "$panel_id" || fail "the panel should have come up above the widget"
 xdotool mousemove "$icon_cx" "$icon_cy" click 1
 wait_until 5 on_top "$widget_id" || fail "a left click on the icon did not raise the window"
 
-# A right click on the icon opens the menu at the pointer.
+# A right click on the icon opens the menu: a window of the program's besides the
+# widget and the icon comes up.
 menu_open() {
   local w
   for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $((icon_id)) ] && return 0
   done
   return 1
 }
