@@ -1,8 +1,13 @@
 #include "window/qt/tray_icon.h"
 
+#include <cstdint>
+
 #include "window/qt/program_icon.h"
 #include "window/tray_code.h"
 
+namespace {
+
+// The mouse message a tray activation stands for (0 for an activation that is none).
 std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::Trigger:
@@ -18,6 +23,8 @@ std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
   }
   return 0;
 }
+
+}  // namespace
 
 TrayIcon::TrayIcon(QObject* parent) : TrayIcon(Patience{}, parent) {}
 

@@ -1,18 +1,15 @@
 #pragma once
-// The program's notification-area icon with the tip "Spacewarden": registered as
-// the main window's last load step and removed as the first close step, it turns
-// a left press into showWindowRequested and a right press into menuRequested.
+// The program's notification-area icon.
 
 #include <chrono>
-#include <cstdint>
 
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-// The mouse message a tray activation stands for (0 for an activation that is none).
-std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason);
-
+// The icon with the tip "Spacewarden", registered as the main window's last load
+// step and removed as its first close step; it turns a left press into
+// showWindowRequested and a right press into menuRequested.
 class TrayIcon final : public QObject {
   Q_OBJECT
 
