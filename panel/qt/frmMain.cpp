@@ -238,17 +238,21 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   const int shift = ShiftBits(mouse->modifiers());
   // A press reports the button that went down, a move every button held.
   const int button = ButtonBits(type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button()));
+  // Qt hands a quick second press over as a double-click instead of a press. Only
+  // the left button double-clicks; for the others it is a press like any other,
+  // so a quick second right click opens the menu again.
+  const bool press = type == QEvent::MouseButtonPress || (type == QEvent::MouseButtonDblClick && button != 1);
 
   if (watched == frm) {
-    if (type == QEvent::MouseButtonPress) frm_MouseDown(button, shift, x, y);
+    if (press) frm_MouseDown(button, shift, x, y);
     if (type == QEvent::MouseMove) frm_MouseMove(button, shift, x, y);
     return false;
   }
   for (int i = 0; i < kSlotCount; ++i) {
     if (watched != lbl[static_cast<std::size_t>(i)]) continue;
-    if (type == QEvent::MouseButtonPress) lbl_MouseDown(i, button, shift, x, y);
+    if (press) lbl_MouseDown(i, button, shift, x, y);
     if (type == QEvent::MouseMove) lbl_MouseMove(i, button, shift, x, y);
-    if (type == QEvent::MouseButtonDblClick) lbl_DblClick(i);
+    if (type == QEvent::MouseButtonDblClick && button == 1) lbl_DblClick(i);
     // A line's mouse events end here: passed on (a label ignores them), they would
     // reach the frame as a second press or move, in the frame's coordinates.
     event->accept();

@@ -1,7 +1,7 @@
 // The context menu on the drive panel and its commands.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <vector>
 
 #include <QAction>
 #include <QLabel>
@@ -31,24 +31,29 @@ struct OpenedMenu {
   QWindow* owner = nullptr;
 };
 
-// Presses and releases `button` on `target` through the main window's native
-// window, as the display delivers it, and reads the menu if one opened (then
-// dismisses it).
-std::optional<OpenedMenu> Press(frmMain& form, QWidget& target, Qt::MouseButton button) {
+enum class Clicks { Single, Double };
+
+// Clicks `button` on `target` through the main window's native window, as the
+// display delivers it, and reads every menu that opened (dismissing each).
+std::vector<OpenedMenu> Click(frmMain& form, QWidget& target, Qt::MouseButton button,
+                              Clicks clicks = Clicks::Single) {
   QMenu& menu = *frmVer::Instance().Menu;
-  std::optional<OpenedMenu> opened;
-  // The reader looks again until the press has been handled: the menu, when it
+  std::vector<OpenedMenu> opened;
+  // The reader looks again until the clicks have been handled: the menu, when it
   // opens, runs its own event loop, in which the reader dismisses it.
   QTimer reader;
   QObject::connect(&reader, &QTimer::timeout, [&] {
     if (!menu.isVisible()) return;
-    opened = OpenedMenu{VisibleCaptions(menu), menu.windowHandle()->transientParent()};
+    opened.push_back({VisibleCaptions(menu), menu.windowHandle()->transientParent()});
     menu.hide();
   });
   reader.start(5);
   const QPoint at = test::PointOn(form, target);
-  QTest::mousePress(form.windowHandle(), button, {}, at);
-  QTest::mouseRelease(form.windowHandle(), button, {}, at);
+  if (clicks == Clicks::Double) {
+    QTest::mouseDClick(form.windowHandle(), button, {}, at);
+  } else {
+    QTest::mouseClick(form.windowHandle(), button, {}, at);
+  }
   return opened;
 }
 
@@ -62,12 +67,16 @@ TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever)
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
-    const std::optional<OpenedMenu> right = Press(form, *target, Qt::RightButton);
-    ASSERT_TRUE(right.has_value());
-    EXPECT_EQ(right->captions, fiveLines);
-    EXPECT_EQ(right->owner, form.windowHandle());
-    EXPECT_FALSE(Press(form, *target, Qt::LeftButton).has_value());
-    EXPECT_FALSE(Press(form, *target, Qt::MiddleButton).has_value());
+    const std::vector<OpenedMenu> right = Click(form, *target, Qt::RightButton);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(right[0].captions, fiveLines);
+    EXPECT_EQ(right[0].owner, form.windowHandle());
+    EXPECT_TRUE(Click(form, *target, Qt::LeftButton).empty());
+    EXPECT_TRUE(Click(form, *target, Qt::MiddleButton).empty());
+    // Qt hands a quick second press over as a double-click; on the right button it
+    // opens the menu again and never the options dialog.
+    EXPECT_EQ(Click(form, *target, Qt::RightButton, Clicks::Double).size(), 2u);
+    EXPECT_EQ(frmOption::Loaded(), nullptr);
   }
 }
 

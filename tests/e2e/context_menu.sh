@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real widget's context menu: a right click on the panel opens it at the
+# pointer, a left click does not; its access keys switch always-on-top (written
+# to the settings file at once), open the About box and the options dialog, and
+# Exit ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_virtual_display
+start_widget "$1"
+
+# menu_window: the widget's open pop-up menu, if any: its one mapped window that
+# bypasses the window manager.
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    # (read whole: grep -q would close the pipe early, a failure under pipefail)
+    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+menu_open() { menu_window >/dev/null; }
+menu_closed() { ! menu_open; }
+
+# click_panel BUTTON: clicks 10 pixels into the widget's window.
+click_panel() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
+}
+
+# open_menu: a right click on the panel opens the menu with its top-left corner at the pointer.
+open_menu() {
+  click_panel 3
+  wait_until 5 menu_open || fail "a right click on the panel opened no menu"
+  local pointer menu
+  pointer=$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd' ')
+  eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
+  menu="$X $Y"
+  [ "$menu" = "$pointer" ] || fail "the menu opened at $menu, not at the pointer ($pointer)"
+}
+
+click_panel 1
+sleep 0.5
+menu_open && fail "a left click opened the menu"
+
+open_menu
+xdotool key Escape
+wait_until 5 menu_closed || fail "Esc did not dismiss the menu"
+
+open_menu
+xdotool key z
+wait_until 5 bash -c "grep -q '^Front=1' '$SETTINGS_FILE'" || fail "always-on-top did not write Front=1"
+open_menu
+xdotool key z
+wait_until 5 bash -c "grep -q '^Front=0' '$SETTINGS_FILE'" || fail "always-on-top off did not write Front=0"
+
+open_menu
+xdotool key a
+wait_until 5 xdotool search --onlyvisible --name '^バージョン情報$' || fail "About opened no About box"
+open_menu
+xdotool key o
+wait_until 5 xdotool search --onlyvisible --name '^オプション$' || fail "Options opened no options dialog"
+
+open_menu
+xdotool key x
+widget_ended() { ! kill -0 "$WIDGET_PID" 2>/dev/null; }
+wait_until 20 widget_ended || fail "Exit from the menu did not end the widget"
+status=0
+wait "$WIDGET_PID" || status=$?
+WIDGET_PID=
+[ "$status" -eq 0 ] || fail "exit status $status after Exit"
+echo "context menu: passed"
