@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <QWindow>
@@ -20,11 +19,14 @@
 #include "dialogs/qt/frmOption.h"
 #include "dialogs/qt/twips_layout.h"
 #include "panel/qt/frmMain.h"
+#include "panel/qt/look.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/window_manager_hints.h"
 #include "window/qt/program_icon.h"
 
 namespace {
+
+constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 
 QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
   QAction* entry = menu.addAction(QString::fromUtf8(caption));
@@ -32,7 +34,7 @@ QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
   return entry;
 }
 
-QLabel* AutoSizedLabel(QWidget& window, double left, double top, double width, double height) {
+QLabel* PlacedLabel(QWidget& window, double left, double top, double width, double height) {
   auto* label = new QLabel(&window);
   dialogs::PlaceInTwips(*label, left, top, width, height);
   return label;
@@ -76,9 +78,9 @@ frmVer::frmVer()
       menOption(AddEntry(*Menu, "オプション(&O)", false)),
       menEnd(AddEntry(*Menu, "終了(&X)", false)),
       Image1(new QLabel(this)),
-      lblTitle(AutoSizedLabel(*this, 1620, 315, 1560, 180)),
-      lblCopy(AutoSizedLabel(*this, 1620, 675, 1755, 180)),
-      lblAdo(AutoSizedLabel(*this, 1620, 1050, 2250, 180)),
+      lblTitle(PlacedLabel(*this, 1620, 315, 1560, 180)),
+      lblCopy(PlacedLabel(*this, 1620, 675, 1755, 180)),
+      lblAdo(PlacedLabel(*this, 1620, 1050, 2250, 180)),
       btnEnd(new QPushButton(QStringLiteral("OK"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("バージョン情報"));
@@ -92,9 +94,7 @@ frmVer::frmVer()
   QFont linkFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
   linkFont.setUnderline(true);
   lblAdo->setFont(linkFont);
-  QPalette linkPalette = lblAdo->palette();
-  linkPalette.setColor(QPalette::WindowText, Qt::blue);
-  lblAdo->setPalette(linkPalette);
+  SetForeColor(*lblAdo, kLinkBlue);
   lblAdo->setCursor(Qt::PointingHandCursor);
   lblAdo->installEventFilter(this);
 
