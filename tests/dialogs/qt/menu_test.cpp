@@ -13,7 +13,7 @@
 #include "app/mSubMain.h"
 #include "dialogs/qt/frmOption.h"
 #include "dialogs/qt/frmVer.h"
-#include "tests/dialogs/qt/loaded_panel.h"
+#include "tests/support/qt/loaded_panel.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ std::vector<OpenedMenu> Click(frmMain& form, QWidget& target, Qt::MouseButton bu
 }
 
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
-  PrepareSettings();
   frmMain& form = Load();
   QLabel& line = test::ShowLine(form, 3, QStringLiteral("C:"));
   const QStringList fiveLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
@@ -176,7 +175,6 @@ TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
 }
 
 TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
-  PrepareSettings();
   frmMain& form = Load();
   frmVer::Instance().menOption->trigger();
   frmOption* dialog = frmOption::Loaded();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include <QApplication>
@@ -16,7 +17,17 @@
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/frmOption.h"
 #include "panel/qt/look.h"
-#include "tests/dialogs/qt/loaded_panel.h"
+#include "tests/support/qt/loaded_panel.h"
+
+namespace dialogs {
+
+// Font choices read in failure messages.
+void PrintTo(const FontChoice& font, std::ostream* out) {
+  *out << '"' << font.name.toStdString() << "\" " << font.size << "pt" << (font.bold ? " bold" : "")
+       << (font.italic ? " italic" : "");
+}
+
+}  // namespace dialogs
 
 namespace {
 
@@ -53,7 +64,8 @@ class AnsweredChoosers final {
 
 class OptionsDialog : public test::LoadedPanel {
  protected:
-  // A panel whose first line has a look of its own, unlike the others.
+  // A panel whose first line has a look of its own, unlike the others, over a
+  // first-run settings file (again, for tests that load it more than once).
   frmMain& LoadStyled() {
     PrepareSettings();
     frmMain& form = Load();

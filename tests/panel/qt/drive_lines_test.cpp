@@ -11,7 +11,7 @@
 #include "panel/drive_layout.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/qt/loaded_panel.h"
 #include "window/twips.h"
 
 namespace {
@@ -22,29 +22,8 @@ Drive Readable(const char16_t* letter, double freeBytes) { return {letter, true,
 Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }
 
 // The main window over a table of drives and a settings file of the test's own.
-class DriveLines : public ::testing::Test {
+class DriveLines : public test::LoadedPanel {
  protected:
-  void SetUp() override {
-    gSetting = typSetting{};
-    folder.Write("Volumewarden.ini", "[Spacewarden]\r\n");
-    clsIni = std::make_unique<cIniFile>();
-    clsIni->FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
-    clsIni->Section(u"Spacewarden");
-  }
-
-  void TearDown() override {
-    if (window) window->close();
-    clsIni.reset();
-  }
-
-  frmMain& Load(std::vector<Drive> drives) {
-    auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
-    table = source.get();
-    window = std::make_unique<frmMain>(std::move(source));
-    window->Load();
-    return *window;
-  }
-
   void Tick(std::int16_t force = 0) { window->S_SetDisk(force); }
 
   QLabel& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
@@ -71,10 +50,6 @@ class DriveLines : public ::testing::Test {
     EXPECT_EQ(window->size(), QSize(Pixels(layout.windowWidth), Pixels(layout.windowHeight)));
     EXPECT_EQ(window->frm->size(), QSize(Pixels(layout.frameWidth), Pixels(layout.frameHeight)));
   }
-
-  test::TempDir folder;
-  std::unique_ptr<frmMain> window;
-  platform::TableDriveSource* table = nullptr;
 };
 
 TEST_F(DriveLines, EachReadableDriveGetsALineAndTheWindowFitsThem) {

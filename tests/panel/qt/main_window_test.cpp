@@ -1,41 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "panel/qt/look.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/qt/loaded_panel.h"
 
 namespace {
 
-// A main window over a settings file of the test's own, loaded with the given
-// stored values.
-class MainWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    gSetting = typSetting{};
-    folder.Write("Volumewarden.ini", "[Spacewarden]\r\n");
-    clsIni = std::make_unique<cIniFile>();
-    clsIni->FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
-    clsIni->Section(u"Spacewarden");
-  }
-
-  void TearDown() override {
-    if (window) window->close();
-    clsIni.reset();
-  }
-
-  frmMain& Load() {
-    window = std::make_unique<frmMain>();
-    window->Load();
-    return *window;
-  }
-
-  test::TempDir folder;
-  std::unique_ptr<frmMain> window;
-};
+using MainWindow = test::LoadedPanel;
 
 TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
   gSetting.Top = u"1500";

@@ -18,38 +18,18 @@
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/qt/loaded_panel.h"
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public test::LoadedPanel {
  protected:
-  void SetUp() override {
-    gSetting = typSetting{};
-    folder.Write("Volumewarden.ini", "[Spacewarden]\r\n");
-    clsIni = std::make_unique<cIniFile>();
-    clsIni->FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
-    clsIni->Section(u"Spacewarden");
-  }
-
-  void TearDown() override {
-    if (window) window->close();
-    if (frmVer::IsLoaded()) delete &frmVer::Instance();
-    clsIni.reset();
-  }
-
   // The window at 100, 100 pixels with one drive line.
   frmMain& Load() {
     gSetting.Top = u"1500";
     gSetting.Left = u"1500";
-    window = std::make_unique<frmMain>(std::make_unique<platform::TableDriveSource>(
-        std::vector<platform::Drive>{{u"C:", true, 1e9, 2e9}}));
-    window->Load();
-    return *window;
+    return LoadedPanel::Load();
   }
-
-  test::TempDir folder;
-  std::unique_ptr<frmMain> window;
 };
 
 // A mouse event as the window system delivers it to `control`, at a point on it.
@@ -119,7 +99,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   ASSERT_NE(icon, nullptr);
   bool positionSavedWhenIconWent = true;
   QObject::connect(icon, &QObject::destroyed, [&] {
-    positionSavedWhenIconWent = folder.Read("Volumewarden.ini").find("Top=") != std::string::npos;
+    positionSavedWhenIconWent = SettingsBytes().find("Top=") != std::string::npos;
   });
   form.Move(3000, 1500);
 
@@ -131,7 +111,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   EXPECT_EQ(clsIni->GetString(u"Top", u"?"), u"1500");
   EXPECT_EQ(clsIni->GetString(u"Left", u"?"), u"3000");
   for (const char16_t* key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    EXPECT_NE(folder.Read("Volumewarden.ini").find(rt::Utf8(key) + "="), std::string::npos) << rt::Utf8(key);
+    EXPECT_NE(SettingsBytes().find(rt::Utf8(key) + "="), std::string::npos) << rt::Utf8(key);
   }
 }
 

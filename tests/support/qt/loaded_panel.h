@@ -1,17 +1,17 @@
 #pragma once
-// A main window loaded as start-up leaves it, over a settings file of the test's
-// own: the file's values read into gSetting and clsIni bound to the file.
+// A main window as start-up leaves it, over a settings file of the test's own
+// and a table of drives the test controls.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
+#include <vector>
 
 #include <QPoint>
 
-#include "dialogs/qt/choosers.h"
 #include "panel/qt/frmMain.h"
+#include "platform/drives.h"
 #include "tests/support/temp_dir.h"
 
 class QLabel;
@@ -19,9 +19,6 @@ class QString;
 class QWidget;
 
 namespace test {
-
-// Font choices read in failure messages.
-void PrintTo(const dialogs::FontChoice& font, std::ostream* out);
 
 // A point of `window` at which a press reaches `target` (a visible child).
 QPoint PointOn(QWidget& window, QWidget& target);
@@ -31,6 +28,7 @@ QLabel& ShowLine(frmMain& form, int slot, const QString& caption);
 
 class LoadedPanel : public ::testing::Test {
  protected:
+  // Runs start-up over a first-run settings file.
   void SetUp() override;
   // Closes every window the test left and destroys them, so the next test starts
   // without a menu window or options dialog.
@@ -39,13 +37,16 @@ class LoadedPanel : public ::testing::Test {
   // Writes the settings file with `lines` below its section header and reads it
   // as start-up does.
   void PrepareSettings(const std::string& lines = "");
-  // Loads the main window over one drive, C, 1 GB free of 2 GB.
-  frmMain& Load();
+  // Loads the main window over the drives, by default one: C, 1 GB free of 2 GB.
+  frmMain& Load(std::vector<platform::Drive> drives = {{u"C", true, 1e9, 2e9}});
   // The key's value in the settings file as it is now; empty when missing.
   std::string Stored(const char* key) const;
+  // The settings file's bytes as they are now.
+  std::string SettingsBytes() const;
 
   TempDir folder;
   std::unique_ptr<frmMain> window;
+  platform::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
 }  // namespace test

@@ -1,17 +1,16 @@
-#include "tests/dialogs/qt/loaded_panel.h"
+#include "tests/support/qt/loaded_panel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include <vector>
-
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
-#include "platform/drives.h"
 
 namespace test {
 namespace {
+
+constexpr char kSettingsFile[] = "tester/Volumewarden.ini";
 
 bool TestAccount(rt::Text& domain, rt::Text& account) {
   domain = u"test";
@@ -21,7 +20,7 @@ bool TestAccount(rt::Text& domain, rt::Text& account) {
 
 }  // namespace
 
-void LoadedPanel::SetUp() { gSetting = typSetting{}; }
+void LoadedPanel::SetUp() { PrepareSettings(); }
 
 void LoadedPanel::TearDown() {
   if (window) window->close();
@@ -33,28 +32,27 @@ void LoadedPanel::TearDown() {
 }
 
 void LoadedPanel::PrepareSettings(const std::string& lines) {
-  folder.Write("tester/Volumewarden.ini", "[Spacewarden]\r\n" + lines);
+  gSetting = typSetting{};
+  folder.Write(kSettingsFile, "[Spacewarden]\r\n" + lines);
   ASSERT_TRUE(::PrepareSettings(rt::FromUtf8(folder.Path().string()), TestAccount));
 }
 
-frmMain& LoadedPanel::Load() {
-  window = std::make_unique<frmMain>(std::make_unique<platform::TableDriveSource>(
-      std::vector<platform::Drive>{{u"C", true, 1e9, 2e9}}));
+frmMain& LoadedPanel::Load(std::vector<platform::Drive> drives) {
+  auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
+  table = source.get();
+  window = std::make_unique<frmMain>(std::move(source));
   window->Load();
   return *window;
 }
 
 std::string LoadedPanel::Stored(const char* key) const {
   cIniFile file;
-  file.FileName(rt::FromUtf8((folder.Path() / "tester" / "Volumewarden.ini").string()));
+  file.FileName(rt::FromUtf8((folder.Path() / kSettingsFile).string()));
   file.Section(u"Spacewarden");
   return rt::Utf8(file.GetString(rt::FromUtf8(key), u""));
 }
 
-void PrintTo(const dialogs::FontChoice& font, std::ostream* out) {
-  *out << '"' << font.name.toStdString() << "\" " << font.size << "pt" << (font.bold ? " bold" : "")
-       << (font.italic ? " italic" : "");
-}
+std::string LoadedPanel::SettingsBytes() const { return folder.Read(kSettingsFile); }
 
 QLabel& ShowLine(frmMain& form, int slot, const QString& caption) {
   QLabel& line = *form.lbl[static_cast<std::size_t>(slot)];
