@@ -3,28 +3,13 @@
 # program folder, lets it settle, and counts the context switches of each of its
 # threads over a quiet stretch (each sleep of a thread is one wake-up after it).
 # Usage: benchmarks/idle_wakeups.sh path/to/spacewarden [seconds]
-set -euo pipefail
 binary=$(realpath "$1")
 seconds=${2:-20}
-source "$(dirname "$0")/../scripts/virtual_display.sh"
-
-folder=$(mktemp -d)
-widget=
-cleanup() {
-  [ -n "$widget" ] && kill "$widget" 2>/dev/null && wait "$widget" 2>/dev/null || true
-  stop_virtual_display
-  rm -rf "$folder"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 
 start_virtual_display
-cp "$binary" "$folder/spacewarden"
-"$folder/spacewarden" &
-widget=$!
-for _ in $(seq 100); do
-  xdotool search --name '^Spacewarden$' >/dev/null 2>&1 && break
-  sleep 0.2
-done
+start_widget "$binary"
+widget=$WIDGET_PID
 sleep 3
 
 # "thread-id:name switches-so-far", one line per thread

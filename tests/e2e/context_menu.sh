@@ -65,10 +65,5 @@ wait_until 5 xdotool search --onlyvisible --name '^オプション$' || fail "Op
 
 open_menu
 xdotool key x
-widget_ended() { ! kill -0 "$WIDGET_PID" 2>/dev/null; }
-wait_until 20 widget_ended || fail "Exit from the menu did not end the widget"
-status=0
-wait "$WIDGET_PID" || status=$?
-WIDGET_PID=
-[ "$status" -eq 0 ] || fail "exit status $status after Exit"
+expect_clean_exit "Exit from the menu"
 echo "context menu: passed"

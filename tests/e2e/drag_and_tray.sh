@@ -99,12 +99,7 @@ wait_until 5 menu_open || fail "a right click on the icon opened no menu"
 
 # Its Exit entry (access key X) ends the program.
 xdotool key x
-widget_ended() { ! kill -0 "$WIDGET_PID" 2>/dev/null; }
-wait_until 20 widget_ended || fail "Exit from the menu did not end the widget"
-status=0
-wait "$WIDGET_PID" || status=$?
-WIDGET_PID=
-[ "$status" -eq 0 ] || fail "exit status $status after Exit"
+expect_clean_exit "Exit from the menu"
 
 # The close sequence saved the position in twips (15 per pixel at 96 dots per inch).
 [ "$(settings_value Left)" = $((final_x * 15)) ] && [ "$(settings_value Top)" = $((final_y * 15)) ] ||

@@ -46,14 +46,20 @@ start_widget() {
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 }
 
-# stop_widget SIGNAL: sends the signal and waits (bounded) for the exit status.
-stop_widget() {
-  kill "-$1" "$WIDGET_PID"
-  wait_until 20 bash -c "! kill -0 $WIDGET_PID" || fail "the widget did not end after SIG$1"
+# expect_clean_exit WHAT: waits (bounded) until the widget has ended after WHAT
+# and fails unless it ended with status 0.
+expect_clean_exit() {
+  wait_until 20 bash -c "! kill -0 $WIDGET_PID" || fail "the widget did not end after $1"
   local status=0
   wait "$WIDGET_PID" || status=$?
   WIDGET_PID=
-  return "$status"
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+# stop_widget SIGNAL: sends the signal and expects a clean exit.
+stop_widget() {
+  kill "-$1" "$WIDGET_PID"
+  expect_clean_exit "SIG$1"
 }
 
 # settings_value KEY: the value of a key in the settings file (without CR).

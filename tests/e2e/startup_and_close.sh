@@ -9,9 +9,7 @@ start_widget "$1"
 [ "$(cat "$SETTINGS_FILE")" = $'[Spacewarden]\r' ] || fail "first run: the settings file should hold only its section line"
 xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"
 
-status=0
-stop_widget TERM || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+stop_widget TERM
 
 for key in Top Left Font Fore Back Itar Bold Size; do
   grep -q "^$key=" "$SETTINGS_FILE" || fail "key $key missing after close"
