@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "helpers/cFunc.h"
-#include "tests/support/message_capture.h"
 #include "runtime/error.h"
 #include "runtime/regional.h"
+#include "tests/support/message_capture.h"
 #include "tests/support/raised.h"
 
 namespace {
 
 using rt::Text;
-
 using test::Raised;
 
 struct TextRow {

@@ -7,7 +7,6 @@
 namespace {
 
 using rt::Text;
-
 using test::Raised;
 
 struct TextRow {
