@@ -1,5 +1,7 @@
 #include "dialogs/qt/frmOption.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+// Pixels between a caption and its sample.
+constexpr int kCaptionGap = 4;
 
 // Where each row of the dialog sits, in twips: caption, sample and its button.
 struct RowDesign {
@@ -70,6 +74,7 @@ frmOption::frmOption(frmMain& main)
       main_(main) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("オプション"));
+  setFont(dialogs::DesignFont());
   setWindowIcon(ProgramIcon());
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const RowDesign& row = kRows[i];
@@ -79,6 +84,10 @@ frmOption::frmOption(frmMain& main)
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     dialogs::PlaceInTwips(*lblColor[i], 840, row.top, row.sampleWidth, 330);
+    // A font whose captions come out wider than designed would run under the
+    // sample; such a caption keeps its gap to the sample and grows to the left.
+    const int overlap = lblColName[i]->geometry().right() + kCaptionGap - lblColor[i]->x();
+    if (overlap > 0) lblColName[i]->move(std::max(0, lblColName[i]->x() - overlap), lblColName[i]->y());
     btnColor[i] = new QPushButton(QStringLiteral("..."), this);
     dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, 330, 330);
     connect(btnColor[i], &QPushButton::clicked, this, [this, i] { btnColor_Click(static_cast<int>(i)); });

@@ -84,14 +84,16 @@ frmVer::frmVer()
       btnEnd(new QPushButton(QStringLiteral("OK"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("バージョン情報"));
+  setFont(dialogs::DesignFont());
+  // The separator's caption is "-" by its nature; it carries no text of its own,
+  // since Qt would draw a separator's text as a heading.
   menName->setVisible(false);
-  btnKugiri1->setText(QStringLiteral("-"));
 
   setWindowIcon(ProgramIcon());
   dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
   Image1->setPixmap(ProgramIcon().pixmap(32, 32));
   dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
-  QFont linkFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
+  QFont linkFont = dialogs::DesignFont();
   linkFont.setUnderline(true);
   lblAdo->setFont(linkFont);
   SetForeColor(*lblAdo, kLinkBlue);

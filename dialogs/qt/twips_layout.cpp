@@ -1,5 +1,6 @@
 #include "dialogs/qt/twips_layout.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -41,5 +42,7 @@ void SizeAndCentre(QWidget& window, double width, double height) {
     window.move(placed.topLeft());
   }
 }
+
+QFont DesignFont() { return QFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9); }
 
 }  // namespace dialogs

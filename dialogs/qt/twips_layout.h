@@ -1,7 +1,8 @@
 #pragma once
-// The designs of the dialogs give places and sizes in twips; these put them on
-// the screen the dialog is shown on.
+// The designs of the dialogs give places and sizes in twips, and the font they
+// are drawn in; these put them on the screen the dialog is shown on.
 
+class QFont;
 class QWidget;
 
 namespace dialogs {
@@ -14,5 +15,9 @@ void PlaceInTwips(QWidget& control, double left, double top, double width, doubl
 
 // Gives a window its designed size in twips and centres it on its screen.
 void SizeAndCentre(QWidget& window, double width, double height);
+
+// The font of the designs: "ＭＳ Ｐゴシック", 9 points (a proportional Japanese font,
+// which the captions' designed widths assume).
+QFont DesignFont();
 
 }  // namespace dialogs
