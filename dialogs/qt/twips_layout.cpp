@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
 namespace dialogs {
@@ -20,13 +21,8 @@ int Pixels(double value, double perPixel) { return twips::ToPixels(value, perPix
 
 }  // namespace
 
-double TwipsPerPixel(const QWidget& widget) {
-  const QScreen* screen = ScreenOf(widget);
-  return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
-}
-
 void PlaceInTwips(QWidget& control, double left, double top, double width, double height) {
-  const double perPixel = TwipsPerPixel(control);
+  const double perPixel = twips::ScreenTwipsPerPixel();
   control.setGeometry(Pixels(left, perPixel), Pixels(top, perPixel), Pixels(width, perPixel),
                       Pixels(height, perPixel));
 }
@@ -34,7 +30,7 @@ void PlaceInTwips(QWidget& control, double left, double top, double width, doubl
 // The frame the window manager adds is not known before the window is first
 // shown, so the designed outer size becomes the client area's size.
 void SizeAndCentre(QWidget& window, double width, double height) {
-  const double perPixel = TwipsPerPixel(window);
+  const double perPixel = twips::ScreenTwipsPerPixel();
   window.resize(Pixels(width, perPixel), Pixels(height, perPixel));
   if (const QScreen* screen = ScreenOf(window)) {
     QRect placed(QPoint(), window.size());

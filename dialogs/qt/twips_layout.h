@@ -7,9 +7,6 @@ class QWidget;
 
 namespace dialogs {
 
-// Twips per pixel of the screen that shows `widget` (the primary screen before it is shown).
-double TwipsPerPixel(const QWidget& widget);
-
 // Puts a control at its designed place and size, in twips of its window's client area.
 void PlaceInTwips(QWidget& control, double left, double top, double width, double height);
 

@@ -20,6 +20,7 @@
 #include "runtime/number.h"
 #include "window/drag.h"
 #include "window/qt/program_icon.h"
+#include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
 namespace {
@@ -204,10 +205,7 @@ void frmMain::S_frmFront() {
   SaveSetting(*clsIni, gSetting, u"Front");
 }
 
-double frmMain::TwipsPerPixel() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
-}
+double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
 
 float frmMain::Left() const { return static_cast<float>(twips::FromPixels(x(), TwipsPerPixel())); }
 float frmMain::Top() const { return static_cast<float>(twips::FromPixels(y(), TwipsPerPixel())); }
