@@ -16,7 +16,9 @@ fi
 
 source scripts/virtual_display.sh
 start_virtual_display
-trap 'kill "$widget" 2>/dev/null; wait "$widget" 2>/dev/null; stop_virtual_display' EXIT
+widget=
+# Ctrl-C reaches the widget too, which then closes in order and saves its settings.
+trap '[ -n "$widget" ] && { kill "$widget" 2>/dev/null; wait "$widget" 2>/dev/null; }; stop_virtual_display' EXIT
 "$binary" &
 widget=$!
 for _ in $(seq 50); do
@@ -29,4 +31,5 @@ import -display "$DISPLAY" -window root "$screenshot"
 echo "No display found: the widget runs on the virtual display $DISPLAY."
 echo "Screenshot after start-up: $screenshot"
 echo "Press Ctrl-C to end the widget."
-wait "$widget"
+wait "$widget" || true
+widget=

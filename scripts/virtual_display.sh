@@ -6,7 +6,9 @@ start_virtual_display() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # A session of its own keeps a Ctrl-C at the terminal from ending the display
+  # before the programs on it have closed in order.
+  setsid Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   if ! read -r -t 20 number <"$fifo"; then
     rm -f "$fifo"
