@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -53,6 +54,13 @@ std::uint32_t ColourValue(const rt::Text& text) {
 int ButtonBits(Qt::MouseButtons buttons) {
   return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
          (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// A window coordinate in whole pixels. One beyond the largest that Qt gives a
+// window raises an overflow, so a stored position no screen can hold is not applied.
+int PixelCoordinate(float twips, double perPixel) {
+  if (!(std::fabs(twips / perPixel) <= QWIDGETSIZE_MAX)) rt::Raise(rt::ErrorKind::Overflow);
+  return twips::ToPixels(twips, perPixel);
 }
 
 int ShiftBits(Qt::KeyboardModifiers modifiers) {
@@ -214,7 +222,7 @@ float frmMain::Height() const { return static_cast<float>(twips::FromPixels(heig
 
 void frmMain::Move(float left, float top) {
   const double tpp = TwipsPerPixel();
-  move(twips::ToPixels(left, tpp), twips::ToPixels(top, tpp));
+  move(PixelCoordinate(left, tpp), PixelCoordinate(top, tpp));
 }
 
 bool frmMain::event(QEvent* event) {

@@ -40,6 +40,7 @@ class frmMain final : public QWidget {
   float Top() const;
   float Width() const;
   float Height() const;
+  // Moves the window; an edge beyond any screen coordinate raises an overflow.
   void Move(float left, float top);
 
   QFrame* frm;

@@ -21,13 +21,19 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
   EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(MainWindow, PositionThatIsNotANumberKeepsThePlatformsPlacementOfThatEdge) {
-  gSetting.Top = u"abc";
-  gSetting.Left = u"1500";
+// An edge that cannot be applied (not a number, or beyond any screen coordinate)
+// keeps the platform's placement; the other edge is restored.
+TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
   const int defaultTop = frmMain().y();
-  frmMain& form = Load();
-  EXPECT_EQ(form.y(), defaultTop);
-  EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
+  for (const char16_t* top : {u"abc", u"1e30", u"-3e38"}) {
+    SCOPED_TRACE(rt::Utf8(top));
+    gSetting.Top = top;
+    gSetting.Left = u"1500";
+    frmMain& form = Load();
+    EXPECT_EQ(form.y(), defaultTop);
+    EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
+    window->close();
+  }
 }
 
 TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
