@@ -64,6 +64,8 @@ TEST(ParseNumber, FormsTheProgramReads) {
   }
   EXPECT_EQ(Raised([] { rt::ParseNumber(u"1e400"); }), rt::ErrorKind::Overflow);
   EXPECT_EQ(Raised([] { rt::ParseNumber(u"&H100000000"); }), rt::ErrorKind::Overflow);
+  EXPECT_EQ(Raised([] { rt::ParseNumber(u"-&H80000000"); }), rt::ErrorKind::Overflow);
+  EXPECT_EQ(rt::ParseNumber(u"-&H7FFFFFFF"), -2147483647.0);
 }
 
 TEST(NumberText, PlatformPrecisionAndLocaleMark) {
