@@ -170,7 +170,9 @@ class ProfileFile final {
 
   Load Read(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos) return Load::Failed;
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a named pipe at the path would hold the open until a
+    // writer came; it is refused below like anything else that is not a file.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.Valid()) return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Failed;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return Load::Failed;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -243,13 +247,28 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
 }
 
+// Something that is not a file where the file should be: a folder, or a named
+// pipe, which must not make a read wait for a writer.
 TEST_F(ProfileTest, UnreadablePathsGiveDefaultsAndFailedWrites) {
-  fs::create_directory(Path());  // a folder where the file should be
-  EXPECT_EQ(Get("S", "k"), "<default>");
-  EXPECT_FALSE(Set("S", "k", "v"));
-  std::string buffer(10, 'x');
-  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
-  EXPECT_EQ(buffer[0], '\0');
+  std::vector<bool> pipes{false};
+#ifndef _WIN32
+  pipes.push_back(true);
+#endif
+  for (const bool pipe : pipes) {
+    SCOPED_TRACE(pipe ? "named pipe" : "folder");
+    fs::remove(Path());
+#ifndef _WIN32
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    }
+#endif
+    if (!pipe) fs::create_directory(Path());
+    EXPECT_EQ(Get("S", "k"), "<default>");
+    EXPECT_FALSE(Set("S", "k", "v"));
+    std::string buffer(10, 'x');
+    EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+  }
   EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "v", ""));
 }
 
