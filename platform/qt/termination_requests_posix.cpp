@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 namespace platform {
@@ -16,8 +17,11 @@ namespace {
 int g_wakeWriteEnd = -1;
 
 void WakeWindowThread(int) {
+  // The interrupted code may be about to read errno; a full pipe must not change it.
+  const int savedErrno = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t ignored = ::write(g_wakeWriteEnd, &byte, 1);
+  errno = savedErrno;
 }
 
 }  // namespace
