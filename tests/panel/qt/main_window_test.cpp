@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mSubMain.h"
+#include "dialogs/qt/frmVer.h"
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "panel/qt/look.h"
@@ -69,7 +70,10 @@ TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
   frmMain& form = Load();
   ASSERT_EQ(form.TwipsPerPixel(), 15.0);  // the offscreen screen has 96 dots per inch
   form.Move(1500, 750);
+  ASSERT_TRUE(frmVer::IsLoaded());  // the z-order step loaded the menu's window
   form.close();
+  // A close from outside ends the program like Exit: every other window goes too.
+  EXPECT_FALSE(frmVer::IsLoaded());
   window.reset();
 
   cIniFile& ini = *clsIni;
