@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -31,6 +33,17 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The atoms the window's state property holds now.
+std::vector<xcb_atom_t> StateAtoms(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state) {
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return {};
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  return {atoms, atoms + xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t))};
+}
+
 }  // namespace
 
 void SkipTaskbar(QWidget& window) {
@@ -43,8 +56,12 @@ void SkipTaskbar(QWidget& window) {
   // An unmapped window carries the state in its property (Qt merges its own
   // states into it when it maps the window); a mapped one asks the window
   // manager with a client message, as the window-manager hints prescribe.
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32,
-                      static_cast<std::uint32_t>(skip.size()), skip.data());
+  // States already in the property are not added a second time.
+  const std::vector<xcb_atom_t> present = StateAtoms(connection, native, state);
+  for (const xcb_atom_t atom : skip) {
+    if (std::find(present.begin(), present.end(), atom) != present.end()) continue;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32, 1, &atom);
+  }
   if (window.isVisible()) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
