@@ -46,8 +46,11 @@ void Attempt(const std::function<void()>& step) {
 }
 
 // A settings text read as the 32-bit number a colour is kept as.
+// A number outside 0..0xFFFFFF is no colour: the label refuses it.
 std::uint32_t ColourValue(const rt::Text& text) {
-  return static_cast<std::uint32_t>(rt::ToLong(rt::ParseNumber(text))) & 0xFFFFFF;
+  const std::int32_t value = rt::ToLong(rt::ParseNumber(text));
+  if (value < 0 || value > 0xFFFFFF) rt::Raise(rt::ErrorKind::InvalidCall);
+  return static_cast<std::uint32_t>(value);
 }
 
 // The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).

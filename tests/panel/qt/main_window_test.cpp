@@ -60,6 +60,18 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
   }
   EXPECT_EQ(BackColor(*styled.frm), 0x00FF00u);
   EXPECT_EQ(BackColor(styled), 0xFF8080u);  // the window's own colour never changes
+  window->close();
+
+  // A colour that is no number, or a number that is no colour, leaves the first look.
+  for (const char16_t* stored : {u"abc", u"-1", u"16777216", u"4294967296"}) {
+    gSetting.Fore = stored;
+    gSetting.Back = stored;
+    frmMain& refused = Load();
+    EXPECT_EQ(ForeColor(*refused.lbl[0]), 0xFFFFFFu) << rt::Utf8(stored);
+    EXPECT_EQ(BackColor(*refused.lbl[0]), 0xFF8080u) << rt::Utf8(stored);
+    EXPECT_EQ(BackColor(*refused.frm), 0xFF8080u) << rt::Utf8(stored);
+    window->close();
+  }
 }
 
 TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
