@@ -8,8 +8,6 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 export CTEST_PARALLEL_LEVEL=$jobs
-# Leak reports from the system's font and display libraries are not the program's.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 for preset in core-only asan dev; do
   echo "== $preset =="
