@@ -12,7 +12,22 @@
 #include "platform/qt/message_dialog.h"
 #include "platform/qt/termination_requests.h"
 
+namespace {
+
+// The panel places itself and is dragged by its own position, which a Wayland
+// compositor does not let a window do; where X11 is at hand as well (XWayland),
+// the widget runs there, unless the user chose a platform.
+void PreferX11ForPlacement() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+}
+
+}  // namespace
+
 int RunSpacewarden(int argc, char** argv) {
+  PreferX11ForPlacement();
   QApplication app(argc, argv);
   // The program ends when S_UnloadAll has closed its windows, not when the last
   // visible one goes: the menu's window stays loaded while hidden.
