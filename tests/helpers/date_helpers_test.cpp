@@ -4,6 +4,7 @@
 #include "runtime/error.h"
 #include "runtime/regional.h"
 #include "tests/support/message_capture.h"
+#include "tests/helpers/text_rows.h"
 #include "tests/support/raised.h"
 
 namespace {
@@ -11,20 +12,8 @@ namespace {
 using rt::Text;
 using test::Raised;
 
-struct TextRow {
-  const char16_t* in;
-  const char16_t* out;
-};
-
-using TextMethod = Text (cFunc::*)(const Text&) const;
-
-void ExpectRows(TextMethod method, std::initializer_list<TextRow> rows) {
-  const cFunc f;
-  for (const TextRow& row : rows) {
-    const Text in = row.in;
-    EXPECT_EQ((f.*method)(in), row.out) << '"' << rt::Utf8(row.in) << '"';
-  }
-}
+using test::ExpectRows;
+using test::TextRow;
 
 TEST(DateHelpers, TextCuttersKeepTheirExactLengthRules) {
   ExpectRows(&cFunc::getYYYYMMDD, {{u"2007/03/05 12:34:56", u"20070305"},

@@ -2,6 +2,7 @@
 
 #include "helpers/cFunc.h"
 #include "runtime/error.h"
+#include "tests/helpers/text_rows.h"
 #include "tests/support/raised.h"
 
 namespace {
@@ -9,28 +10,22 @@ namespace {
 using rt::Text;
 using test::Raised;
 
-struct TextRow {
-  const char16_t* in;
-  const char16_t* out;
-};
+using test::ExpectRows;
+using test::TextRow;
 
 TEST(NumberHelpers, GetPriceRemovesOnlyCommas) {
-  const cFunc f;
-  for (const TextRow& row : {TextRow{u"1,234,567", u"1234567"}, TextRow{u"1,234.50", u"1234.50"}, TextRow{u",,", u""},
-                             TextRow{u"1234", u"1234"}, TextRow{u"1 234.5'6", u"1 234.5'6"}, TextRow{u"", u""}}) {
-    EXPECT_EQ(f.getPrice(row.in), row.out) << rt::Utf8(row.in);
-  }
+  ExpectRows(&cFunc::getPrice, {{u"1,234,567", u"1234567"}, {u"1,234.50", u"1234.50"}, {u",,", u""},
+                                {u"1234", u"1234"}, {u"1 234.5'6", u"1 234.5'6"}, {u"", u""}});
 }
 
 TEST(NumberHelpers, SetPriceCountsTheCharactersInFrontOfTheLastPoint) {
-  const cFunc f;
-  const TextRow rows[] = {
-      {u"1234", u"1,234"},       {u"12345", u"12,345"}, {u"1234.56", u"1,234.56"}, {u"12345.6", u"12,345.6"},
-      {u"123", u"123"},          {u"123456", u"123456"}, {u"1.2345", u"1.2345"},    {u".1234", u".1,234"},
-      {u"-1234", u"-1,234"},     {u"-123", u"-,123"},   {u"", u""},                {u"1.234.5", u"1.,234.5"},
-      {u"1", u"1"},              {u"1234.", u"1,234."},
-  };
-  for (const TextRow& row : rows) EXPECT_EQ(f.setPrice(row.in), row.out) << rt::Utf8(row.in);
+  ExpectRows(&cFunc::setPrice, {
+                                   {u"1234", u"1,234"},   {u"12345", u"12,345"}, {u"1234.56", u"1,234.56"},
+                                   {u"12345.6", u"12,345.6"}, {u"123", u"123"},  {u"123456", u"123456"},
+                                   {u"1.2345", u"1.2345"}, {u".1234", u".1,234"}, {u"-1234", u"-1,234"},
+                                   {u"-123", u"-,123"},   {u"", u""},           {u"1.234.5", u"1.,234.5"},
+                                   {u"1", u"1"},          {u"1234.", u"1,234."},
+                               });
 }
 
 TEST(NumberHelpers, SetPrice2GivesTheAmountBack) {
