@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/codepage_posix.h"
 #include "platform/file_descriptor_posix.h"
 #include "runtime/error.h"
 
@@ -16,7 +18,8 @@ namespace platform {
 namespace {
 
 // File names go to the file system in the code page the rest of the program's
-// file calls use, so the settings engine and these calls see the same path.
+// file calls use, so the settings engine and these calls see the same path; a
+// path that came from FromAnsiPath gets its own bytes back.
 std::string NativePath(const rt::Text& path) { return ToAnsi(path); }
 
 [[noreturn]] void RaiseFromErrno(int error) {
@@ -43,13 +46,10 @@ bool IsHiddenName(const std::string& path) {
 const char16_t kPathSeparator = u'/';
 
 rt::Text ProgramFolder() {
-  char buffer[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return u".";
-  std::string path(buffer, static_cast<std::size_t>(length));
-  const auto slash = path.find_last_of('/');
-  path.resize(slash == 0 ? 1 : slash);
-  return FromAnsi(path);
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.has_parent_path()) return u".";
+  return FromAnsiPath(program.parent_path().native());
 }
 
 bool PathExists(const rt::Text& path) {

@@ -4,6 +4,7 @@
 
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
+#include "platform/codepage_posix.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,6 +38,21 @@ TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
   EXPECT_TRUE(gSetting.Top.empty() && gSetting.Font.empty() && gSetting.Drive.empty());
   EXPECT_EQ(gSetting.Front, 0);
   EXPECT_EQ(gSetting.Size, 0);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
+  // "caf\xe9" is Latin-1, not UTF-8: the folder's text carries the byte as it is.
+  std::filesystem::create_directory(program.Path() / "caf\xe9");
+  const rt::Text folder = platform::FromAnsiPath((program.Path() / "caf\xe9").native());
+  ASSERT_TRUE(PrepareSettings(folder, FindsAlice));
+  EXPECT_EQ(program.Read("caf\xe9/alice/Volumewarden.ini"), "[Spacewarden]\r\n");
+
+  program.Write("caf\xe9/alice/Volumewarden.ini", "[Spacewarden]\r\nSize=12\r\n");
+  ASSERT_TRUE(PrepareSettings(folder, FindsAlice));
+  EXPECT_EQ(gSetting.Size, 12);
+  EXPECT_TRUE(clsIni->SetString(u"Front", u"1"));
+  EXPECT_EQ(program.Read("caf\xe9/alice/Volumewarden.ini"), "[Spacewarden]\r\nSize=12\r\nFront=1\r\n");
   EXPECT_TRUE(messages.Messages().empty());
 }
 
