@@ -41,17 +41,22 @@ class SingleStart : public ::testing::Test {
     return handedOver;
   }
 
+  // Counts in bringUps how often the running widget is asked to come up.
+  void CountBringUps(SingleInstance& running) {
+    QObject::connect(&running, &SingleInstance::bringUpRequested, [this] { ++bringUps; });
+  }
+
   test::TempDir runtime;
   test::TempDir settings;
   QByteArray runtimeBefore;
+  int bringUps = 0;
 };
 
 TEST_F(SingleStart, LaterStartForTheSameFileHandsOverAndTheFirstComesUp) {
   const QString file = Settings("alice");
   SingleInstance first(file);
   ASSERT_FALSE(first.HandedOver());
-  int bringUps = 0;
-  QObject::connect(&first, &SingleInstance::bringUpRequested, [&bringUps] { ++bringUps; });
+  CountBringUps(first);
 
   EXPECT_TRUE(LaterStartHandsOver(file));
   EXPECT_EQ(bringUps, 1);
@@ -80,8 +85,7 @@ TEST_F(SingleStart, SocketLeftByAKilledWidgetIsTakenOver) {
 
   SingleInstance next(file);
   EXPECT_FALSE(next.HandedOver());
-  int bringUps = 0;
-  QObject::connect(&next, &SingleInstance::bringUpRequested, [&bringUps] { ++bringUps; });
+  CountBringUps(next);
   EXPECT_TRUE(LaterStartHandsOver(file));
   EXPECT_EQ(bringUps, 1);
 }
