@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "app/mSubMain.h"
+#include "app/qt/close_requests.h"
 #include "app/qt/line_fonts.h"
+#include "app/qt/single_instance.h"
 #include "dialogs/qt/frmVer.h"
 #include "panel/qt/frmMain.h"
 #include "platform/filesystem.h"
 #include "platform/qt/message_dialog.h"
-#include "platform/qt/termination_requests.h"
 
 namespace {
 
@@ -36,14 +37,18 @@ int RunSpacewarden(int argc, char** argv) {
   platform::UseMessageDialogs();
 
   if (!PrepareSettings(platform::ProgramFolder())) return 0;
+  // One widget per settings file: a second start brings the running one up and ends.
+  SingleInstance instance(QString::fromStdU16String(gSetting.IniPath));
+  if (instance.HandedOver()) return 0;
 
   frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
 
   auto main = std::make_unique<frmMain>();
+  QObject::connect(&instance, &SingleInstance::bringUpRequested, main.get(), &frmMain::BringUp);
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
-  // like any other close, so its close sequence saves the settings.
-  platform::WatchTerminationRequests(*main, [window = main.get()] { window->close(); });
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [window = main.get()] { window->close(); });
+  // like any other close, so its close sequence saves the settings. Requests held
+  // since main began arrive now and close the window once it has loaded.
+  const CloseRequests closeRequests(*main);
   main->Load();
   return QApplication::exec();
 }

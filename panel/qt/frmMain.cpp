@@ -104,12 +104,14 @@ frmMain::frmMain(std::unique_ptr<platform::DriveSource> drives)
   setWindowIcon(ProgramIcon());
   // A left press on the notification-area icon brings the window up, a right
   // press opens the context menu at the pointer, owned by this window.
-  connect(&nidTray, &TrayIcon::showWindowRequested, this, [this] {
-    show();
-    raise();
-    activateWindow();
-  });
+  connect(&nidTray, &TrayIcon::showWindowRequested, this, &frmMain::BringUp);
   connect(&nidTray, &TrayIcon::menuRequested, this, [this] { frmVer::Instance().PopupMenu(*this); });
+}
+
+void frmMain::BringUp() {
+  show();
+  raise();
+  activateWindow();
 }
 
 void frmMain::Load() {

@@ -33,6 +33,9 @@ class frmMain final : public QWidget {
   void S_SetItem();
   // Switches always-on-top on or off, by the menu entry's check mark.
   void S_frmFront();
+  // Shows the window and brings it above the others, as a left press on the
+  // notification-area icon does.
+  void BringUp();
 
   // Position and size of the window in twips, and the screen's twips per pixel.
   double TwipsPerPixel() const;

@@ -8,6 +8,9 @@ source "$E2E_DIR/../../scripts/virtual_display.sh"
 PROGRAM_FOLDER=$(mktemp -d)
 ACCOUNT=$(id -un)
 SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+# The widget's runtime folder (where it finds an earlier start of itself), private to the test.
+export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 WIDGET_PID=
 EXTRA_PIDS=()
 
