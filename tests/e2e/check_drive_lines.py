@@ -5,11 +5,10 @@ Arguments: raw RGB file of the whole screen, screen width, screen height, the
 window's X, Y, WIDTH, HEIGHT as the X server reports them, and the number of
 lines the window should hold. The panel is painted 0x8080FF (RGB) everywhere but
 on the text, so the screenshot shows where the window is, how many lines it holds
-and where their text lies. The layout, in
-twips at 15 twips per pixel: line k's label at left 100 and top 150 + k * 18h
-inside the frame (h: label height in pixels, so 1.2 line heights are 18h twips),
-the frame 90 twips above the window, the window 67 twips below the last step
-and 190 twips right of the widest label.
+and where their text lies. The layout, in twips at 15 twips per pixel: line k's
+label at left 100 and top 150 + k * 18h inside the frame (h: label height in
+pixels, so 1.2 line heights are 18h twips), the frame 90 twips above the window,
+the window 67 twips below the last step and 190 twips right of the widest label.
 """
 import sys
 

@@ -10,6 +10,8 @@
 # processes here keep the old root as theirs, so its files stay reachable), every
 # other one by a read-only view of itself, or a file by a copy, neither of which
 # is a drive. Nothing mounted here reaches the rest of the machine.
+# A test that brings a drive of its own (a FUSE file system, say) names its
+# mount point in FIXED_DRIVES_KEEP (one place a line): it stays as it is.
 # The namespace needs root, or an unprivileged user namespace: UNSHARE_OPTIONS
 # names the options that give one here (see lib.sh).
 set -euo pipefail
@@ -38,7 +40,7 @@ mapfile -t drives < <(tac /proc/self/mountinfo | while read -r -a field; do
     [ "${field[separator]}" = - ] && break
   done
   counts_as_drive "${field[separator + 1]}" "$(printf '%b' "${field[separator + 2]}")" && printf '%b\n' "${field[4]}"
-done)
+done | grep -vxF -e "${FIXED_DRIVES_KEEP-}" || true)
 
 # needs_no_view PLACE: nothing here reads the files at PLACE: "/" stays the
 # processes' root below what covers it, and /mnt is covered as a whole.
