@@ -28,7 +28,7 @@ sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
 log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
 mkdir -p "$(dirname "$log")"
-echo "Installing ${#missing[@]} packages (${missing[*]}); log: $log"
+echo "Installing ${missing[*]} (log: $log)"
 if ! { "${sudo_prefix[@]}" apt-get update -qq &&
   "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
   tail -n 30 "$log" >&2
