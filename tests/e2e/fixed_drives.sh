@@ -13,7 +13,8 @@
 # A test that brings a drive of its own (a FUSE file system, say) names its
 # mount point in FIXED_DRIVES_KEEP (one place a line): it stays as it is.
 # The namespace needs root, or an unprivileged user namespace: UNSHARE_OPTIONS
-# names the options that give one here (see lib.sh).
+# names the options that give one here (see lib.sh); in a user namespace the
+# command runs as its root (the user's own id outside).
 set -euo pipefail
 
 if [ "${1-}" != --inside ]; then

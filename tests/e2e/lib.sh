@@ -13,11 +13,11 @@ skip() {
 }
 
 # private_namespace_options: the options of unshare that give a mount namespace
-# of its own in which a file system can be mounted: as root, or else through an
-# unprivileged user namespace in which the user keeps its own id.
+# of its own in which a file system can be mounted: as root, or else as the root
+# of an unprivileged user namespace.
 private_namespace_options() {
   local options
-  for options in "--mount" "--map-current-user --mount"; do
+  for options in "--mount" "--map-root-user --mount"; do
     # shellcheck disable=SC2086  # the options are words
     if unshare $options --propagation private mount -t tmpfs tmpfs /mnt 2>/dev/null; then
       echo "$options"
@@ -28,7 +28,12 @@ private_namespace_options() {
 }
 UNSHARE_OPTIONS=$(private_namespace_options) || skip "no private mount namespace here (the widget runs over fixed drives)"
 export UNSHARE_OPTIONS
-ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
+# The account the widget keeps its settings for: in a user namespace it runs as its root.
+if [[ $UNSHARE_OPTIONS == *--map-root-user* ]]; then
+  ACCOUNT=root
+else
+  ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
+fi
 
 PROGRAM_FOLDER=$(mktemp -d)
 SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
