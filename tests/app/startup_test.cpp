@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
@@ -86,6 +87,7 @@ TEST_F(Startup, LaterRunLoadsEveryKeyAndCreatesNothing) {
 }
 
 struct StoredNumber {
+  const char* name;
   const char* line;
   bool starts;
 };
@@ -105,10 +107,14 @@ TEST_P(StoredNumbers, ValuesOutsideTheirFieldEndStartUpWithTheOverflowMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, StoredNumbers,
-                         ::testing::Values(StoredNumber{"Front=300", false}, StoredNumber{"Front=255", true},
-                                           StoredNumber{"NameCheck=-1", false}, StoredNumber{"Size=70000", false},
-                                           StoredNumber{"Bold=-32768", true}, StoredNumber{"Itar=32768", false},
-                                           StoredNumber{"Front=abc", true}));
+                         ::testing::Values(StoredNumber{"Front300", "Front=300", false},
+                                           StoredNumber{"Front255", "Front=255", true},
+                                           StoredNumber{"NameCheckMinus1", "NameCheck=-1", false},
+                                           StoredNumber{"Size70000", "Size=70000", false},
+                                           StoredNumber{"BoldMinus32768", "Bold=-32768", true},
+                                           StoredNumber{"Itar32768", "Itar=32768", false},
+                                           StoredNumber{"FrontNotANumber", "Front=abc", true}),
+                         [](const ::testing::TestParamInfo<StoredNumber>& row) { return std::string(row.param.name); });
 
 TEST_F(Startup, MissingAccountIsReportedOnceAndTheFileLiesInTheProgramFolder) {
   ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsNoAccount));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mToken.h"
+#include "tests/support/passwd_entry.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ rt::Text RunningAccount() {
 }
 
 TEST(GetTokenUser, NamesTheAccountThatRunsTheProcess) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   rt::Text domain;
   rt::Text account;
   ASSERT_TRUE(F_GetTokenUser(domain, account));
