@@ -22,11 +22,15 @@ mkdir -p "$HOME"
 SETTINGS_FILE=$XDG_CONFIG_HOME/spacewarden/$ACCOUNT/Volumewarden.ini
 
 # Makes the tree read-only for the program, for root as for any other account:
-# a read-only bind mount in a mount namespace of its own; an account other than
-# root without one loses its write permissions on the tree instead.
+# a read-only bind mount in a mount namespace of its own (for root, in a user
+# namespace where it may not make one alone: a user namespace would make any
+# other account root); an account other than root loses its write permissions
+# on the tree instead.
 read_only_prefix=()
 mount_read_only='mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"'
-for isolate in "unshare -m" "unshare -Urm"; do
+isolations=("unshare -m")
+[ "$(id -u)" -ne 0 ] || isolations+=("unshare -Urm")
+for isolate in "${isolations[@]}"; do
   if $isolate bash -c "$mount_read_only" "$root" bash -c '! touch "$0/probe" 2>/dev/null' "$root" 2>/dev/null; then
     read_only_prefix=($isolate bash -c "$mount_read_only" "$root")
     break
