@@ -1,10 +1,12 @@
 #include "app/mSubMain.h"
 
+#include "app/settings_place.h"
 #include "helpers/cFunc.h"
 #include "ini/cIniFile.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/user_config.h"
 #include "runtime/error.h"
 
 typSetting gSetting;
@@ -14,10 +16,12 @@ std::unique_ptr<cFunc> clsFunc;
 namespace {
 
 // A new settings file holds only its section's header line.
-void CreateSettingsFile(const rt::Text& folder, const rt::Text& file) {
-  if (!platform::PathExists(folder)) platform::CreateFolder(folder);
-  platform::CreateTextFile(file);
-  platform::WriteFileBytes(file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+void CreateSettingsFile(const SettingsPlace& place) {
+  for (const rt::Text& folder : place.folders) {
+    if (!platform::PathExists(folder)) platform::CreateFolder(folder);
+  }
+  platform::CreateTextFile(place.file);
+  platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
 }
 
 }  // namespace
@@ -33,11 +37,9 @@ bool PrepareSettings(const rt::Text& programFolder, AccountLookup findAccount) {
       platform::ShowMessage(u"ユーザー名が取得できません", platform::MessageIcon::Stop);
     }
 
-    // An empty account name leaves an empty folder part; the doubled separator
-    // reads as one, so the file then lies in the program folder itself.
-    const rt::Text accountFolder = programFolder + platform::kPathSeparator + account;
-    gSetting.IniPath = accountFolder + platform::kPathSeparator + rt::Text(kSettingsFileName);
-    if (!platform::NormalFileExists(gSetting.IniPath)) CreateSettingsFile(accountFolder, gSetting.IniPath);
+    const SettingsPlace place = ChooseSettingsPlace(programFolder, account, platform::UserConfigFolder());
+    gSetting.IniPath = place.file;
+    if (!platform::NormalFileExists(gSetting.IniPath)) CreateSettingsFile(place);
 
     clsIni->FileName(gSetting.IniPath);
     clsIni->Section(rt::Text(kSettingsSection));

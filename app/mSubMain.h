@@ -25,6 +25,7 @@ inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
 using AccountLookup = bool (*)(rt::Text& domain, rt::Text& account);
 
 // Creates the program's objects, finds the account's settings file below
-// `programFolder` (creating folder and file on first run) and loads gSetting.
+// `programFolder`, or in the user's settings folder when the program folder
+// cannot take it (creating folders and file on first run), and loads gSetting.
 // Returns false when start-up must end; the reason has been shown in a message box.
 bool PrepareSettings(const rt::Text& programFolder, AccountLookup findAccount = F_GetTokenUser);

@@ -14,6 +14,8 @@ packages=(
   fonts-vlgothic
   # a virtual display, its tools and the workbook writer of the tests
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # the Debian package: its library dependencies, build flags and checks
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -19,6 +16,7 @@
 #include "platform/drives.h"
 #include "platform/drives_mountinfo.h"
 #include "runtime/text.h"
+#include "tests/support/mount_namespace.h"
 #include "tests/support/skip.h"
 
 namespace {
@@ -187,7 +185,7 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 
 // Exit codes of the child that changes the mounts in a namespace of its own.
 constexpr int kChildPassed = 0;
-constexpr int kChildCannotIsolate = 77;
+constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
 
 bool ListsRoot(platform::DriveSource& source) {
   const std::vector<platform::Drive>& drives = source.Refresh();
@@ -195,9 +193,6 @@ bool ListsRoot(platform::DriveSource& source) {
 }
 
 int ChangeMountsAndWatch() {
-  // A private mount namespace: nothing mounted here reaches the rest of the machine.
-  if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kChildCannotIsolate;
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kChildCannotIsolate;
   const auto source = platform::MakeSystemDriveSource();
   if (!ListsRoot(*source)) return 1;
   // A memory file system mounted over "/" hides the disk: the next refresh must see it.
@@ -209,14 +204,9 @@ int ChangeMountsAndWatch() {
 }
 
 TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(ChangeMountsAndWatch());
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
-  EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
+  const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
+  if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
+  EXPECT_EQ(status, kChildPassed);
 }
 #endif
 
