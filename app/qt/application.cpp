@@ -2,12 +2,9 @@
 
 #include <QApplication>
 
-#include <memory>
-
 #include "app/mSubMain.h"
 #include "app/qt/line_fonts.h"
-#include "dialogs/qt/frmVer.h"
-#include "panel/qt/frmMain.h"
+#include "app/qt/program_windows.h"
 #include "platform/filesystem.h"
 #include "platform/qt/message_dialog.h"
 #include "platform/qt/termination_requests.h"
@@ -35,15 +32,18 @@ int RunSpacewarden(int argc, char** argv) {
   SubstituteJapaneseFonts();
   platform::UseMessageDialogs();
 
-  if (!PrepareSettings(platform::ProgramFolder())) return 0;
+  // The settings live until the process ends; the windows go first.
+  SettingsStore settings;
+  if (!PrepareSettings(settings, platform::ProgramFolder())) return 0;
 
-  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
+  ProgramWindows windows(settings);
+  windows.Menu().MarkDriveNamesAtStart(settings.gSetting().NameCheck);
 
-  auto main = std::make_unique<frmMain>();
+  frmMain* main = &windows.Main();
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
   // like any other close, so its close sequence saves the settings.
-  platform::WatchTerminationRequests(*main, [window = main.get()] { window->close(); });
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [window = main.get()] { window->close(); });
+  platform::WatchTerminationRequests(*main, [window = main] { window->close(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, main, [window = main] { window->close(); });
   main->Load();
   return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/mSubMain.h"
 #include "ini/cIniFile.h"
+#include "settings/settings_store.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,23 +17,26 @@ bool FindsAlice(rt::Text& domain, rt::Text& account) {
 
 bool FindsNoAccount(rt::Text&, rt::Text&) { return false; }
 
+// Start-up's load of the settings store, over a program folder of the test's own.
 class Startup : public ::testing::Test {
  protected:
-  void SetUp() override { gSetting = typSetting{}; }
+  bool Load(AccountLookup findAccount = FindsAlice) { return settings.Load(ProgramFolder(), findAccount); }
 
   rt::Text ProgramFolder() const { return rt::FromUtf8(program.Path().string()); }
   std::filesystem::path AliceFile() const { return program.Path() / "alice" / "Volumewarden.ini"; }
 
   test::TempDir program;
   test::MessageCapture messages;
+  SettingsStore settings;
+  const typSetting& gSetting = settings.gSetting();
 };
 
 TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
-  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  ASSERT_TRUE(Load());
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
   EXPECT_EQ(gSetting.IniPath, ProgramFolder() + u"/alice/Volumewarden.ini");
-  EXPECT_EQ(clsIni->FileName(), gSetting.IniPath);
-  EXPECT_EQ(clsIni->Section(), u"Spacewarden");
+  EXPECT_EQ(settings.clsIni().FileName(), gSetting.IniPath);
+  EXPECT_EQ(settings.clsIni().Section(), u"Spacewarden");
   EXPECT_TRUE(gSetting.Top.empty() && gSetting.Font.empty() && gSetting.Drive.empty());
   EXPECT_EQ(gSetting.Front, 0);
   EXPECT_EQ(gSetting.Size, 0);
@@ -43,7 +46,7 @@ TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
 TEST_F(Startup, ExistingFolderWithoutFileGetsOnlyTheFile) {
   std::filesystem::create_directory(program.Path() / "alice");
   program.Write("alice/keep.txt", "x");
-  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  ASSERT_TRUE(Load());
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
   EXPECT_EQ(program.Read("alice/keep.txt"), "x");
 }
@@ -53,7 +56,7 @@ TEST_F(Startup, LaterRunLoadsEveryKeyAndCreatesNothing) {
       "[Spacewarden]\r\nTop=1500.5\r\nLeft=300\r\nFront=1\r\nNameCheck=1\r\nDrive=  C, D  \r\n"
       "Name=System,Data\r\nFont=VL Gothic\r\nFore=255\r\nBack=16744576\r\nItar=-1\r\nBold=0\r\nSize=12\r\n";
   program.Write("alice/Volumewarden.ini", stored);
-  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
+  ASSERT_TRUE(Load());
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), stored);
   EXPECT_EQ(gSetting.Top, u"1500.5");
   EXPECT_EQ(gSetting.Left, u"300");
@@ -78,7 +81,7 @@ class StoredNumbers : public Startup, public ::testing::WithParamInterface<Store
 
 TEST_P(StoredNumbers, ValuesOutsideTheirFieldEndStartUpWithTheOverflowMessage) {
   program.Write("alice/Volumewarden.ini", std::string("[Spacewarden]\r\n") + GetParam().line + "\r\n");
-  EXPECT_EQ(PrepareSettings(ProgramFolder(), FindsAlice), GetParam().starts);
+  EXPECT_EQ(Load(), GetParam().starts);
   if (GetParam().starts) {
     EXPECT_TRUE(messages.Messages().empty());
   } else {
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, StoredNumbers,
                                            StoredNumber{"Front=abc", true}));
 
 TEST_F(Startup, MissingAccountIsReportedOnceAndTheFileLiesInTheProgramFolder) {
-  ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsNoAccount));
+  ASSERT_TRUE(Load(FindsNoAccount));
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, u"ユーザー名が取得できません");
   EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
@@ -104,7 +107,7 @@ TEST_F(Startup, MissingAccountIsReportedOnceAndTheFileLiesInTheProgramFolder) {
 
 TEST_F(Startup, SomethingThatIsNotANormalFileInTheWayEndsStartUp) {
   std::filesystem::create_directories(program.Path() / "alice" / "Volumewarden.ini");
-  EXPECT_FALSE(PrepareSettings(ProgramFolder(), FindsAlice));
+  EXPECT_FALSE(Load());
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, u"既に同名のファイルが存在しています。");
 }
