@@ -1,8 +1,8 @@
-#include "app/settings_place.h"
+#include "settings/settings_place.h"
 
-#include "app/mSubMain.h"
 #include "platform/filesystem.h"
 #include "platform/user_config.h"
+#include "settings/settings_store.h"
 
 namespace {
 

@@ -10,14 +10,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/mSubMain.h"
-#include "dialogs/qt/frmOption.h"
-#include "dialogs/qt/frmVer.h"
-#include "tests/support/qt/loaded_panel.h"
+#include "dialogs/qt/context_menu.h"
+#include "tests/support/qt/loaded_program.h"
 
 namespace {
 
-using MenuOnThePanel = test::LoadedPanel;
+using MenuOnThePanel = test::LoadedProgram;
 
 QStringList VisibleCaptions(const QMenu& menu) {
   QStringList captions;
@@ -35,9 +33,9 @@ enum class Clicks { Single, Double };
 
 // Clicks `button` on `target` through the main window's native window, as the
 // display delivers it, and reads every menu that opened (dismissing each).
-std::vector<OpenedMenu> Click(frmMain& form, QWidget& target, Qt::MouseButton button,
+std::vector<OpenedMenu> Click(MenuWindow& menus, frmMain& form, QWidget& target, Qt::MouseButton button,
                               Clicks clicks = Clicks::Single) {
-  QMenu& menu = *frmVer::Instance().Menu;
+  QMenu& menu = *menus.Instance().Menu;
   std::vector<OpenedMenu> opened;
   // The reader looks again until the clicks have been handled: the menu, when it
   // opens, runs its own event loop, in which the reader dismisses it.
@@ -66,16 +64,16 @@ TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever)
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
-    const std::vector<OpenedMenu> right = Click(form, *target, Qt::RightButton);
+    const std::vector<OpenedMenu> right = Click(Menu(), form, *target, Qt::RightButton);
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0].captions, fiveLines);
     EXPECT_EQ(right[0].owner, form.windowHandle());
-    EXPECT_TRUE(Click(form, *target, Qt::LeftButton).empty());
-    EXPECT_TRUE(Click(form, *target, Qt::MiddleButton).empty());
+    EXPECT_TRUE(Click(Menu(), form, *target, Qt::LeftButton).empty());
+    EXPECT_TRUE(Click(Menu(), form, *target, Qt::MiddleButton).empty());
     // Qt hands a quick second press over as a double-click; on the right button it
     // opens the menu again and never the options dialog.
-    EXPECT_EQ(Click(form, *target, Qt::RightButton, Clicks::Double).size(), 2u);
-    EXPECT_EQ(frmOption::Loaded(), nullptr);
+    EXPECT_EQ(Click(Menu(), form, *target, Qt::RightButton, Clicks::Double).size(), 2u);
+    EXPECT_EQ(Windows().Options(), nullptr);
   }
 }
 
@@ -91,7 +89,7 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
     PrepareSettings(std::string("Front=") + start.stored + "\r\n");
     frmMain& form = Load();
     const WId native = form.winId();
-    QAction& front = *frmVer::Instance().menFront;
+    QAction& front = *Menu().Instance().Menu->menFront;
     const auto onTop = [&] { return form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
     EXPECT_EQ(front.isChecked(), start.startsOnTop);
     EXPECT_EQ(onTop(), start.startsOnTop);
@@ -100,7 +98,7 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
       front.trigger();
       EXPECT_EQ(front.isChecked(), expected);
       EXPECT_EQ(onTop(), expected);
-      EXPECT_EQ(gSetting.Front, expected ? 1 : 0);
+      EXPECT_EQ(settings->gSetting().Front, expected ? 1 : 0);
       EXPECT_EQ(Stored("Front"), expected ? "1" : "0");
     }
     // The switch works on the window as it is; it is neither re-created nor hidden.
@@ -112,23 +110,23 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
 
 TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOnce) {
   PrepareSettings("NameCheck=0\r\n");
-  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
-  EXPECT_FALSE(frmVer::IsLoaded());
+  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
+  EXPECT_FALSE(Menu().IsLoaded());
   TearDown();
 
   PrepareSettings("NameCheck=1\r\n");
-  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
-  ASSERT_TRUE(frmVer::IsLoaded());
-  QAction& names = *frmVer::Instance().menName;
+  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
+  ASSERT_TRUE(Menu().IsLoaded());
+  QAction& names = *Menu().Instance().Menu->menName;
   EXPECT_TRUE(names.isChecked());
-  EXPECT_FALSE(frmVer::Instance().isVisible());
+  EXPECT_FALSE(Menu().Instance().isVisible());
   Load();
   names.trigger();
   EXPECT_FALSE(names.isChecked());
-  EXPECT_EQ(gSetting.NameCheck, 0);
+  EXPECT_EQ(settings->gSetting().NameCheck, 0);
   EXPECT_EQ(Stored("NameCheck"), "0");
   names.trigger();
-  EXPECT_EQ(gSetting.NameCheck, 1);
+  EXPECT_EQ(settings->gSetting().NameCheck, 1);
   EXPECT_EQ(Stored("NameCheck"), "1");
 }
 
@@ -141,7 +139,7 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
   QLabel& line = *form.lbl[0];
   EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("Cドライブ容量：")));
 
-  frmVer::Instance().menName->trigger();
+  Menu().Instance().Menu->menName->trigger();
   EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("システム：")));
   const QString named = line.text();
   const auto tick = [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); };
@@ -159,14 +157,14 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
 TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
   PrepareSettings("Front=1\r\n");
   frmMain& form = Load();
-  frmVer::Instance().ShowAbout();
-  frmVer::Instance().close();
+  Menu().Instance().ShowAbout();
+  Menu().Instance().close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(frmVer::IsLoaded());
+  ASSERT_FALSE(Menu().IsLoaded());
 
-  QAction& front = *frmVer::Instance().menFront;
+  QAction& front = *Menu().Instance().Menu->menFront;
   EXPECT_FALSE(front.isChecked());
-  EXPECT_EQ(gSetting.Front, 1);
+  EXPECT_EQ(settings->gSetting().Front, 1);
   EXPECT_TRUE(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   front.trigger();
   EXPECT_TRUE(front.isChecked());
@@ -176,18 +174,34 @@ TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
 
 TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
   frmMain& form = Load();
-  frmVer::Instance().menOption->trigger();
-  frmOption* dialog = frmOption::Loaded();
+  Menu().Instance().Menu->menOption->trigger();
+  frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
-  frmVer::Instance().menOption->trigger();
-  EXPECT_EQ(frmOption::Loaded(), dialog);
+  Menu().Instance().Menu->menOption->trigger();
+  EXPECT_EQ(Windows().Options(), dialog);
   EXPECT_TRUE(dialog->isVisible());
 
-  frmVer::Instance().menEnd->trigger();
+  Menu().Instance().Menu->menEnd->trigger();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(frmVer::IsLoaded());
-  EXPECT_EQ(frmOption::Loaded(), nullptr);
+  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_EQ(Windows().Options(), nullptr);
   // The close sequence ran: the position is in the file.
+  EXPECT_FALSE(Stored("Left").empty());
+}
+
+// The load sequence's check mark loads the menu's window; a close of the main
+// window from outside ends the program like Exit: every other window goes too.
+TEST_F(MenuOnThePanel, LoadLoadsTheMenuWindowAndAnOutsideCloseTakesEveryWindowAway) {
+  Windows();
+  EXPECT_FALSE(Menu().IsLoaded());
+  frmMain& form = Load();
+  ASSERT_TRUE(Menu().IsLoaded());
+  Menu().Instance().ShowAbout();
+  Windows().ShowOptions();
+
+  form.close();
+  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_EQ(Windows().Options(), nullptr);
   EXPECT_FALSE(Stored("Left").empty());
 }
 

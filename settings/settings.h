@@ -1,6 +1,8 @@
 #pragma once
 // typSetting: the one settings record of the program, with the table of its keys
-// in the settings file and the rules by which start-up reads them.
+// in the settings file and the rules by which they are read and written. The
+// settings store (settings/settings_store.h) holds the record and is the one
+// caller of these rules.
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "panel/qt/look.h"
+#include "window/qt/look.h"
 
 #include <QColor>
 #include <QPalette>

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/mSubMain.h"
+#include "settings/settings_store.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/temp_dir.h"
@@ -93,8 +93,9 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
     }
     ::setenv("XDG_CONFIG_HOME", (root.Path() / "config/xdg").c_str(), 1);
     const test::MessageCapture messages;
-    gSetting = typSetting{};
-    const bool started = PrepareSettings(rt::FromUtf8(program.string()), FindsAlice);
+    SettingsStore settings;
+    const bool started = settings.Load(rt::FromUtf8(program.string()), FindsAlice);
+    const typSetting& gSetting = settings.gSetting();
     std::ostringstream report;
     report << started << '\n' << rt::Utf8(gSetting.IniPath) << '\n' << int{gSetting.Front} << '\n';
     for (const test::ShownMessage& shown : messages.Messages()) report << rt::Utf8(shown.text) << '\n';

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "ini/cIniFile.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,31 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
-#include <QApplication>
-#include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include "app/mSubMain.h"
 #include "dialogs/qt/choosers.h"
-#include "dialogs/qt/frmOption.h"
-#include "panel/qt/look.h"
-#include "tests/support/qt/loaded_panel.h"
-
-namespace dialogs {
-
-// Font choices read in failure messages.
-void PrintTo(const FontChoice& font, std::ostream* out) {
-  *out << '"' << font.name.toStdString() << "\" " << font.size << "pt" << (font.bold ? " bold" : "")
-       << (font.italic ? " italic" : "");
-}
-
-}  // namespace dialogs
+#include "tests/support/qt/loaded_program.h"
+#include "tests/support/qt/print_font_choice.h"
+#include "window/qt/look.h"
 
 namespace {
 
@@ -62,7 +47,7 @@ class AnsweredChoosers final {
   dialogs::FontChooser previousFont_;
 };
 
-class OptionsDialog : public test::LoadedPanel {
+class OptionsDialog : public test::LoadedProgram {
  protected:
   // A panel whose first line has a look of its own, unlike the others, over a
   // first-run settings file (again, for tests that load it more than once).
@@ -89,10 +74,10 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   frmMain& form = LoadStyled();
   QLabel& line = test::ShowLine(form, 5, QStringLiteral("D:"));
   QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
-  frmOption* dialog = frmOption::Loaded();
+  frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
   QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
-  EXPECT_EQ(frmOption::Loaded(), dialog);
+  EXPECT_EQ(Windows().Options(), dialog);
 
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(dialog->isModal());
@@ -117,7 +102,7 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
     SCOPED_TRACE(size.chosenSize);
     frmMain& form = LoadStyled();
     AnsweredChoosers choosers;
-    frmOption& dialog = frmOption::ShowFor(form);
+    frmOption& dialog = Windows().ShowOptions();
 
     choosers.colour = QColor(0x12, 0x34, 0x56);
     dialog.btnColor[0]->click();
@@ -130,19 +115,19 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
     EXPECT_EQ(dialog.lblColor[2]->text(), QStringLiteral("DejaVu Sans"));
 
     dialog.btnOK->click();
-    EXPECT_EQ(frmOption::Loaded(), nullptr);
+    EXPECT_EQ(Windows().Options(), nullptr);
     for (const QLabel* label : form.lbl) {
       EXPECT_EQ(ForeColor(*label), 0x563412u);
       EXPECT_EQ(BackColor(*label), 0xEFCDABu);
       EXPECT_EQ(FontOf(*label), *choosers.font);
     }
     EXPECT_EQ(BackColor(*form.frm), 0xEFCDABu);
-    EXPECT_EQ(gSetting.Font, u"DejaVu Sans");
-    EXPECT_EQ(gSetting.Fore, u"5649426");
-    EXPECT_EQ(gSetting.Back, u"15715755");
-    EXPECT_EQ(gSetting.Bold, 0);
-    EXPECT_EQ(gSetting.Itar, -1);
-    EXPECT_EQ(gSetting.Size, size.recordedSize);
+    EXPECT_EQ(settings->gSetting().Font, u"DejaVu Sans");
+    EXPECT_EQ(settings->gSetting().Fore, u"5649426");
+    EXPECT_EQ(settings->gSetting().Back, u"15715755");
+    EXPECT_EQ(settings->gSetting().Bold, 0);
+    EXPECT_EQ(settings->gSetting().Itar, -1);
+    EXPECT_EQ(settings->gSetting().Size, size.recordedSize);
 
     // The file receives the choice when the main window closes, not before.
     EXPECT_EQ(Stored("Fore"), "");
@@ -159,7 +144,7 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
     SCOPED_TRACE(static_cast<int>(way));
     frmMain& form = LoadStyled();
     AnsweredChoosers choosers;
-    frmOption& dialog = frmOption::ShowFor(form);
+    frmOption& dialog = Windows().ShowOptions();
     for (QPushButton* button : dialog.btnColor) button->click();
     EXPECT_EQ(BackColor(*dialog.lblColor[0]), 0x0000FFu);
     EXPECT_EQ(BackColor(*dialog.lblColor[1]), 0x00FF00u);
@@ -173,47 +158,16 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
       case Way::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
       case Way::CloseButton: dialog.close(); break;
     }
-    EXPECT_EQ(frmOption::Loaded(), nullptr);
+    EXPECT_EQ(Windows().Options(), nullptr);
     EXPECT_EQ(ForeColor(*form.lbl[0]), 0x0000FFu);
     EXPECT_EQ(BackColor(*form.lbl[1]), 0xFF8080u);
     EXPECT_EQ(BackColor(*form.frm), 0xFF8080u);
     EXPECT_EQ(FontOf(*form.lbl[0]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
-    EXPECT_TRUE(gSetting.Fore.empty());
-    EXPECT_EQ(gSetting.Size, 0);
+    EXPECT_TRUE(settings->gSetting().Fore.empty());
+    EXPECT_EQ(settings->gSetting().Size, 0);
     // The next opening starts afresh from the first line.
-    EXPECT_EQ(BackColor(*frmOption::ShowFor(form).lblColor[0]), 0x0000FFu);
+    EXPECT_EQ(BackColor(*Windows().ShowOptions().lblColor[0]), 0x0000FFu);
     TearDown();
-  }
-}
-
-// Qt's own font dialog, answered as a user would: a starting family that the font
-// system only substitutes comes back unchanged when left alone, a family the user
-// picks comes back as picked, and Cancel gives nothing.
-TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
-  struct Case {
-    const char* name;
-    std::optional<QFont> pick;  // empty: OK without touching anything
-    bool accept;
-    std::optional<FontChoice> expected;
-  };
-  const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), true, false, 10.5};
-  const QFont picked(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
-  const std::vector<Case> cases{
-      {"unchanged", std::nullopt, true, start},
-      {"picked", picked, true, FontChoice{QStringLiteral("DejaVu Sans"), true, false, 14}},
-      {"cancelled", std::nullopt, false, std::nullopt},
-  };
-  for (const Case& answer : cases) {
-    SCOPED_TRACE(answer.name);
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      if (answer.pick) dialog->setCurrentFont(*answer.pick);
-      answer.accept ? dialog->accept() : dialog->reject();
-    });
-    user.start(5);
-    EXPECT_EQ(dialogs::PlatformFontDialog(nullptr, start), answer.expected);
   }
 }
 

@@ -13,22 +13,18 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "app/mSubMain.h"
-#include "dialogs/qt/frmVer.h"
-#include "ini/cIniFile.h"
+#include "dialogs/qt/context_menu.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
-#include "tests/support/qt/loaded_panel.h"
+#include "tests/support/qt/loaded_program.h"
 
 namespace {
 
-class MainWindow : public test::LoadedPanel {
+class MainWindow : public test::LoadedProgram {
  protected:
   // The window at 100, 100 pixels with one drive line.
   frmMain& Load() {
-    gSetting.Top = u"1500";
-    gSetting.Left = u"1500";
-    return LoadedPanel::Load();
+    PrepareSettings("Top=1500\r\nLeft=1500\r\n");
+    return LoadedProgram::Load();
   }
 };
 
@@ -90,7 +86,7 @@ TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
   dismiss.start();
   emit icon->activated(QSystemTrayIcon::Context);
   QCoreApplication::processEvents();
-  EXPECT_EQ(popup, frmVer::Instance().Menu);
+  EXPECT_EQ(popup, Menu().Instance().Menu);
 }
 
 TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
@@ -99,17 +95,19 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   ASSERT_NE(icon, nullptr);
   bool positionSavedWhenIconWent = true;
   QObject::connect(icon, &QObject::destroyed, [&] {
-    positionSavedWhenIconWent = SettingsBytes().find("Top=") != std::string::npos;
+    // The file starts with the position the window was loaded at.
+    positionSavedWhenIconWent = Stored("Left") != "1500";
   });
   form.Move(3000, 1500);
 
-  frmVer::Instance().menEnd->trigger();
+  Menu().Instance().Menu->menEnd->trigger();
 
   EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
   EXPECT_FALSE(positionSavedWhenIconWent);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(clsIni->GetString(u"Top", u"?"), u"1500");
-  EXPECT_EQ(clsIni->GetString(u"Left", u"?"), u"3000");
+  cIniFile ini = SettingsFile();
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500");
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"3000");
   for (const char16_t* key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
     EXPECT_NE(SettingsBytes().find(rt::Utf8(key) + "="), std::string::npos) << rt::Utf8(key);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The look of the drive lines and their frame as the program speaks of it:
-// colours as 0x00BBGGRR numbers, painted by the widget's own palette.
+// The colours of the program's labels and frames as the program speaks of
+// them: 0x00BBGGRR numbers, painted by the widget's own palette.
 
 #include <cstdint>
 
