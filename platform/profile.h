@@ -30,6 +30,11 @@
 //   interrupted write leaves the old file as it was. The file keeps its
 //   permission bits; a symbolic link is followed and the file it points to is
 //   replaced.
+// - One write at a time, across processes: a write that changes the file holds
+//   a lock from its read to its rename, so no write is lost to another; one
+//   that cannot get the lock within two seconds fails. A writer killed
+//   mid-write leaves at most one temporary file, which the next write takes
+//   over.
 
 #include <cstddef>
 #include <cstdint>

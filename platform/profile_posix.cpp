@@ -117,6 +117,37 @@ std::optional<rt::Text> Decoded(std::optional<std::string_view> bytes) {
   return FromAnsi(*bytes);
 }
 
+// What a write asks for: with a key and a value, set the key; with a key and
+// no value, remove the key; with neither, remove the section.
+struct Change final {
+  rt::Text section;
+  std::optional<rt::Text> key;
+  std::optional<rt::Text> value;
+};
+
+struct Rewrite final {
+  bool readable = false;
+  bool changes = false;
+  std::string bytes;
+};
+
+// The file's bytes after the change, and whether they differ from the file's.
+Rewrite Rewritten(const std::string& path, const Change& change) {
+  std::optional<ProfileLines> lines = ReadLines(path);
+  if (!lines) return {};
+  const std::string before = lines->Bytes();
+  if (!change.key) {
+    lines->RemoveSection(change.section);
+  } else if (!change.value) {
+    lines->RemoveKey(change.section, *change.key);
+  } else {
+    lines->SetValue(change.section, *change.key, *change.value);
+  }
+  Rewrite rewrite{true, false, lines->Bytes()};
+  rewrite.changes = rewrite.bytes != before;
+  return rewrite;
+}
+
 }  // namespace
 
 std::size_t GetPrivateProfileStringA(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -139,26 +170,20 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName) {
-  const rt::Text sectionText(TrimBlanks(FromAnsi(section)));
-  std::optional<rt::Text> keyText = Decoded(key);
-  if (keyText) keyText = rt::Text(TrimBlanks(*keyText));
-  const std::optional<rt::Text> valueText = Decoded(value);
-  if (!WritableNames(sectionText, keyText, valueText)) return false;
+  Change change{rt::Text(TrimBlanks(FromAnsi(section))), Decoded(key), Decoded(value)};
+  if (change.key) change.key = rt::Text(TrimBlanks(*change.key));
+  if (!WritableNames(change.section, change.key, change.value)) return false;
   const std::string path = TargetPath(fileName);
-  std::optional<ProfileLines> lines = ReadLines(path);
-  if (!lines) return false;
-  const std::string before = lines->Bytes();
-  if (!keyText) {
-    lines->RemoveSection(sectionText);
-  } else if (!valueText) {
-    lines->RemoveKey(sectionText, *keyText);
-  } else {
-    lines->SetValue(sectionText, *keyText, *valueText);
-  }
-  const std::string after = lines->Bytes();
-  // Nothing to change: a removal of what is not there, or the same value again.
-  if (after == before) return true;
-  return ReplaceFile(path, after);
+  // A write that changes nothing leaves the file alone and needs no lock.
+  const Rewrite unlocked = Rewritten(path, change);
+  if (!unlocked.readable) return false;
+  if (!unlocked.changes) return true;
+  ExclusiveWrite write(path);
+  if (!write.Locked()) return false;
+  // Read again under the lock: another writer may have replaced the file since.
+  const Rewrite locked = Rewritten(path, change);
+  if (!locked.readable) return false;
+  return !locked.changes || write.Replace(locked.bytes);
 }
 
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName) {
