@@ -50,7 +50,9 @@ std::size_t PlaceList(const std::vector<rt::Text>& entries, std::span<char> buff
 }
 
 // A text that a write would turn into different lines than the ones meant.
-bool BreaksLines(std::u16string_view text) { return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != text.npos; }
+bool BreaksLines(std::u16string_view text) {
+  return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != text.npos;
+}
 
 // Names are checked as characters, so that a double-byte character whose
 // second byte is "]" or "=" is a name like any other.
@@ -154,7 +156,8 @@ std::size_t GetPrivateProfileStringA(std::string_view section, std::string_view 
                                      std::span<char> buffer, std::string_view fileName) {
   if (buffer.empty()) return 0;
   const std::optional<rt::Text> found = ReadValue(section, key, fileName);
-  const std::string text = found ? ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
+  const std::string text =
+      found ? ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
   const std::size_t length = CharacterCut(text, buffer.size() - 1);
   std::copy_n(text.begin(), length, buffer.begin());
   buffer[length] = '\0';

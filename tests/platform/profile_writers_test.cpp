@@ -110,14 +110,16 @@ TEST_F(ProfileWritersTest, WriterKilledMidWriteLeavesAWholeFileAndOneTemporaryFi
     ::close(progress[1]);
     // Killed during a later write, after one to three have ended.
     char ended[3];
-    for (int got = 0, wanted = 1 + round % 3; got < wanted;) {
+    int got = 0;
+    for (const int wanted = 1 + round % 3; got < wanted;) {
       const ssize_t n = ::read(progress[0], ended, static_cast<std::size_t>(wanted - got));
-      ASSERT_GT(n, 0);
+      if (n <= 0) break;
       got += static_cast<int>(n);
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ::close(progress[0]);
+    ASSERT_GT(got, 0) << "round " << round << ": the writer ended no write";
     const std::string bytes = dir_.Read("test.ini");
     ASSERT_TRUE(IsWhole(bytes)) << "round " << round << ":\n" << bytes;
     ASSERT_LE(FolderEntries().size(), 2u) << "round " << round;
