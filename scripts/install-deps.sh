@@ -9,7 +9,7 @@ packages=(
   # tool chain
   g++ cmake ninja-build pkg-config
   # libraries
-  qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev libxcb-damage0-dev
   # a Japanese font for the drive lines and the dialogs
   fonts-vlgothic
   # a virtual display, its tools and the workbook writer of the tests
