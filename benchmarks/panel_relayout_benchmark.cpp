@@ -14,6 +14,7 @@
 
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
+#include "platform/qt/display_pictures.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -65,7 +66,10 @@ BENCHMARK(BM_BareLabelTextChanges)->MeasureProcessCPUTime()->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The pictures reach the display as the widget's do.
+  const platform::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
+  pictures.DisplayOpened();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "panel/qt/drive_line.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
@@ -86,7 +87,8 @@ frmMain::frmMain(SettingsStore& settings, std::unique_ptr<platform::DriveSource>
                    twips::ToPixels(kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
-    auto* label = new QLabel(QStringLiteral("Label1"), frm);
+    auto* label = new DriveLine(frm);
+    label->setText(QStringLiteral("Label1"));
     label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
     label->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = label;
