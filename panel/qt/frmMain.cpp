@@ -138,7 +138,7 @@ void frmMain::Form_Load() {
   show();
 
   // Always on top when Front is 1. The always-on-top entry's check mark
-  // follows; touching it loads the menu's window.
+  // follows (the menu's window takes it when it is first needed).
   const bool front = gSetting.Front == 1;
   emit frontMarked(front);
   ApplyFront(front);
