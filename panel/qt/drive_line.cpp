@@ -13,7 +13,7 @@ DriveLine::DriveLine(QWidget* parent) : QLabel(parent) {
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
-const QStaticText& DriveLine::Laidout() const {
+const QStaticText& DriveLine::LaidOut() const {
   const QString caption = text();
   const QFont shown = font();
   if (caption != laidOut_.text() || shown != laidOutFont_) {
@@ -27,14 +27,14 @@ const QStaticText& DriveLine::Laidout() const {
 QSize DriveLine::sizeHint() const {
   // An empty label has the size Qt gives one; no line shows it.
   if (text().isEmpty()) return QLabel::sizeHint();
-  const QSizeF size = Laidout().size();
+  const QSizeF size = LaidOut().size();
   return QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
 }
 
 QSize DriveLine::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
 
 void DriveLine::paintEvent(QPaintEvent*) {
-  const QStaticText& caption = Laidout();
+  const QStaticText& caption = LaidOut();
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));

@@ -24,7 +24,7 @@ class DriveLine final : public QLabel {
 
  private:
   // The caption laid out in the label's font, again only when either changed.
-  const QStaticText& Laidout() const;
+  const QStaticText& LaidOut() const;
 
   mutable QStaticText laidOut_;
   mutable QFont laidOutFont_;

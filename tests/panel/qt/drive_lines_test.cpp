@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QImage>
-#include <QObject>
 #include <QPixmap>
 
 #include <memory>
@@ -16,6 +15,7 @@
 #include "panel/qt/drive_line.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
+#include "tests/support/qt/event_count.h"
 #include "tests/support/qt/loaded_panel.h"
 #include "window/qt/look.h"
 #include "window/twips.h"
@@ -112,27 +112,14 @@ TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
   EXPECT_GT(window->height(), heightBefore);
 }
 
-// Counts the paints of one widget.
-class PaintCount final : public QObject {
- public:
-  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // A tick that finds one drive's free megabytes changed rewrites and repaints that
 // line; the other lines and the window's size stay as they were.
 TEST_F(DriveLines, AChangedDriveRewritesItsLineAlone) {
   Load({Readable(u"/", 12345678901), Readable(u"/home", 5e10)});
   window->show();
   QApplication::processEvents();
-  PaintCount first(Line(0));
-  PaintCount second(Line(1));
+  const test::EventCount first(Line(0), QEvent::Paint);
+  const test::EventCount second(Line(1), QEvent::Paint);
   const QString firstCaption = Line(0).text();
   const QSize windowSize = window->size();
 
@@ -141,8 +128,8 @@ TEST_F(DriveLines, AChangedDriveRewritesItsLineAlone) {
   QApplication::processEvents();
   EXPECT_EQ(Line(0).text(), firstCaption);
   EXPECT_EQ(Line(1).text().toStdU16String(), panel::F_GetDiskCaption(u"/home", u"", 0, 5e10 - 300.0 * 1024 * 1024, 80026361856));
-  EXPECT_EQ(first.paints, 0);
-  EXPECT_GE(second.paints, 1);
+  EXPECT_EQ(first.count, 0);
+  EXPECT_GE(second.count, 1);
   EXPECT_EQ(window->size(), windowSize);
   ExpectLaidOut(2);
 }
