@@ -2,14 +2,28 @@
 # How often the idle widget wakes: starts it on a virtual display in a fresh
 # program folder, lets it settle, and counts the context switches of each of its
 # threads over a quiet stretch (each sleep of a thread is one wake-up after it).
-# Usage: benchmarks/idle_wakeups.sh path/to/spacewarden [seconds]
+# With --tray a notification area is up before the widget starts, and the count
+# begins once the widget's icon has docked there.
+# Usage: benchmarks/idle_wakeups.sh [--tray] path/to/spacewarden [seconds]
+with_tray=false
+if [ "${1:-}" = --tray ]; then
+  with_tray=true
+  shift
+fi
 binary=$(realpath "$1")
 seconds=${2:-20}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 
 start_virtual_display
+if $with_tray; then
+  start_tray
+  wait_until 20 tray_panel || fail "the notification area did not come up"
+fi
 start_widget "$binary"
 widget=$WIDGET_PID
+if $with_tray; then
+  wait_until 20 tray_icon || fail "the widget's icon did not dock"
+fi
 sleep 3
 
 # "thread-id:name switches-so-far", one line per thread

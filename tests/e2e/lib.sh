@@ -8,8 +8,15 @@ source "$E2E_DIR/../../scripts/virtual_display.sh"
 PROGRAM_FOLDER=$(mktemp -d)
 ACCOUNT=$(id -un)
 SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+# What the widget writes to its standard output and error.
+WIDGET_LOG=$PROGRAM_FOLDER/widget.log
 WIDGET_PID=
 EXTRA_PIDS=()
+# A desktop session has a runtime folder of its own; without one Qt complains.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 e2e_cleanup() {
   [ -n "$WIDGET_PID" ] && kill -9 "$WIDGET_PID" 2>/dev/null || true
@@ -21,6 +28,10 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$WIDGET_LOG" ]; then
+    echo "the widget wrote:" >&2
+    cat "$WIDGET_LOG" >&2
+  fi
   exit 1
 }
 
@@ -40,7 +51,7 @@ wait_until() {
 # on the virtual display; WIDGET_WINDOW is its mapped window.
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$PROGRAM_FOLDER/spacewarden" &
+  "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
@@ -65,4 +76,27 @@ stop_widget() {
 # settings_value KEY: the value of a key in the settings file (without CR).
 settings_value() {
   sed -n "s/^$1=//p" "$SETTINGS_FILE" | tr -d '\r'
+}
+
+# start_tray: brings up a notification area (trayer) at the top right of the
+# screen; TRAY_PID is its process.
+start_tray() {
+  trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
+  TRAY_PID=$!
+  EXTRA_PIDS+=("$TRAY_PID")
+}
+
+# tray_panel: the notification area's window, if one is up.
+tray_panel() {
+  xdotool search --classname '^panel$' 2>/dev/null | head -n 1
+}
+
+# tray_icon: the widget's icon in the notification area, as its window id, size
+# and place on the screen ("0x200010 22x22+0+0 +1257+1"); fails while there is none.
+tray_icon() {
+  local panel
+  panel=$(tray_panel)
+  [ -n "$panel" ] || return 1
+  xwininfo -tree -id "$panel" |
+    awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }

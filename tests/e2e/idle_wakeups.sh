@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The idle widget wakes once a second for its refresh and no more, with and
+# without a notification area: nothing looks for a tray while it runs. The
+# counting is the wake-up benchmark's; a few extra wake-ups from a busy machine
+# are allowed for.
+set -euo pipefail
+benchmark=$(dirname "$0")/../../benchmarks/idle_wakeups.sh
+
+# check_rates WHAT OUTPUT: the main thread at most 1.4 wake-ups a second, every
+# other thread at most 0.4 (the tray polling that was here made 2.15 and 1.30).
+check_rates() {
+  echo "$1:"
+  echo "$2"
+  echo "$2" | awk 'NR > 1 {
+      limit = ($2 == "spacewarden") ? 1.4 : 0.4
+      if ($3 > limit) { print "FAIL: thread " $2 " woke " $3 " times a second" > "/dev/stderr"; bad = 1 }
+    } END { exit bad }'
+}
+
+check_rates "without a tray" "$(bash "$benchmark" "$1" 5)"
+check_rates "with a tray" "$(bash "$benchmark" --tray "$1" 5)"
+echo "idle wake-ups: passed"
