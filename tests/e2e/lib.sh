@@ -100,3 +100,36 @@ tray_icon() {
   xwininfo -tree -id "$panel" |
     awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }
+
+# start_widget_on_a_fixed_drive BINARY: like start_widget, but the widget runs in
+# a private mount namespace under a root of its own, a small memory file system
+# with the system's folders laid over it read-only. Its one drive is that root,
+# whose free space nothing else on the machine changes. Fails when this machine
+# cannot make such a namespace (it needs root or user namespaces).
+start_widget_on_a_fixed_drive() {
+  local root=$PROGRAM_FOLDER/root
+  mkdir "$root"
+  cp "$1" "$PROGRAM_FOLDER/spacewarden"
+  local privilege=()
+  [ "$(id -u)" -eq 0 ] || privilege=(--map-root-user)
+  # Read-only overlays (a second, empty layer makes them so) are no drives; the
+  # display is reached through its abstract socket, so /tmp stays out.
+  unshare --mount --propagation private "${privilege[@]}" sh -c '
+    root=$1 program=$2
+    mount -t tmpfs -o size=64m,mode=755 spacewarden-test "$root" || exit 2
+    mkdir "$root/.empty" "$root/program" "$root/dev" "$root/proc" "$root/sys"
+    for folder in usr etc var; do
+      mkdir "$root/$folder"
+      mount -t overlay overlay -o "lowerdir=/$folder:$root/.empty" "$root/$folder" || exit 2
+    done
+    for folder in dev proc sys; do mount --rbind "/$folder" "$root/$folder" || exit 2; done
+    for link in bin lib lib64 sbin; do [ -L "/$link" ] && ln -s "$(readlink "/$link")" "$root/$link"; done
+    cp "$program" "$root/program/spacewarden"
+    mkdir -m 700 "$root/program/runtime"
+    unset LSAN_OPTIONS
+    HOME=/program XDG_RUNTIME_DIR=/program/runtime exec chroot "$root" /program/spacewarden
+  ' sh "$root" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  WIDGET_PID=$!
+  wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
+  WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+}
