@@ -77,7 +77,24 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
       "42 28 0:56 / /broken rw\n";
   EXPECT_EQ(DriveMountPoints(table), (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto",
                                                                "/mnt/ssh", "/net"}));
-  EXPECT_TRUE(DriveMountPoints("").empty());
+}
+
+// The root is always a drive: an overlay on a live session or in a container, a
+// root the table does not list, or one whose file system is mounted elsewhere too.
+TEST(DriveMountPoints, TheRootIsAlwaysADrive) {
+  const std::string container =
+      "500 450 0:77 / / rw,relatime - overlay overlay rw,lowerdir=/l,upperdir=/u,workdir=/w\n"
+      "501 500 0:80 / /proc rw - proc proc rw\n"
+      "502 500 0:81 / /dev rw - tmpfs tmpfs rw\n"
+      "503 500 8:1 /data /srv/data rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(container), (std::vector<std::string>{"/", "/srv/data"}));
+  EXPECT_EQ(DriveMountPoints("22 1 0:21 / /proc rw - proc proc rw\n"), std::vector<std::string>{"/"});
+  EXPECT_EQ(DriveMountPoints(""), std::vector<std::string>{"/"});
+  // The root's disk bound at another place as well: shown once, as the root.
+  const std::string boundFirst =
+      "27 28 8:1 /srv /srv rw - ext4 /dev/sda1 rw\n"
+      "28 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(boundFirst), std::vector<std::string>{"/"});
 }
 
 #ifndef _WIN32
@@ -114,6 +131,8 @@ std::vector<std::string> FindmntDrives(bool& available) {
     fields >> target >> source >> type >> device;
     if (IsDriveFileSystem(type, unescape(source)) && devices.insert(device).second) points.push_back(unescape(target));
   }
+  // The root is a drive whatever its file system.
+  if (std::find(points.begin(), points.end(), "/") == points.end()) points.push_back("/");
   std::sort(points.begin(), points.end());
   return points;
 }
@@ -146,22 +165,31 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 constexpr int kChildPassed = 0;
 constexpr int kChildCannotIsolate = 77;
 
-bool ListsRoot(platform::DriveSource& source) {
+bool Lists(platform::DriveSource& source, const rt::Text& mountPoint) {
   const std::vector<platform::Drive>& drives = source.Refresh();
-  return std::any_of(drives.begin(), drives.end(), [](const platform::Drive& drive) { return drive.letter == u"/"; });
+  return std::any_of(drives.begin(), drives.end(),
+                     [&](const platform::Drive& drive) { return drive.letter == mountPoint; });
 }
 
 int ChangeMountsAndWatch() {
   // A private mount namespace: nothing mounted here reaches the rest of the machine.
   if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kChildCannotIsolate;
   if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kChildCannotIsolate;
+  char folder[] = "/tmp/sw-drive-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return kChildCannotIsolate;
+  const rt::Text place = rt::FromUtf8(folder);
   const auto source = platform::MakeSystemDriveSource();
-  if (!ListsRoot(*source)) return 1;
-  // A memory file system mounted over "/" hides the disk: the next refresh must see it.
+  if (!Lists(*source, u"/") || Lists(*source, place)) return 1;
+  // A memory file system that names a device as its source counts as a drive:
+  // mounted, the next refresh lists it; unmounted, the next one no longer does.
+  if (::mount("/dev/sw-test-disk", folder, "tmpfs", 0, "size=1m") != 0) return kChildCannotIsolate;
+  if (!Lists(*source, place)) return 2;
+  // A memory file system mounted over "/" leaves the root a drive.
   if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
-  if (ListsRoot(*source)) return 2;
-  if (::umount2("/", MNT_DETACH) != 0) return 3;
-  if (!ListsRoot(*source)) return 4;
+  if (!Lists(*source, u"/")) return 3;
+  if (::umount2("/", MNT_DETACH) != 0 || ::umount2(folder, MNT_DETACH) != 0) return 4;
+  if (Lists(*source, place) || !Lists(*source, u"/")) return 5;
+  ::rmdir(folder);
   return kChildPassed;
 }
 
