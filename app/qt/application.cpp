@@ -6,6 +6,7 @@
 
 #include "app/mSubMain.h"
 #include "app/qt/line_fonts.h"
+#include "app/qt/qt_translations.h"
 #include "dialogs/qt/frmVer.h"
 #include "panel/qt/frmMain.h"
 #include "platform/filesystem.h"
@@ -33,6 +34,7 @@ int RunSpacewarden(int argc, char** argv) {
   // visible one goes: the menu's window stays loaded while hidden.
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteJapaneseFonts();
+  InstallQtJapanese();
   platform::UseMessageDialogs();
 
   if (!PrepareSettings(platform::ProgramFolder())) return 0;

@@ -15,6 +15,7 @@
 #include "panel/qt/look.h"
 #include "runtime/number.h"
 #include "window/qt/program_icon.h"
+#include "window/qt/stay_above.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
 frmOption* frmOption::loaded_ = nullptr;
 
 frmOption& frmOption::ShowFor(frmMain& main) {
-  if (loaded_ == nullptr) loaded_ = new frmOption(main);
+  if (loaded_ == nullptr) {
+    loaded_ = new frmOption(main);
+    // Stacked over the panel, even one that stays on top, and so are its choosers.
+    KeepAbove(*loaded_, main);
+  }
   loaded_->show();
   loaded_->raise();
   loaded_->activateWindow();
@@ -68,7 +73,7 @@ frmOption& frmOption::ShowFor(frmMain& main) {
 frmOption* frmOption::Loaded() { return loaded_; }
 
 frmOption::frmOption(frmMain& main)
-    : QDialog(nullptr, Qt::Window),
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
       main_(main) {

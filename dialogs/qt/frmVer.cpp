@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
-#include <QWindow>
 
 #include "app/mSubMain.h"
 #include "app/qt/unload_all.h"
@@ -20,9 +19,11 @@
 #include "dialogs/qt/twips_layout.h"
 #include "panel/qt/frmMain.h"
 #include "panel/qt/look.h"
+#include "platform/messagebox.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/window_manager_hints.h"
 #include "window/qt/program_icon.h"
+#include "window/qt/stay_above.h"
 
 namespace {
 
@@ -127,12 +128,15 @@ void frmVer::Form_Load() {
 
 void frmVer::PopupMenu(QWidget& owner) {
   // The pop-up belongs to the window it was opened for, not to this hidden one.
-  Menu->winId();
-  if (QWindow* popup = Menu->windowHandle()) popup->setTransientParent(owner.window()->windowHandle());
+  KeepAbove(*Menu, owner);
   Menu->exec(QCursor::pos());
 }
 
+// Stacked over the panel, even one that stays on top; one the window manager
+// minimised (it has no task button to bring it back) is restored.
 void frmVer::ShowAbout() {
+  if (frmMain* main = MainWindow()) KeepAbove(*this, *main);
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -158,7 +162,14 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVer::btnEnd_Click() { hide(); }
 
-void frmVer::lblAdo_Click() { platform::ShellOpen(this, lblAdo->text()); }
+// When nothing on the desktop can open the address, the box says so and shows
+// the address for the user to copy.
+void frmVer::lblAdo_Click() {
+  const QString address = lblAdo->text();
+  if (!platform::ShellOpen(this, address)) {
+    platform::ShowMessage(dialogs::LinkNotOpenedMessage(address.toStdU16String()), platform::MessageIcon::None);
+  }
+}
 
 // The toolkit flips a check mark before it reports the click, so the mark
 // already shows the new state of drive names.

@@ -236,6 +236,13 @@ bool frmMain::event(QEvent* event) {
   // Qt re-creates the native window when some flags change; the new one must
   // be kept off the taskbar as well.
   if (event->type() == QEvent::WinIdChange && loaded_) platform::SkipTaskbar(*this);
+  // The panel has no task button that could bring it back from minimised. A
+  // window manager minimises it all the same, by its own keys or together with
+  // a dialog that stands over it; it comes straight back.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                              Qt::QueuedConnection);
+  }
   return QWidget::event(event);
 }
 

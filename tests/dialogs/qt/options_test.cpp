@@ -2,19 +2,29 @@
 // what OK, Cancel, Esc and the close button leave behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "app/mSubMain.h"
+#include "app/qt/line_fonts.h"
+#include "app/qt/qt_translations.h"
 #include "dialogs/qt/choosers.h"
+#include "dialogs/qt/frmVer.h"
 #include "dialogs/qt/frmOption.h"
 #include "panel/qt/look.h"
 #include "tests/support/qt/loaded_panel.h"
@@ -197,10 +207,14 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
     std::optional<FontChoice> expected;
   };
   const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), true, false, 10.5};
-  const QFont picked(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+  // A family other than the one that draws the starting name, which the dialog opens on.
+  const QString other = QFontInfo(QFont(start.name)).family() == QStringLiteral("DejaVu Serif")
+                            ? QStringLiteral("DejaVu Sans")
+                            : QStringLiteral("DejaVu Serif");
+  const QFont picked(other, 14, QFont::Bold);
   const std::vector<Case> cases{
       {"unchanged", std::nullopt, true, start},
-      {"picked", picked, true, FontChoice{QStringLiteral("DejaVu Sans"), true, false, 14}},
+      {"picked", picked, true, FontChoice{other, true, false, 14}},
       {"cancelled", std::nullopt, false, std::nullopt},
   };
   for (const Case& answer : cases) {
@@ -215,6 +229,74 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
     user.start(5);
     EXPECT_EQ(dialogs::PlatformFontDialog(nullptr, start), answer.expected);
   }
+}
+
+// Runs `open`, which brings up a modal dialog of type Dialog; `look` sees the
+// dialog as it first shows, then it is cancelled.
+template <typename Dialog>
+void LookAtModal(const std::function<void()>& open, const std::function<void(Dialog&)>& look) {
+  bool looked = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || looked) return;
+    looked = true;
+    look(*dialog);
+    dialog->reject();
+  });
+  user.start(5);
+  open();
+  EXPECT_TRUE(looked);
+}
+
+// With the panel on top of every window, the About box, the options dialog
+// and the choosers it opens are stacked over the panel.
+TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
+  frmMain& form = Load();
+  frmVer& about = frmVer::Instance();
+  about.menVer->trigger();
+  EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
+  frmOption& options = frmOption::ShowFor(form);
+  EXPECT_EQ(options.windowHandle()->transientParent(), form.windowHandle());
+  LookAtModal<QColorDialog>([&] { dialogs::PlatformColourDialog(&options, Qt::red); },
+                            [&](QColorDialog& chooser) {
+                              EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
+                            });
+  LookAtModal<QFontDialog>([&] { dialogs::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
+                           [&](QFontDialog& chooser) {
+                             EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
+                           });
+}
+
+// Qt's Japanese texts are loaded by name, whatever the locale.
+TEST(StandardDialogs, TheColourChooserSpeaksJapaneseInAnyLocale) {
+  const QLocale before;
+  for (const char* locale : {"ja_JP", "en_US", "de_DE", "C"}) {
+    SCOPED_TRACE(locale);
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    QTranslator* japanese = InstallQtJapanese();
+    ASSERT_NE(japanese, nullptr) << "Qt's Japanese translation is not installed";
+    LookAtModal<QColorDialog>([] { dialogs::PlatformColourDialog(nullptr, Qt::red); }, [](QColorDialog& chooser) {
+      const auto* buttons = chooser.findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("キャンセル"));
+      EXPECT_NE(chooser.windowTitle(), QStringLiteral("Select Color"));
+    });
+    QCoreApplication::removeTranslator(japanese);
+    delete japanese;
+  }
+  QLocale::setDefault(before);
+}
+
+// The stored "ＭＳ ゴシック" is drawn by a substitute; the chooser opens on it.
+TEST(PlatformFontDialog, OpensOnTheFamilyThatDrawsTheLines) {
+  SubstituteJapaneseFonts();
+  const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), false, false, 12};
+  const QString drawnBy = QFontInfo(QFont(start.name)).family();
+  LookAtModal<QFontDialog>([&] { dialogs::PlatformFontDialog(nullptr, start); }, [&](QFontDialog& chooser) {
+    EXPECT_EQ(chooser.currentFont().family(), drawnBy);
+    EXPECT_EQ(chooser.currentFont().pointSizeF(), 12);
+  });
 }
 
 }  // namespace
