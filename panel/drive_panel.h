@@ -4,6 +4,7 @@
 // the lines into the label slots and sizes window and frame to them.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "app/settings.h"
@@ -28,6 +29,9 @@ class SlotView {
   virtual float Height(int slot) const = 0;
   virtual void SizeWindow(float width, float height) = 0;
   virtual void SizeFrame(float width, float height) = 0;
+  // The widest a line may be so that the window stays no wider than the screen
+  // it is on; without a screen to measure, any width.
+  virtual float LineRoom() const { return std::numeric_limits<float>::infinity(); }
 };
 
 // The refresh (`S_SetDisk`) and relayout (`S_SetItem`) of the main window's drive
@@ -51,6 +55,9 @@ class DrivePanel final {
 
  private:
   void LayOut();
+  // Writes the letter-form line of `drive` into `slot` with its mount point
+  // shortened until the line fits the room.
+  void FitLine(int slot, const platform::Drive& drive);
 
   const typSetting& setting_;
   platform::DriveSource& source_;

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QString>
 
+#include <optional>
+
+#include "panel/drive_layout.h"
 #include "panel/qt/frmMain.h"
 #include "window/qt/desktop_screens.h"
 #include "window/twips.h"
@@ -43,4 +46,10 @@ void LabelSlots::SizeWindow(float width, float height) {
 
 void LabelSlots::SizeFrame(float width, float height) {
   window_.frm->resize(Pixels(width, window_), Pixels(height, window_));
+}
+
+float LabelSlots::LineRoom() const {
+  const std::optional<placement::Rect> screen = placement::ScreenOf(window_);
+  if (!screen) return SlotView::LineRoom();
+  return Twips(screen->width, window_) - panel::kBesideLines;
 }

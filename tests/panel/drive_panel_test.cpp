@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -48,10 +49,13 @@ class RecordingSlots final : public panel::SlotView {
     frameHeight = height;
   }
 
+  float LineRoom() const override { return lineRoom; }
+
   Slot& At(int slot) { return slots.at(static_cast<std::size_t>(slot)); }
 
   std::array<Slot, panel::kSlotCount> slots;
   float lineHeight = 180;
+  float lineRoom = std::numeric_limits<float>::infinity();
   // The window's and the frame's sizes before any layout.
   float windowWidth = 2685;
   float windowHeight = 1920;
@@ -239,6 +243,31 @@ TEST_F(DrivePanelTest, DisplayNamesComeFromTheFirstMatchingItem) {
     EXPECT_EQ(Slot(0).caption, n.lines[0]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
     EXPECT_EQ(Slot(1).caption, n.lines[1]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
   }
+}
+
+// A mount point too long for the screen is shortened in the middle until its
+// line fits; a name given by the user is shown as given, however long.
+TEST_F(DrivePanelTest, ALongMountPointIsShortenedToTheRoomAndANameIsNot) {
+  const rt::Text deep = u"/media/user/" + rt::Text(400, u'x') + u"/" + rt::Text(15, u'y') + u"/Photos";
+  const Drive drive = Readable(deep.c_str(), 12345678901);
+  source.SetDrives({drive, Readable(u"/", 996148)});
+  slots.lineRoom = 6000;  // 60 characters
+  Refresh();
+  const rt::Text& shown = Slot(0).caption;
+  EXPECT_LE(100.0f * static_cast<float>(shown.size()), slots.lineRoom);
+  EXPECT_GT(100.0f * static_cast<float>(shown.size()), slots.lineRoom - 100);  // no shorter than needed
+  EXPECT_TRUE(shown.starts_with(u"/media/user/x")) << rt::Utf8(shown);
+  const rt::Text ending = u"…/Photos" + LetterLine(drive).substr(deep.size());
+  EXPECT_TRUE(shown.ends_with(ending)) << rt::Utf8(shown);
+  EXPECT_EQ(Slot(1).caption, LetterLine(Readable(u"/", 996148)));
+  EXPECT_EQ(slots.windowWidth, 6000 + 190);
+
+  const rt::Text longName(80, u'N');
+  setting.Drive = deep;
+  setting.Name = longName;
+  setting.NameCheck = 1;
+  Refresh(1);
+  EXPECT_EQ(Slot(0).caption, panel::F_GetDiskCaption(deep, longName, 1, drive.freeBytes, drive.totalBytes));
 }
 
 }  // namespace
