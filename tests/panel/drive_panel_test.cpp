@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using platform::Drive;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
@@ -81,12 +82,40 @@ class DrivePanelTest : public ::testing::Test {
   panel::DrivePanel panel{setting, source, slots};
 };
 
-TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesWholeMegabytesAndTheForce) {
+TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesLetterWholeMegabytesAndTheForce) {
   source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D"), Readable(u"E", 996148)});
   Refresh(0);
-  EXPECT_EQ(panel.OldSign(), u"11774010");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117740E\u000010"s);
   Refresh(1);
-  EXPECT_EQ(panel.OldSign(), u"11774111");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117741E\u000011"s);
+}
+
+struct ChangeCase {
+  const char* what;
+  std::vector<Drive> before;
+  std::vector<Drive> after;
+  bool laysOut;
+};
+
+TEST_F(DrivePanelTest, EveryChangeOfTheLinesShownLaysOutAndNothingElseDoes) {
+  const ChangeCase cases[] = {
+      {"moved with equal free megabytes", {Readable(u"/a", 5e9)}, {Readable(u"/b", 5e9)}, true},
+      {"readability swapped",
+       {Readable(u"/a", 5e9), NoMedium(u"/b")},
+       {NoMedium(u"/a"), Readable(u"/b", 5e9)},
+       true},
+      {"letters that would run into one", {Readable(u"/a1", 2 * kMegabyte)}, {Readable(u"/a", 12 * kMegabyte)}, true},
+      {"an unreadable drive come", {Readable(u"/a", 5e9)}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
+      {"unchanged", {Readable(u"/a", 5e9), NoMedium(u"/b")}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
+  };
+  for (const ChangeCase& c : cases) {
+    source.SetDrives(c.before);
+    Refresh();
+    const int before = slots.layouts;
+    source.SetDrives(c.after);
+    Refresh();
+    EXPECT_EQ(slots.layouts - before, c.laysOut ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(DrivePanelTest, DriveWithoutMediumBetweenReadableOnesGetsNoLine) {
@@ -156,7 +185,7 @@ TEST_F(DrivePanelTest, LaysOutOnlyWhenTheWholeMegabytesChange) {
   source.Drives()[0].freeBytes = 11774.4 * kMegabyte;
   Refresh();
   EXPECT_EQ(slots.layouts, 2);
-  EXPECT_EQ(panel.OldSign(), u"117740");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117740"s);
 }
 
 TEST_F(DrivePanelTest, AnotherForceThanLastTimeLaysOut) {
