@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <vector>
 
 #include "app/settings.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
+#include "tests/panel/recording_slots.h"
 
 namespace {
 
@@ -15,51 +14,6 @@ using namespace std::string_literals;
 using platform::Drive;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
-
-// Label slots, window and frame that record what the panel does to them. A slot is
-// as wide as 100 twips per character of its caption and `lineHeight` high.
-class RecordingSlots final : public panel::SlotView {
- public:
-  struct Slot {
-    rt::Text caption = u"Label1";
-    std::vector<rt::Text> captions;  // every caption written, in order
-    std::optional<float> top;
-    float left = 0;
-    bool visible = false;
-  };
-
-  void SetCaption(int slot, const rt::Text& caption) override {
-    At(slot).caption = caption;
-    At(slot).captions.push_back(caption);
-  }
-  void Place(int slot, float top, float left) override {
-    At(slot).top = top;
-    At(slot).left = left;
-  }
-  void Show(int slot) override { At(slot).visible = true; }
-  float Width(int slot) const override { return 100.0f * static_cast<float>(slots.at(slot).caption.size()); }
-  float Height(int) const override { return lineHeight; }
-  void SizeWindow(float width, float height) override {
-    windowWidth = width;
-    windowHeight = height;
-    ++layouts;
-  }
-  void SizeFrame(float width, float height) override {
-    frameWidth = width;
-    frameHeight = height;
-  }
-
-  Slot& At(int slot) { return slots.at(static_cast<std::size_t>(slot)); }
-
-  std::array<Slot, panel::kSlotCount> slots;
-  float lineHeight = 180;
-  // The window's and the frame's sizes before any layout.
-  float windowWidth = 2685;
-  float windowHeight = 1920;
-  float frameWidth = 2040;
-  float frameHeight = 2010;
-  int layouts = 0;
-};
 
 Drive Readable(const char16_t* letter, double freeBytes, double totalBytes = 80026361856) {
   return {letter, true, freeBytes, totalBytes};
@@ -74,11 +28,11 @@ rt::Text LetterLine(const Drive& drive) {
 class DrivePanelTest : public ::testing::Test {
  protected:
   void Refresh(std::int16_t force = 0) { panel.S_SetDisk(force); }
-  const RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
+  const test::RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
 
   typSetting setting;
   platform::TableDriveSource source;
-  RecordingSlots slots;
+  test::RecordingSlots slots;
   panel::DrivePanel panel{setting, source, slots};
 };
 
@@ -222,7 +176,7 @@ TEST_F(DrivePanelTest, NoReadableDriveAtTheFirstRefreshLeavesTheWindowAsItWas) {
   EXPECT_EQ(slots.layouts, 0);
   EXPECT_EQ(slots.windowWidth, 2685);
   EXPECT_EQ(slots.windowHeight, 1920);
-  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_FALSE(slot.visible);
+  for (const test::RecordingSlots::Slot& slot : slots.slots) EXPECT_FALSE(slot.visible);
 }
 
 TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
@@ -232,7 +186,7 @@ TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
   source.SetDrives(drives);
   Refresh();
   EXPECT_TRUE(Slot(panel::kSlotCount - 1).visible);
-  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
+  for (const test::RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
   EXPECT_EQ(slots.windowHeight, 26 * 216 + 67);
 }
 
