@@ -12,6 +12,8 @@ packages=(
   fonts-vlgothic
   # a virtual display, its tools and the workbook writer of the tests
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # a FUSE file system that hangs, for the hung-drive test
+  fuse3 libfuse3-dev
 )
 
 missing=()
