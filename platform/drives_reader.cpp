@@ -7,15 +7,17 @@
 namespace platform {
 
 DriveReader::DriveReader(std::shared_ptr<DriveCalls> calls, std::shared_ptr<const ReaderClock> clock)
-    : calls_(std::move(calls)), ledger_(std::make_shared<DriveLedger>(std::move(clock))) {
-  running_ = StartReader();
-}
+    : calls_(std::move(calls)), ledger_(std::make_shared<DriveLedger>(std::move(clock))) {}
 
 DriveReader::~DriveReader() { ledger_->Stop(); }
 
 const std::vector<Drive>& DriveReader::Refresh() {
+  // The first reader starts with the first refresh, once the window is set up:
+  // a process that forks while another thread allocates may hand the child a
+  // locked heap (the toolkit forks helpers while it sets up its first window).
   if (firstRefresh_) {
     firstRefresh_ = false;
+    running_ = StartReader();
     while (running_ && !ledger_->WaitForFirstRound()) running_ = StartReader();
   }
   if (ledger_->TakeLatest(latest_)) running_ = StartReader();

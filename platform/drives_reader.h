@@ -1,9 +1,9 @@
 #pragma once
-// The system's drives read off the window thread. A reader thread asks every
-// drive for its figures once a second and keeps the latest in a ledger; a refresh
-// takes them from there without a system call and without waiting, except the
-// first, which waits for the first round so that the first layout shows every
-// drive that answers within the deadline. A drive stuck in its call counts as
+// The system's drives read off the window thread. From the first refresh on, a
+// reader thread asks every drive for its figures once a second and keeps the
+// latest in a ledger; a refresh takes them from there without a system call and
+// without waiting, except the first, which waits for the first round so that the
+// first layout shows every drive that answers within the deadline. A drive stuck in its call counts as
 // unreadable from the deadline on; its reader is left to it and a fresh one reads
 // the others. The threads are never joined, so closing never waits for a drive.
 
