@@ -21,7 +21,6 @@
 #include <QStorageInfo>
 #endif
 
-#include "app/settings.h"
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
 #include "platform/drives_ledger.h"
@@ -41,6 +40,11 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
+
+// No drive list and names off, as on a first run.
+const rt::Text kNoList;
+const std::uint8_t kNamesOff = 0;
+const panel::NameSettings kNoNames{kNoList, kNoList, kNamesOff};
 
 // Slots that take the layout and report a fixed line size; a layout during a run
 // (another program changed free space by a megabyte) costs little.
@@ -86,9 +90,8 @@ std::vector<platform::Drive> TwentySixDrives() {
 // Refreshes that find nothing changed. The first refresh lays out, the second
 // sizes the other of the two signature buffers; from then on none allocates.
 void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives) {
-  typSetting setting;
   NullSlots view;
-  panel::DrivePanel panel(setting, source, view);
+  panel::DrivePanel panel(kNoNames, source, view);
   const std::int16_t force = 0;
   panel.S_SetDisk(force);
   panel.S_SetDisk(force);
@@ -165,9 +168,8 @@ double ResidentKiB() {
 
 void BM_MillionTicksMemory(benchmark::State& state) {
   const auto source = platform::MakeSystemDriveSource();
-  typSetting setting;
   NullSlots view;
-  panel::DrivePanel panel(setting, *source, view);
+  panel::DrivePanel panel(kNoNames, *source, view);
   const std::int16_t force = 0;
   panel.S_SetDisk(force);
   panel.S_SetDisk(force);

@@ -29,7 +29,7 @@ struct DriveNames final {
   std::vector<rt::Text> drives;
   std::vector<rt::Text> names;
 
-  explicit DriveNames(const typSetting& setting) : drives(SplitList(setting.Drive)), names(SplitList(setting.Name)) {
+  explicit DriveNames(const NameSettings& setting) : drives(SplitList(setting.Drive)), names(SplitList(setting.Name)) {
     const std::size_t count = std::max(drives.size(), names.size());
     drives.resize(count);
     names.resize(count);
@@ -44,7 +44,7 @@ struct DriveNames final {
 
 }  // namespace
 
-DrivePanel::DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots)
+DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots)
     : setting_(setting), source_(source), slots_(slots) {}
 
 void DrivePanel::S_SetDisk(const std::int16_t& intForce) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/settings.h"
 #include "platform/drives.h"
 #include "runtime/text.h"
 
@@ -31,12 +30,21 @@ class SlotView {
   virtual void SizeFrame(float width, float height) = 0;
 };
 
+// The settings the drive lines read, live at every layout: the drive list
+// (`Drive`), the names given to its items (`Name`) and the names switch
+// (`NameCheck`, 1: names on).
+struct NameSettings {
+  const rt::Text& Drive;
+  const rt::Text& Name;
+  const std::uint8_t& NameCheck;
+};
+
 // The refresh (`S_SetDisk`) and relayout (`S_SetItem`) of the main window's drive
 // lines, over the drive source and the slots it is given, reading the drive list,
-// the names and the names switch from the settings record.
+// the names and the names switch from the settings.
 class DrivePanel final {
  public:
-  DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots);
+  DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots);
 
   // Takes the drives' latest figures and lays out when the signature of the
   // readable drives and their free space differs from the last refresh's.
@@ -54,7 +62,7 @@ class DrivePanel final {
  private:
   void LayOut();
 
-  const typSetting& setting_;
+  NameSettings setting_;
   platform::DriveSource& source_;
   SlotView& slots_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.

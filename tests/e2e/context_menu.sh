@@ -19,8 +19,12 @@ open_menu() {
   [ "$menu" = "$pointer" ] || fail "the menu opened at $menu, not at the pointer ($pointer)"
 }
 
+# A left click opens no menu: a left drag right after it still moves the window,
+# which proves the click was handled (and a menu would have taken the pointer).
+read -r x y < <(position)
 click_panel 1
-sleep 0.5
+drag 40 32
+expect_position $((x + 40)) $((y + 32)) "a left drag after a left click"
 menu_open && fail "a left click opened the menu"
 
 open_menu

@@ -35,6 +35,8 @@ wait_until 10 grep -q " $share .* fuse.slowshare host:/export " /proc/self/mount
   fail "the FUSE file system did not mount: $(cat "$control/fuse.err")"
 
 start_virtual_display
+# The share stays a drive among the fixed ones the widget runs over.
+export FIXED_DRIVES_KEEP=$share
 start_widget "$1"
 window_height() {
   eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/settings.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
@@ -24,16 +23,23 @@ rt::Text LetterLine(const Drive& drive) {
   return panel::F_GetDiskCaption(drive.letter, u"", 0, drive.freeBytes, drive.totalBytes);
 }
 
-// A panel over a table of drives and recording slots, with its own settings record.
+// The three settings the panel reads, as the test sets them.
+struct DriveSettings {
+  rt::Text Drive;
+  rt::Text Name;
+  std::uint8_t NameCheck = 0;
+};
+
+// A panel over a table of drives and recording slots, with its own settings.
 class DrivePanelTest : public ::testing::Test {
  protected:
   void Refresh(std::int16_t force = 0) { panel.S_SetDisk(force); }
   const test::RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
 
-  typSetting setting;
+  DriveSettings setting;
   platform::TableDriveSource source;
   test::RecordingSlots slots;
-  panel::DrivePanel panel{setting, source, slots};
+  panel::DrivePanel panel{{setting.Drive, setting.Name, setting.NameCheck}, source, slots};
 };
 
 TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesLetterWholeMegabytesAndTheForce) {

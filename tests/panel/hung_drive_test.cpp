@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
 #include "platform/drives_ledger.h"
@@ -128,7 +127,7 @@ class HungDriveTest : public ::testing::Test {
   // The load sequence's first refresh.
   void Load() {
     reader.emplace(calls, clock);
-    panel.emplace(setting, *reader, slots);
+    panel.emplace(panel::NameSettings{drive, name, nameCheck}, *reader, slots);
     Refresh();
   }
   void Refresh() {
@@ -151,7 +150,10 @@ class HungDriveTest : public ::testing::Test {
   std::shared_ptr<HeldDriveCalls> calls = std::make_shared<HeldDriveCalls>(
       clock, std::map<std::string, HeldDrive>{
                  {"/a", {1 * kGigabyte}}, {"/b", {2 * kGigabyte}}, {"/c", {3 * kGigabyte}}, {"/z", {9 * kGigabyte}}});
-  typSetting setting;
+  // No drive list and no names: every drive gets its letter line.
+  rt::Text drive;
+  rt::Text name;
+  std::uint8_t nameCheck = 0;
   test::RecordingSlots slots;
   std::optional<platform::DriveReader> reader;
   std::optional<panel::DrivePanel> panel;
