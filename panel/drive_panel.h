@@ -1,7 +1,8 @@
 #pragma once
-// The drive panel's refresh and relayout: once a second the drives' free space in
-// whole megabytes is compared with the previous refresh, and only a change writes
-// the lines into the label slots and sizes window and frame to them.
+// The drive panel's refresh and relayout: once a second the readable drives, each
+// with its letter and its free space in whole megabytes, are compared with the
+// previous refresh, and only a change writes the lines into the label slots and
+// sizes window and frame to them.
 
 #include <cstdint>
 #include <vector>
@@ -45,9 +46,10 @@ class DrivePanel final {
  public:
   DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots);
 
-  // Reads the drives and lays out when the signature of their free space differs
-  // from the last refresh's. `intForce` is part of every piece of the signature, so
-  // a call with another value than the previous call always lays out.
+  // Takes the drives' latest figures and lays out when the signature of the
+  // readable drives and their free space differs from the last refresh's.
+  // `intForce` is part of every piece of the signature, so a call with another
+  // value than the previous call always lays out.
   void S_SetDisk(const std::int16_t& intForce);
 
   // Lays out the drives of the last refresh again, for new fonts; the signature

@@ -15,6 +15,7 @@
 
 #include "platform/drives.h"
 #include "platform/drives_mountinfo.h"
+#include "platform/drives_system.h"
 #include "runtime/text.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/skip.h"
@@ -187,23 +188,27 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 constexpr int kChildPassed = 0;
 constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
 
-bool ListsRoot(platform::DriveSource& source) {
-  const std::vector<platform::Drive>& drives = source.Refresh();
-  return std::any_of(drives.begin(), drives.end(), [](const platform::Drive& drive) { return drive.letter == u"/"; });
+// Lists the drives when the calls report a change; `names` keeps the last list.
+bool ListsRoot(platform::DriveCalls& calls, std::vector<platform::DriveName>& names) {
+  calls.ListDrives(names);
+  return std::any_of(names.begin(), names.end(),
+                     [](const platform::DriveName& name) { return name.letter == u"/" && name.path == "/"; });
 }
 
 int ChangeMountsAndWatch() {
-  const auto source = platform::MakeSystemDriveSource();
-  if (!ListsRoot(*source)) return 1;
-  // A memory file system mounted over "/" hides the disk: the next refresh must see it.
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  if (!ListsRoot(*calls, names)) return 1;
+  if (calls->ListDrives(names)) return 5;  // nothing changed: no new list
+  // A memory file system mounted over "/" hides the disk: the next listing must see it.
   if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
-  if (ListsRoot(*source)) return 2;
+  if (ListsRoot(*calls, names)) return 2;
   if (::umount2("/", MNT_DETACH) != 0) return 3;
-  if (!ListsRoot(*source)) return 4;
+  if (!ListsRoot(*calls, names)) return 4;
   return kChildPassed;
 }
 
-TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) {
   const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
   if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
   EXPECT_EQ(status, kChildPassed);
