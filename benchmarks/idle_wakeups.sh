@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How often the idle widget wakes: starts it on a virtual display in a fresh
-# program folder, on a drive whose free space nothing else changes (so no line
-# is rewritten meanwhile), lets it settle, and counts the context switches of
+# program folder, over fixed drives whose free space nothing else changes (so no
+# line is rewritten meanwhile), lets it settle, and counts the context switches of
 # each of its threads over a quiet stretch (each sleep of a thread is one
 # wake-up after it).
 # With --tray a notification area is up before the widget starts, and the count
@@ -21,7 +21,7 @@ if $with_tray; then
   start_tray
   wait_until 20 tray_panel || fail "the notification area did not come up"
 fi
-start_widget_on_a_fixed_drive "$binary"
+start_widget "$binary"
 widget=$WIDGET_PID
 if $with_tray; then
   wait_until 20 tray_icon || fail "the widget's icon did not dock"

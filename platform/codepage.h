@@ -11,7 +11,10 @@
 namespace platform {
 
 // Text to bytes of the code page and back. A character the code page cannot
-// represent becomes "?"; bytes that do not decode become U+FFFD.
+// represent becomes "?"; bytes that do not decode become U+FFFD. In UTF-8 the
+// bytes are validated: each ill-formed piece (a maximal subpart) becomes one
+// U+FFFD and the bytes after it decode on their own. On POSIX ToAnsi gives the
+// stand-ins of undecodable path bytes back their bytes (platform/codepage_posix.h).
 std::string ToAnsi(std::u16string_view text);
 rt::Text FromAnsi(std::string_view bytes);
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -96,15 +98,63 @@ std::string Convert(const Converter& converter, std::string_view input, Replace 
   return output;
 }
 
+bool IsUtf8(const std::string& name) { return name == kUtf8; }
+
+// A byte of a path that does not decode is carried in the text as the lone low
+// surrogate U+DC00 + byte. Decoding never yields a lone surrogate otherwise, so
+// the stand-in cannot be mistaken for a character and ToAnsi gives the byte back.
+char16_t StandIn(unsigned char byte) { return static_cast<char16_t>(0xDC00 + byte); }
+bool IsStandIn(char32_t value) { return value >= 0xDC00 && value <= 0xDCFF; }
+
+void AppendStandIns(rt::Text& text, std::string_view bytes) {
+  for (const char byte : bytes) text.push_back(StandIn(static_cast<unsigned char>(byte)));
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  while (!text.empty()) {
+    const rt::Utf16Char c = rt::DecodeUtf16(text);
+    if (IsStandIn(c.value)) {
+      bytes.push_back(static_cast<char>(c.value - 0xDC00));
+    } else if (rt::IsSurrogate(c.value)) {
+      bytes.push_back('?');
+    } else {
+      rt::AppendUtf8(bytes, c.value);
+    }
+    text.remove_prefix(c.length);
+  }
+  return bytes;
+}
+
+rt::Text FromUtf8Path(std::string_view bytes) {
+  rt::Text text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const rt::Utf8Char c = rt::DecodeUtf8(bytes);
+    if (c.wellFormed) {
+      rt::AppendUtf16(text, c.value);
+    } else {
+      AppendStandIns(text, bytes.substr(0, c.length));
+    }
+    bytes.remove_prefix(c.length);
+  }
+  return text;
+}
+
 std::string ToAnsiWith(const Converter& converter, std::u16string_view text) {
   const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
   return Convert(converter, units, [](std::string& out, std::string_view rest) -> std::size_t {
+    char16_t first = 0;
+    std::memcpy(&first, rest.data(), sizeof first);
+    if (IsStandIn(first)) {
+      out.push_back(static_cast<char>(first - 0xDC00));
+      return sizeof(char16_t);
+    }
     out.push_back('?');
     // A surrogate pair is one character: it becomes one "?".
     if (rest.size() >= 2 * sizeof(char16_t)) {
-      char16_t first = 0;
       char16_t second = 0;
-      std::memcpy(&first, rest.data(), sizeof first);
       std::memcpy(&second, rest.data() + sizeof first, sizeof second);
       if (first >= 0xD800 && first < 0xDC00 && second >= 0xDC00 && second < 0xE000) return 2 * sizeof(char16_t);
     }
@@ -112,11 +162,14 @@ std::string ToAnsiWith(const Converter& converter, std::u16string_view text) {
   });
 }
 
-rt::Text FromAnsiWith(const Converter& converter, std::string_view bytes) {
-  const std::string units = Convert(converter, bytes, [](std::string& out, std::string_view) -> std::size_t {
-    const char16_t replacement = u'\uFFFD';
-    out.append(reinterpret_cast<const char*>(&replacement), sizeof replacement);
-    return 1;
+// Decodes with `replace` appending what stands for each byte that does not decode.
+template <class Replace>
+rt::Text FromAnsiWith(const Converter& converter, std::string_view bytes, Replace replace) {
+  const std::string units = Convert(converter, bytes, [&replace](std::string& out, std::string_view rest) {
+    rt::Text standIn;
+    replace(standIn, rest.substr(0, 1));
+    out.append(reinterpret_cast<const char*>(standIn.data()), standIn.size() * sizeof(char16_t));
+    return std::size_t{1};
   });
   rt::Text text(units.size() / sizeof(char16_t), u'\0');
   std::memcpy(text.data(), units.data(), text.size() * sizeof(char16_t));
@@ -126,13 +179,33 @@ rt::Text FromAnsiWith(const Converter& converter, std::string_view bytes) {
 }  // namespace
 
 std::string ToAnsi(std::u16string_view text) {
-  const Converter converter(UsableCodePage().c_str(), kNativeUtf16);
+  const std::string codePage = UsableCodePage();
+  if (IsUtf8(codePage)) return ToUtf8(text);
+  const Converter converter(codePage.c_str(), kNativeUtf16);
   return ToAnsiWith(converter, text);
 }
 
 rt::Text FromAnsi(std::string_view bytes) {
-  const Converter converter(kNativeUtf16, UsableCodePage().c_str());
-  return FromAnsiWith(converter, bytes);
+  const std::string codePage = UsableCodePage();
+  if (IsUtf8(codePage)) return rt::FromUtf8(bytes);
+  const Converter converter(kNativeUtf16, codePage.c_str());
+  return FromAnsiWith(converter, bytes, [](rt::Text& out, std::string_view) { out.push_back(u'\uFFFD'); });
+}
+
+rt::Text FromAnsiPath(std::string_view bytes) {
+  const std::string codePage = UsableCodePage();
+  if (IsUtf8(codePage)) return FromUtf8Path(bytes);
+  const Converter converter(kNativeUtf16, codePage.c_str());
+  rt::Text text = FromAnsiWith(converter, bytes, AppendStandIns);
+  // A code page may give two byte forms the same character; a name in the form
+  // that does not come back is carried byte by byte beyond ASCII.
+  if (ToAnsi(text) == bytes) return text;
+  text.clear();
+  for (const char byte : bytes) {
+    text.push_back(static_cast<unsigned char>(byte) < 0x80 ? static_cast<char16_t>(byte)
+                                                           : StandIn(static_cast<unsigned char>(byte)));
+  }
+  return text;
 }
 
 void SetAnsiCodePage(std::string_view name) { FixedCodePage() = std::string(name); }

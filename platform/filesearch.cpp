@@ -3,8 +3,7 @@
 namespace platform {
 
 bool IsNamePattern(std::u16string_view pattern) {
-  return pattern.find_first_of(u"/\\:") == std::u16string_view::npos &&
-         pattern.find(u"..") == std::u16string_view::npos;
+  return pattern.find_first_of(u"/\\:") == std::u16string_view::npos;
 }
 
 }  // namespace platform

@@ -12,8 +12,9 @@
 namespace platform {
 
 // True when the pattern names files of one folder only: it holds no path
-// separator ("/" or "\"), no drive or stream colon and no "..", so a search
-// with it can never reach another folder.
+// separator ("/" or "\") and no drive or stream colon, so a search with it can
+// never reach another folder. Dots are plain characters of a name ("a..b.txt");
+// the folder's own "." and ".." entries are folders, which a search never lists.
 bool IsNamePattern(std::u16string_view pattern);
 
 // One search. Wildcards are the Windows ones, "*" any run of characters and "?"

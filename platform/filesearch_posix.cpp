@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/codepage_posix.h"
 #include "runtime/error.h"
 
 namespace platform {
@@ -93,7 +94,7 @@ class FileSearch::Impl {
       }
       const std::string name = entry->d_name;
       if (name.empty() || name[0] == '.') continue;  // hidden, and the "." and ".." entries
-      const rt::Text text = FromAnsi(name);
+      const rt::Text text = FromAnsiPath(name);
       if (IsNormalFile(name) && MatchesWildcard(text, pattern_)) return text;
     }
   }

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-#include <string>
-
-#include "platform/codepage.h"
+#include "platform/wide_path_win.h"
 #include "runtime/error.h"
 
 namespace platform {
@@ -31,7 +29,7 @@ class FindHandle final {
   HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
-bool IsNormalFile(const WIN32_FIND_DATAA& data) {
+bool IsNormalFile(const WIN32_FIND_DATAW& data) {
   return (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
@@ -39,8 +37,7 @@ bool IsNormalFile(const WIN32_FIND_DATAA& data) {
 // system reports it as a missing path, but it is a failure, not an empty folder.
 bool OnMissingDrive(const rt::Text& folder) {
   if (folder.size() < 2 || folder[1] != u':') return false;
-  const std::string root = ToAnsi(folder.substr(0, 2)) + "\\";
-  return ::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR;
+  return ::GetDriveTypeW(WidePath(folder.substr(0, 2) + u"\\").c_str()) == DRIVE_NO_ROOT_DIR;
 }
 
 }  // namespace
@@ -51,8 +48,7 @@ class FileSearch::Impl {
   Impl(const rt::Text& folder, const rt::Text& namePattern) {
     if (!IsNamePattern(namePattern)) return;
     if (OnMissingDrive(folder)) rt::Raise(rt::ErrorKind::BadFileName);
-    const std::string pattern = ToAnsi(folder + u"\\" + namePattern);
-    const HANDLE handle = ::FindFirstFileA(pattern.c_str(), &data_);
+    const HANDLE handle = ::FindFirstFileW(WidePath(folder + u"\\" + namePattern).c_str(), &data_);
     if (handle == INVALID_HANDLE_VALUE) {
       const DWORD error = ::GetLastError();
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_NO_MORE_FILES) return;
@@ -64,23 +60,23 @@ class FileSearch::Impl {
 
   rt::Text Next() {
     while (pending_) {
-      const WIN32_FIND_DATAA found = data_;
+      const WIN32_FIND_DATAW found = data_;
       Advance();
-      if (IsNormalFile(found)) return FromAnsi(found.cFileName);
+      if (IsNormalFile(found)) return PathText(found.cFileName);
     }
     return {};
   }
 
  private:
   void Advance() {
-    if (::FindNextFileA(find_.Get(), &data_)) return;
+    if (::FindNextFileW(find_.Get(), &data_)) return;
     pending_ = false;
     const DWORD error = ::GetLastError();
     if (error != ERROR_NO_MORE_FILES) RaiseFromError(error);
   }
 
   FindHandle find_;
-  WIN32_FIND_DATAA data_{};
+  WIN32_FIND_DATAW data_{};
   bool pending_ = false;  // data_ holds a name not yet handed out
 };
 

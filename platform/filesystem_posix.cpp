@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/codepage_posix.h"
 #include "platform/file_descriptor_posix.h"
 #include "runtime/error.h"
 
@@ -16,7 +18,8 @@ namespace platform {
 namespace {
 
 // File names go to the file system in the code page the rest of the program's
-// file calls use, so the settings engine and these calls see the same path.
+// file calls use, so the settings engine and these calls see the same path; a
+// path that came from FromAnsiPath gets its own bytes back.
 std::string NativePath(const rt::Text& path) { return ToAnsi(path); }
 
 [[noreturn]] void RaiseFromErrno(int error) {
@@ -38,18 +41,34 @@ bool IsHiddenName(const std::string& path) {
   return nameStart < path.size() && path[nameStart] == '.';
 }
 
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool NativeFolderTakesNewFiles(const std::string& folder) {
+  // The probe's name is the process's own; a leftover of an earlier process
+  // with the same number moves the probe on to the next name.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string probe =
+        folder + "/.spacewarden-write-test-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const FileDescriptor file(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (file.Valid()) return ::unlink(probe.c_str()) == 0;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char16_t kPathSeparator = u'/';
 
 rt::Text ProgramFolder() {
-  char buffer[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return u".";
-  std::string path(buffer, static_cast<std::size_t>(length));
-  const auto slash = path.find_last_of('/');
-  path.resize(slash == 0 ? 1 : slash);
-  return FromAnsi(path);
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.has_parent_path()) return u".";
+  return FromAnsiPath(program.parent_path().native());
 }
 
 bool PathExists(const rt::Text& path) {
@@ -61,6 +80,15 @@ bool NormalFileExists(const rt::Text& path) {
   const std::string native = NativePath(path);
   struct stat info {};
   return ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && !IsHiddenName(native);
+}
+
+bool FolderTakesNewFiles(const rt::Text& folder) { return NativeFolderTakesNewFiles(NativePath(folder)); }
+
+bool FileCanBeRewritten(const rt::Text& path) {
+  const std::string native = NativePath(path);
+  // O_NONBLOCK: a named pipe at the path answers at once instead of waiting for a reader.
+  const FileDescriptor file(::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  return file.Valid() && NativeFolderTakesNewFiles(ParentFolder(native));
 }
 
 void CreateFolder(const rt::Text& path) {

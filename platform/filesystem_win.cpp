@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "platform/wide_path_win.h"
 #include "runtime/error.h"
 
 namespace platform {
 namespace {
-
-std::wstring Wide(const rt::Text& path) { return std::wstring(path.begin(), path.end()); }
 
 [[noreturn]] void RaiseFromLastError() {
   switch (::GetLastError()) {
@@ -51,27 +50,44 @@ rt::Text ProgramFolder() {
 }
 
 bool PathExists(const rt::Text& path) {
-  return ::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool NormalFileExists(const rt::Text& path) {
-  const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
+bool FolderTakesNewFiles(const rt::Text& folder) {
+  // The probe is deleted by the system when its handle closes.
+  const std::wstring probe = Wide(folder) + L"\\.spacewarden-write-test-" + std::to_wstring(::GetCurrentProcessId());
+  const ScopedHandle file(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                        nullptr));
+  return file.Get() != INVALID_HANDLE_VALUE;
+}
+
+// The private-profile functions rewrite the file in its place.
+bool FileCanBeRewritten(const rt::Text& path) {
+  const ScopedHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.Get() != INVALID_HANDLE_VALUE;
+}
+
 void CreateFolder(const rt::Text& path) {
-  if (!::CreateDirectoryW(Wide(path).c_str(), nullptr)) RaiseFromLastError();
+  if (!::CreateDirectoryW(WidePath(path).c_str(), nullptr)) RaiseFromLastError();
 }
 
 void CreateTextFile(const rt::Text& path) {
-  const ScopedHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) RaiseFromLastError();
 }
 
 void WriteFileBytes(const rt::Text& path, std::string_view bytes) {
-  const ScopedHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) RaiseFromLastError();
   DWORD written = 0;

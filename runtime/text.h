@@ -10,6 +10,8 @@ namespace rt {
 using Text = std::u16string;
 
 // UTF-8 to the program's text and back (for literals, file names and logs).
+// Each ill-formed piece of UTF-8 (a maximal subpart, runtime/utf8.h) becomes one
+// U+FFFD, and the bytes after it decode as they would on their own.
 Text FromUtf8(std::string_view utf8);
 std::string Utf8(std::u16string_view text);
 

@@ -1,22 +1,49 @@
 # Sourced by the end-to-end scripts: a fresh program folder holding a copy of the
-# widget, a virtual display, bounded waits, and cleanup whatever happens.
+# widget, which runs over fixed drives (see fixed_drives.sh), a virtual display,
+# bounded waits, and cleanup whatever happens.
 set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_DIR/../../scripts/virtual_display.sh"
 
+# skip REASON: the test cannot run on this machine (ctest counts status 77 as a skip).
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# private_namespace_options: the options of unshare that give a mount namespace
+# of its own in which a file system can be mounted: as root, or else as the root
+# of an unprivileged user namespace.
+private_namespace_options() {
+  local options
+  for options in "--mount" "--map-root-user --mount"; do
+    # shellcheck disable=SC2086  # the options are words
+    if unshare $options --propagation private mount -t tmpfs tmpfs /mnt 2>/dev/null; then
+      echo "$options"
+      return 0
+    fi
+  done
+  return 1
+}
+UNSHARE_OPTIONS=$(private_namespace_options) || skip "no private mount namespace here (the widget runs over fixed drives)"
+export UNSHARE_OPTIONS
+# The account the widget keeps its settings for: in a user namespace it runs as its root.
+if [[ $UNSHARE_OPTIONS == *--map-root-user* ]]; then
+  ACCOUNT=root
+else
+  ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
+fi
+
 PROGRAM_FOLDER=$(mktemp -d)
-ACCOUNT=$(id -un)
 SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
 # What the widget writes to its standard output and error.
 WIDGET_LOG=$PROGRAM_FOLDER/widget.log
+# The widget's runtime folder (where it finds an earlier start of itself), private to the test.
+export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 WIDGET_PID=
 EXTRA_PIDS=()
-# A desktop session has a runtime folder of its own; without one Qt complains.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
 
 e2e_cleanup() {
   [ -n "$WIDGET_PID" ] && kill -9 "$WIDGET_PID" 2>/dev/null || true
@@ -48,10 +75,10 @@ wait_until() {
 }
 
 # start_widget BINARY: copies the widget into the program folder and starts it
-# on the virtual display; WIDGET_WINDOW is its mapped window.
+# over the fixed drives on the virtual display; WIDGET_WINDOW is its mapped window.
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
@@ -65,6 +92,33 @@ expect_clean_exit() {
   wait "$WIDGET_PID" || status=$?
   WIDGET_PID=
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+# position: the window's top-left corner in pixels, as "X Y".
+position() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  echo "$X $Y"
+}
+
+at() { [ "$(position)" = "$1 $2" ]; }
+
+# drag DX DY [STEPS]: presses the left button 10 pixels into the window and moves
+# the pointer by DX, DY in STEPS equal moves (the pointer stops at the screen's edges).
+drag() {
+  local steps=${3:-4} x y
+  read -r x y < <(position)
+  xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1
+  for ((i = 0; i < steps; i++)); do
+    xdotool mousemove_relative -- $(($1 / steps)) $(($2 / steps))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
+# expect_position X Y WHAT: the window gets to X, Y (it follows the pointer's events
+# as the widget works through them).
+expect_position() {
+  wait_until 5 at "$1" "$2" || fail "$3: the window is at $(position), not at $1 $2"
 }
 
 # stop_widget SIGNAL: sends the signal and expects a clean exit.
@@ -101,35 +155,29 @@ tray_icon() {
     awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }
 
-# start_widget_on_a_fixed_drive BINARY: like start_widget, but the widget runs in
-# a private mount namespace under a root of its own, a small memory file system
-# with the system's folders laid over it read-only. Its one drive is that root,
-# whose free space nothing else on the machine changes. Fails when this machine
-# cannot make such a namespace (it needs root or user namespaces).
-start_widget_on_a_fixed_drive() {
-  local root=$PROGRAM_FOLDER/root
-  mkdir "$root"
-  cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  local privilege=()
-  [ "$(id -u)" -eq 0 ] || privilege=(--map-root-user)
-  # Read-only overlays (a second, empty layer makes them so) are no drives; the
-  # display is reached through its abstract socket, so /tmp stays out.
-  unshare --mount --propagation private "${privilege[@]}" sh -c '
-    root=$1 program=$2
-    mount -t tmpfs -o size=64m,mode=755 spacewarden-test "$root" || exit 2
-    mkdir "$root/.empty" "$root/program" "$root/dev" "$root/proc" "$root/sys"
-    for folder in usr etc var; do
-      mkdir "$root/$folder"
-      mount -t overlay overlay -o "lowerdir=/$folder:$root/.empty" "$root/$folder" || exit 2
-    done
-    for folder in dev proc sys; do mount --rbind "/$folder" "$root/$folder" || exit 2; done
-    for link in bin lib lib64 sbin; do [ -L "/$link" ] && ln -s "$(readlink "/$link")" "$root/$link"; done
-    cp "$program" "$root/program/spacewarden"
-    mkdir -m 700 "$root/program/runtime"
-    unset LSAN_OPTIONS
-    HOME=/program XDG_RUNTIME_DIR=/program/runtime exec chroot "$root" /program/spacewarden
-  ' sh "$root" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
-  WIDGET_PID=$!
-  wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
-  WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+# menu_window: the widget's open pop-up menu, if any: its one mapped window that
+# bypasses the window manager.
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    # (read whole: grep -q would close the pipe early, a failure under pipefail)
+    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+menu_open() { menu_window >/dev/null; }
+menu_closed() { ! menu_open; }
+
+# click_panel BUTTON: clicks 10 pixels into the widget's window.
+click_panel() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
+}
+
+# now_ms: the time in milliseconds, for bounds on how soon something happens.
+now_ms() {
+  echo $(($(date +%s%N) / 1000000))
 }

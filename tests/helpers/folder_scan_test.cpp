@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "helpers/cFunc.h"
+#include "platform/codepage.h"
+#include "platform/codepage_posix.h"
+#include "platform/filesystem.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -78,6 +81,51 @@ TEST_F(GetFileTest, NothingFoundGivesNineAndLeavesTheListAsPassed) {
     EXPECT_EQ(cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
     EXPECT_EQ(out, before_);
   }
+}
+
+TEST(GetFile, DotsInsideANameAreNoWayOut) {
+  test::TempDir dir;
+  for (const char* name : {"a..b.txt", "x..txt", "..txt.txt", "plain.txt"}) dir.Write(name, "x");
+  struct Case {
+    const char* type;
+    std::set<std::string> expected;
+  };
+  // "..txt.txt" begins with "." and is hidden.
+  const Case cases[] = {{"txt", {"a..b.txt", "x..txt", "plain.txt"}}, {".txt", {"x..txt"}}, {"b.txt", {"a..b.txt"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::vector<rt::Text> out;
+    EXPECT_EQ(cFunc().F_GetFile(PathText(dir.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(out, InFolderOrder(dir.Path(), c.expected));
+  }
+}
+
+// Names whose bytes do not decode in the code page (UTF-8 here), in a folder
+// whose own name does not decode either: every name found, and every picture
+// path chosen, opens its file again.
+TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
+  test::TempDir dir;
+  const fs::path folder = dir.Path() / "caf\xe9";
+  fs::create_directory(folder);
+  const std::set<std::string> names = {"caf\xe9.txt", "\xc0\xaf.txt", "\xed\xa0\x80.txt", "\xe6\x97.txt", "caf\xc3\xa9.txt"};
+  for (const std::string& name : names) dir.Write("caf\xe9/" + name, name);
+  const rt::Text folderText = platform::FromAnsiPath(folder.native());
+
+  std::vector<rt::Text> out;
+  ASSERT_EQ(cFunc().F_GetFile(folderText, out, u"txt"), 0);
+  std::set<std::string> reopened;
+  for (const rt::Text& name : out) {
+    const rt::Text path = folderText + u"/" + name;
+    EXPECT_TRUE(platform::NormalFileExists(path));
+    reopened.insert(dir.Read("caf\xe9/" + platform::ToAnsi(name)));
+  }
+  EXPECT_EQ(reopened, names);
+
+  dir.Write("caf\xe9/\xff.bmp", "picture");
+  rt::Text picture;
+  ASSERT_EQ(cFunc().F_GetPicture(folderText, picture), 0);
+  EXPECT_EQ(platform::ToAnsi(picture), (folder / "\xff.bmp").native());
+  EXPECT_TRUE(platform::NormalFileExists(picture));
 }
 
 TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {

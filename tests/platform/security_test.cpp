@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/passwd_entry.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -65,6 +67,7 @@ TEST(SecurityToken, ProcessUserIsTheEffectiveUnixUser) {
 }
 
 TEST(SecurityLookup, ByNameReportsSizesThenFills) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const std::string name = RunningUserName();
   std::array<std::uint8_t, 64> sid{};
   std::array<char, 64> domain{};
@@ -92,6 +95,7 @@ TEST(SecurityLookup, ByNameReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, BySidReportsSizesThenFills) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const std::string name = RunningUserName();
   const Bytes sid = UnixUserSid(static_cast<std::uint32_t>(geteuid()));
   std::vector<char> account(name.size() + 1, 'x');
@@ -111,6 +115,7 @@ TEST(SecurityLookup, BySidReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const Bytes sid = UnixUserSid(static_cast<std::uint32_t>(geteuid()));
   std::array<char, 1> account{};
   std::array<char, 1> domain{};
@@ -122,6 +127,7 @@ TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
 }
 
 TEST(SecurityLookup, OnlyThisMachineIsAsked) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   char host[256] = {};
   ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
   const struct {

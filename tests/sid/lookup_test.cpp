@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "sid/mSid.h"
+#include "tests/support/passwd_entry.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ rt::Text DomainBuffer(std::u16string_view name) {
 }
 
 TEST(LookupNameSid, FindsTheRunningAccountAndItsGroup) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const RunningAccount running = Running();
   const struct {
     rt::Text account;
@@ -74,6 +76,7 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 }
 
 TEST(LookupSidName, NamesUsersAndGroupsByIdentifier) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const RunningAccount running = Running();
   const struct {
     std::string sidText;

@@ -8,7 +8,7 @@ namespace test {
 // Whether the running test's body goes on here: true in a process whose screens
 // are those of `screensFile` (a path below tests/); false in any other, after
 // the test has been run in a child with those screens and its result checked.
-// Use as: if (!test::OnScreens("window/qt/screens/x.json")) return;
+// Use as: if (!test::OnScreens("panel/qt/screens/x.json")) return;
 bool OnScreens(const char* screensFile);
 
 }  // namespace test
