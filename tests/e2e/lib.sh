@@ -35,12 +35,26 @@ else
   ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
 fi
 
-PROGRAM_FOLDER=$(mktemp -d)
-SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
-# What the widget writes to its standard output and error.
-WIDGET_LOG=$PROGRAM_FOLDER/widget.log
-# The widget's runtime folder (where it finds an earlier start of itself), private to the test.
-export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+# use_program_folder FOLDER: the places the tests find in the program folder.
+use_program_folder() {
+  PROGRAM_FOLDER=$1
+  SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+  # What the widget writes to its standard output and error.
+  WIDGET_LOG=$PROGRAM_FOLDER/widget.log
+  # The widget's runtime folder (where it finds an earlier start of itself), private to the test.
+  export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+}
+
+# move_program_folder FOLDER: renames the program folder.
+move_program_folder() {
+  mv "$PROGRAM_FOLDER" "$1"
+  use_program_folder "$1"
+}
+
+# The program folder lies in memory (/dev/shm), no drive, which the widget's
+# root over the fixed drives shares with this one at the same place.
+[ -d /dev/shm ] || skip "no /dev/shm to share the program folder with the widget over the fixed drives"
+use_program_folder "$(mktemp -d -p /dev/shm)"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 WIDGET_PID=
 EXTRA_PIDS=()
