@@ -122,6 +122,9 @@ mount -o remount,bind,ro "$root"
 # the machine has mounted where (a drive below /dev, say, would come along).
 expected=$(printf '%s\n' / /mnt/a /mnt/b "${!kept[@]}" | LC_ALL=C sort)
 listed=$(mounts | sed -n "s#^drive $root\(/\|\$\)#/#p" | LC_ALL=C sort)
-[ "$listed" = "$expected" ] || { echo "fixed drives: the new root holds the drives" $listed >&2; exit 1; }
+[ "$listed" = "$expected" ] || {
+  echo "fixed drives: the drives under the new root are ${listed//$'\n'/ }, not ${expected//$'\n'/ }" >&2
+  exit 1
+}
 
 exec chroot "$root" "$@"
