@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # How often the idle widget wakes: starts it on a virtual display in a fresh
 # program folder, over fixed drives whose free space nothing else changes (so no
-# line is rewritten meanwhile), lets it settle, and counts the context switches of
-# each of its threads over a quiet stretch (each sleep of a thread is one
-# wake-up after it).
+# line is rewritten meanwhile), lets it settle, and counts the voluntary context
+# switches of each of its threads over a quiet stretch (each sleep of a thread
+# is one wake-up after it).
 # With --tray a notification area is up before the widget starts, and the count
 # begins once the widget's icon has docked there.
 # Usage: benchmarks/idle_wakeups.sh [--tray] path/to/spacewarden [seconds]
@@ -31,11 +31,13 @@ sleep 3
 # "thread-id:name switches-so-far", one line per thread
 switches() {
   for task in /proc/"$widget"/task/*; do
-    local name voluntary involuntary
+    local name voluntary
     name=$(tr ' ' _ <"$task/comm")
+    # A voluntary switch is the thread going to sleep, so each is one wake-up
+    # after it; an involuntary one is the scheduler preempting a thread that
+    # still had work, which a busy machine adds and the widget does not ask for.
     voluntary=$(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$task/status")
-    involuntary=$(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$task/status")
-    echo "${task##*/}:$name $((voluntary + involuntary))"
+    echo "${task##*/}:$name $voluntary"
   done | sort
 }
 

@@ -19,6 +19,6 @@ check_rates() {
     } END { exit bad }'
 }
 
-check_rates "without a tray" "$(bash "$benchmark" "$1" 5)"
-check_rates "with a tray" "$(bash "$benchmark" --tray "$1" 5)"
+check_rates "without a tray" "$(bash "$benchmark" "$1" 10)"
+check_rates "with a tray" "$(bash "$benchmark" --tray "$1" 10)"
 echo "idle wake-ups: passed"
