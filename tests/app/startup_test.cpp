@@ -4,7 +4,9 @@
 
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
+#ifndef _WIN32
 #include "platform/codepage_posix.h"
+#endif
 #include "tests/support/message_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,6 +43,8 @@ TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
+#ifndef _WIN32
+// Windows names are UTF-16, so every folder name decodes.
 TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
   // "caf\xe9" is Latin-1, not UTF-8: the folder's text carries the byte as it is.
   std::filesystem::create_directory(program.Path() / "caf\xe9");
@@ -55,6 +59,8 @@ TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
   EXPECT_EQ(program.Read("caf\xe9/alice/Volumewarden.ini"), "[Spacewarden]\r\nSize=12\r\nFront=1\r\n");
   EXPECT_TRUE(messages.Messages().empty());
 }
+
+#endif
 
 TEST_F(Startup, ExistingFolderWithoutFileGetsOnlyTheFile) {
   std::filesystem::create_directory(program.Path() / "alice");

@@ -9,7 +9,9 @@
 
 #include "helpers/cFunc.h"
 #include "platform/codepage.h"
+#ifndef _WIN32
 #include "platform/codepage_posix.h"
+#endif
 #include "platform/filesystem.h"
 #include "tests/support/temp_dir.h"
 
@@ -100,6 +102,8 @@ TEST(GetFile, DotsInsideANameAreNoWayOut) {
   }
 }
 
+#ifndef _WIN32
+// Windows names are UTF-16, so every name decodes.
 // Names whose bytes do not decode in the code page (UTF-8 here), in a folder
 // whose own name does not decode either: every name found, and every picture
 // path chosen, opens its file again.
@@ -127,6 +131,8 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
   EXPECT_EQ(platform::ToAnsi(picture), (folder / "\xff.bmp").native());
   EXPECT_TRUE(platform::NormalFileExists(picture));
 }
+
+#endif
 
 TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   // A link to itself cannot be opened as a folder, whoever runs the test.

@@ -1,7 +1,11 @@
 #include "platform/security.h"
 
+#ifdef _WIN32
+#include <cstdlib>
+#else
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -14,6 +18,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+#ifndef _WIN32
 // S-1-22-1-<uid>: revision, count 2, authority 22, sub-authorities 1 and the uid.
 Bytes UnixUserSid(std::uint32_t uid) {
   Bytes sid{1, 2, 0, 0, 0, 0, 0, 22, 1, 0, 0, 0};
@@ -24,6 +29,36 @@ Bytes UnixUserSid(std::uint32_t uid) {
 std::string RunningUserName() {
   const passwd* entry = getpwuid(geteuid());
   return entry == nullptr ? std::string() : std::string(entry->pw_name);
+}
+#endif
+
+// An account whose identifier and domain are known without the code under test.
+struct KnownAccount {
+  std::string name;
+  Bytes sid;
+  std::string domain;
+  std::uint32_t use;
+};
+
+KnownAccount Known() {
+#ifdef _WIN32
+  // The local system account, S-1-5-18, a well-known group (5) of the same
+  // name on every Windows machine.
+  return {"SYSTEM", {1, 1, 0, 0, 0, 0, 0, 5, 18, 0, 0, 0}, "NT AUTHORITY", 5};
+#else
+  return {RunningUserName(), UnixUserSid(static_cast<std::uint32_t>(geteuid())), "Unix User", 1};
+#endif
+}
+
+// The name of this machine as the system gives it.
+std::string ThisMachine() {
+#ifdef _WIN32
+  const char* name = std::getenv("COMPUTERNAME");
+  return name == nullptr ? std::string() : std::string(name);
+#else
+  char host[256] = {};
+  return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+#endif
 }
 
 TEST(SecuritySid, AllocatesInTheIdentifierLayout) {
@@ -60,70 +95,92 @@ TEST(SecuritySid, ValidityNeedsRevisionOneAtMostEightAndTheWholeIdentifier) {
   for (const auto& c : cases) EXPECT_EQ(platform::IsValidSid(c.sid), c.valid) << c.name;
 }
 
+// The token's user is an identifier the platform accepts, and its lookup names
+// an account that looks back up to the same identifier.
+TEST(SecurityToken, ProcessUserLooksUpBothWays) {
+  const Bytes user = platform::ProcessUserSid();
+  ASSERT_TRUE(platform::IsValidSid(user));
+  std::array<char, 256> account{};
+  std::array<char, 256> domain{};
+  std::uint32_t accountSize = 256;
+  std::uint32_t domainSize = 256;
+  std::uint32_t use = 0;
+  ASSERT_TRUE(platform::LookupAccountBySid("", user, account, accountSize, domain, domainSize, use));
+  EXPECT_EQ(use, 1u);
+  std::array<std::uint8_t, 64> sid{};
+  std::uint32_t sidSize = 64;
+  domainSize = 256;
+  ASSERT_TRUE(platform::LookupAccountByName("", account.data(), sid, sidSize, domain, domainSize, use));
+  EXPECT_EQ(Bytes(sid.begin(), sid.begin() + sidSize), user);
+}
+
+#ifndef _WIN32
 TEST(SecurityToken, ProcessUserIsTheEffectiveUnixUser) {
   EXPECT_EQ(platform::ProcessUserSid(), UnixUserSid(static_cast<std::uint32_t>(geteuid())));
 }
+#endif
 
 TEST(SecurityLookup, ByNameReportsSizesThenFills) {
-  const std::string name = RunningUserName();
+  const KnownAccount known = Known();
+  const std::uint32_t sidNeeded = static_cast<std::uint32_t>(known.sid.size());
+  const std::uint32_t domainNeeded = static_cast<std::uint32_t>(known.domain.size() + 1);
   std::array<std::uint8_t, 64> sid{};
   std::array<char, 64> domain{};
   std::uint32_t sidSize = 0;
   std::uint32_t domainSize = 0;
   std::uint32_t use = 0;
-  EXPECT_FALSE(platform::LookupAccountByName("", name, sid, sidSize, domain, domainSize, use));
-  EXPECT_EQ(sidSize, 16u);
-  EXPECT_EQ(domainSize, 10u);  // "Unix User" and its NUL
+  EXPECT_FALSE(platform::LookupAccountByName("", known.name, sid, sidSize, domain, domainSize, use));
+  EXPECT_EQ(sidSize, sidNeeded);
+  EXPECT_EQ(domainSize, domainNeeded);
 
   // One byte short of either size fails again with the same sizes.
-  for (const auto& [sidTry, domainTry] : {std::pair{15u, 10u}, std::pair{16u, 9u}}) {
+  for (const auto& [sidTry, domainTry] : {std::pair{sidNeeded - 1, domainNeeded}, std::pair{sidNeeded, domainNeeded - 1}}) {
     sidSize = sidTry;
     domainSize = domainTry;
-    EXPECT_FALSE(platform::LookupAccountByName("", name, sid, sidSize, domain, domainSize, use));
-    EXPECT_EQ(sidSize, 16u);
-    EXPECT_EQ(domainSize, 10u);
+    EXPECT_FALSE(platform::LookupAccountByName("", known.name, sid, sidSize, domain, domainSize, use));
+    EXPECT_EQ(sidSize, sidNeeded);
+    EXPECT_EQ(domainSize, domainNeeded);
   }
 
-  EXPECT_TRUE(platform::LookupAccountByName("", name, sid, sidSize, domain, domainSize, use));
-  EXPECT_EQ(Bytes(sid.begin(), sid.begin() + 16), UnixUserSid(static_cast<std::uint32_t>(geteuid())));
-  EXPECT_STREQ(domain.data(), "Unix User");
-  EXPECT_EQ(domainSize, 9u);
-  EXPECT_EQ(use, 1u);
+  EXPECT_TRUE(platform::LookupAccountByName("", known.name, sid, sidSize, domain, domainSize, use));
+  EXPECT_EQ(Bytes(sid.begin(), sid.begin() + sidNeeded), known.sid);
+  EXPECT_EQ(std::string(domain.data()), known.domain);
+  EXPECT_EQ(domainSize, domainNeeded - 1);
+  EXPECT_EQ(use, known.use);
 }
 
 TEST(SecurityLookup, BySidReportsSizesThenFills) {
-  const std::string name = RunningUserName();
-  const Bytes sid = UnixUserSid(static_cast<std::uint32_t>(geteuid()));
-  std::vector<char> account(name.size() + 1, 'x');
-  std::array<char, 10> domain{};
+  const KnownAccount known = Known();
+  std::vector<char> account(known.name.size() + 1, 'x');
+  std::vector<char> domain(known.domain.size() + 1, 'x');
   std::uint32_t accountSize = 0;
   std::uint32_t domainSize = 0;
   std::uint32_t use = 0;
-  EXPECT_FALSE(platform::LookupAccountBySid("", sid, account, accountSize, domain, domainSize, use));
-  EXPECT_EQ(accountSize, name.size() + 1);
-  EXPECT_EQ(domainSize, 10u);
+  EXPECT_FALSE(platform::LookupAccountBySid("", known.sid, account, accountSize, domain, domainSize, use));
+  EXPECT_EQ(accountSize, known.name.size() + 1);
+  EXPECT_EQ(domainSize, known.domain.size() + 1);
 
-  EXPECT_TRUE(platform::LookupAccountBySid("", sid, account, accountSize, domain, domainSize, use));
-  EXPECT_EQ(std::string(account.data()), name);
-  EXPECT_EQ(accountSize, name.size());
-  EXPECT_STREQ(domain.data(), "Unix User");
-  EXPECT_EQ(use, 1u);
+  EXPECT_TRUE(platform::LookupAccountBySid("", known.sid, account, accountSize, domain, domainSize, use));
+  EXPECT_EQ(std::string(account.data()), known.name);
+  EXPECT_EQ(accountSize, known.name.size());
+  EXPECT_EQ(std::string(domain.data()), known.domain);
+  EXPECT_EQ(use, known.use);
 }
 
 TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
-  const Bytes sid = UnixUserSid(static_cast<std::uint32_t>(geteuid()));
+  const KnownAccount known = Known();
   std::array<char, 1> account{};
   std::array<char, 1> domain{};
   std::uint32_t accountSize = 1000;
   std::uint32_t domainSize = 1000;
   std::uint32_t use = 0;
-  EXPECT_FALSE(platform::LookupAccountBySid("", sid, account, accountSize, domain, domainSize, use));
-  EXPECT_EQ(domainSize, 10u);
+  EXPECT_FALSE(platform::LookupAccountBySid("", known.sid, account, accountSize, domain, domainSize, use));
+  EXPECT_EQ(domainSize, known.domain.size() + 1);
 }
 
 TEST(SecurityLookup, OnlyThisMachineIsAsked) {
-  char host[256] = {};
-  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  const std::string host = ThisMachine();
+  ASSERT_FALSE(host.empty());
   const struct {
     std::string system;
     bool found;
@@ -134,7 +191,7 @@ TEST(SecurityLookup, OnlyThisMachineIsAsked) {
     std::uint32_t sidSize = 16;
     std::uint32_t domainSize = 16;
     std::uint32_t use = 0;
-    EXPECT_EQ(platform::LookupAccountByName(c.system, RunningUserName(), sid, sidSize, domain, domainSize, use),
+    EXPECT_EQ(platform::LookupAccountByName(c.system, Known().name, sid, sidSize, domain, domainSize, use),
               c.found)
         << c.system;
   }

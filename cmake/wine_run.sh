@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Usage: wine_run.sh PREFIX PROGRAM [ARGUMENTS...]
+# Runs a Windows program of the cross build under Wine, headless and quiet, in
+# the Wine prefix PREFIX inside the build tree (created on first use; a lock
+# keeps programs started in parallel from creating it twice).
+set -euo pipefail
+
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installer prompts: the tests need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+wine=/usr/lib/wine/wine64
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  (
+    flock 9
+    [ -f "$WINEPREFIX/system.reg" ] || { "$wine" wineboot --init >/dev/null 2>&1; /usr/lib/wine/wineserver -w; }
+  ) 9>"$WINEPREFIX.lock"
+fi
+exec "$wine" "$@"
