@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/wine.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -31,6 +33,13 @@ std::string RunningUserName() {
   return entry == nullptr ? std::string() : std::string(entry->pw_name);
 }
 #endif
+
+// Revision 1, count 16, authority 5 and sixteen sub-authorities.
+Bytes SixteenSubAuthorities() {
+  Bytes sid{1, 16, 0, 0, 0, 0, 0, 5};
+  sid.resize(platform::SidLength(16), 1);
+  return sid;
+}
 
 // An account whose identifier and domain are known without the code under test.
 struct KnownAccount {
@@ -75,7 +84,15 @@ TEST(SecuritySid, AllocatesInTheIdentifierLayout) {
   EXPECT_FALSE(platform::AllocateAndInitializeSid({0, 0, 0, 0, 0, 5}, 9, {}));
 }
 
-TEST(SecuritySid, ValidityNeedsRevisionOneAtMostEightAndTheWholeIdentifier) {
+// Windows accepts identifiers of up to 15 sub-authorities (only building one is
+// limited to 8); the POSIX side accepts what it can build.
+#ifdef _WIN32
+constexpr bool kNineSubAuthoritiesValid = true;
+#else
+constexpr bool kNineSubAuthoritiesValid = false;
+#endif
+
+TEST(SecuritySid, ValidityNeedsRevisionOneAFewSubAuthoritiesAndTheWholeIdentifier) {
   const struct {
     const char* name;
     Bytes sid;
@@ -87,7 +104,8 @@ TEST(SecuritySid, ValidityNeedsRevisionOneAtMostEightAndTheWholeIdentifier) {
       {"revision 2", {2, 1, 0, 0, 0, 0, 0, 5, 18, 0, 0, 0}, false},
       {"count 9", {1, 9, 0, 0, 0, 0, 0, 5, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0,
                    7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0},
-       false},
+       kNineSubAuthoritiesValid},
+      {"count 16", SixteenSubAuthorities(), false},
       {"cut short", {1, 2, 0, 0, 0, 0, 0, 5, 32, 0, 0, 0}, false},
       {"shorter than the header", {1, 0, 0, 0}, false},
       {"empty", {}, false},
@@ -150,6 +168,7 @@ TEST(SecurityLookup, ByNameReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, BySidReportsSizesThenFills) {
+  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   const KnownAccount known = Known();
   std::vector<char> account(known.name.size() + 1, 'x');
   std::vector<char> domain(known.domain.size() + 1, 'x');
@@ -168,6 +187,7 @@ TEST(SecurityLookup, BySidReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
+  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   const KnownAccount known = Known();
   std::array<char, 1> account{};
   std::array<char, 1> domain{};

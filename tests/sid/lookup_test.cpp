@@ -1,4 +1,6 @@
-#ifndef _WIN32
+#ifdef _WIN32
+#include <cstdlib>
+#else
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -28,6 +30,12 @@ struct Account {
 // (a well-known group, 5) and the administrators group (an alias, 4).
 std::vector<Account> KnownAccounts() {
   return {{u"SYSTEM", "S-1-5-18", u"NT AUTHORITY", 5}, {u"Administrators", "S-1-5-32-544", u"BUILTIN", 4}};
+}
+
+// The account that runs the tests, by the name Windows gives every process.
+rt::Text RunningUser() {
+  const char* name = std::getenv("USERNAME");
+  return name == nullptr ? rt::Text() : rt::FromUtf8(name);
 }
 #else
 // The running account and its primary group, as the system's databases name them.
@@ -75,8 +83,10 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 #ifndef _WIN32
       {u"", ""},  // Windows takes the empty name for the name of a domain and finds it
 #endif
-      {u"Nowhere\\" + KnownAccounts().front().name,
-       "Wine finds the running user in any domain; Windows only in its own"},
+      {u"Nowhere\\" + KnownAccounts().front().name, ""},
+#ifdef _WIN32
+      {u"Nowhere\\" + RunningUser(), test::wine::kAccountInAnyDomain},
+#endif
   };
   for (const auto& c : cases) {
     if (test::SkipUnderWine(c.wineDiffers)) continue;
@@ -91,6 +101,7 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 }
 
 TEST(LookupSidName, NamesKnownAccountsByIdentifier) {
+  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   for (const Account& known : KnownAccounts()) {
     const platform::OwnedSid sid = F_TextToSid(rt::FromUtf8(known.sidText));
     rt::Text account;

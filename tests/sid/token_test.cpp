@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mToken.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ rt::Text RunningDomain() { return u"Unix User"; }
 #endif
 
 TEST(GetTokenUser, NamesTheAccountThatRunsTheProcess) {
+  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   rt::Text domain;
   rt::Text account;
   ASSERT_TRUE(F_GetTokenUser(domain, account));

@@ -15,6 +15,14 @@ bool RunningUnderWine();
 // departs from Windows in must be skipped: under Wine, for a non-empty reason.
 bool SkipUnderWine(std::string_view reason);
 
+// The known differences, one reason each, for the cases that meet them.
+namespace wine {
+inline constexpr const char* kLookupAccountSidSizes =
+    "LookupAccountSidA succeeds with buffers too small and counts the NUL in the sizes it reports";
+inline constexpr const char* kAccountInAnyDomain =
+    "LookupAccountNameA finds the running user with any domain before the backslash";
+}  // namespace wine
+
 }  // namespace test
 
 // Skips the rest of the test under Wine, naming how Wine differs.
