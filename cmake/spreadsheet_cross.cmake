@@ -2,6 +2,7 @@
 # (Debian has no FreeXL for mingw) a reader that opens no workbook, and the
 # calendar workbook tests are left out (see tests/CMakeLists.txt).
 pkg_check_modules(FREEXL IMPORTED_TARGET GLOBAL freexl)
+set(SW_READS_WORKBOOKS ${FREEXL_FOUND} CACHE INTERNAL "The build has an .xls reader")
 if(FREEXL_FOUND)
   target_link_libraries(core PRIVATE PkgConfig::FREEXL)
 else()

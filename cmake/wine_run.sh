@@ -12,13 +12,16 @@ export WINEARCH=win64
 # No Mono or Gecko installer prompts: the tests need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+# A Japanese system, as the program assumes: the ANSI code page is CP932.
+# (env sets it for Wine alone; the Linux locale itself need not exist.)
+locale=(env LC_ALL=ja_JP.UTF-8)
 
 wine=/usr/lib/wine/wine64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   (
     flock 9
-    [ -f "$WINEPREFIX/system.reg" ] || { "$wine" wineboot --init >/dev/null 2>&1; /usr/lib/wine/wineserver -w; }
+    [ -f "$WINEPREFIX/system.reg" ] || "${locale[@]}" "$wine" wineboot --init >/dev/null 2>&1
   ) 9>"$WINEPREFIX.lock"
 fi
-exec "$wine" "$@"
+exec "${locale[@]}" "$wine" "$@"
