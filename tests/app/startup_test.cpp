@@ -4,6 +4,7 @@
 
 #include "app/mSubMain.h"
 #include "ini/cIniFile.h"
+#include "platform/filesystem.h"
 #ifndef _WIN32
 #include "platform/codepage_posix.h"
 #endif
@@ -34,7 +35,8 @@ class Startup : public ::testing::Test {
 TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
   ASSERT_TRUE(PrepareSettings(ProgramFolder(), FindsAlice));
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
-  EXPECT_EQ(gSetting.IniPath, ProgramFolder() + u"/alice/Volumewarden.ini");
+  const rt::Text separator(1, platform::kPathSeparator);
+  EXPECT_EQ(gSetting.IniPath, ProgramFolder() + separator + u"alice" + separator + u"Volumewarden.ini");
   EXPECT_EQ(clsIni->FileName(), gSetting.IniPath);
   EXPECT_EQ(clsIni->Section(), u"Spacewarden");
   EXPECT_TRUE(gSetting.Top.empty() && gSetting.Font.empty() && gSetting.Drive.empty());

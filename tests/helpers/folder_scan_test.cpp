@@ -134,6 +134,8 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
 
 #endif
 
+#ifndef _WIN32
+// Symbolic links on Windows need a privilege that tests do not have.
 TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   // A link to itself cannot be opened as a folder, whoever runs the test.
   fs::create_symlink("loop", dir_.Path() / "loop");
@@ -145,6 +147,7 @@ TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   EXPECT_EQ(cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
   EXPECT_EQ(picture, u"unchanged");
 }
+#endif
 
 TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   test::TempDir dir;
@@ -154,7 +157,7 @@ TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   for (int i = 0; i < 50; ++i) {
     rt::Text out;
     ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
-    ASSERT_EQ(out, folder + u"/only.bmp");
+    ASSERT_EQ(out, folder + platform::kPathSeparator + u"only.bmp");
   }
 }
 
@@ -173,9 +176,9 @@ TEST(GetPicture, BitmapsAndJpegsAreEquallyLikely) {
   // fair generator leaves 750..1250 (almost ten deviations) with a chance
   // below 1e-20, while a file never or always chosen lands far outside.
   ASSERT_EQ(counts.size(), 3u);
-  for (const char* name : {"/a.bmp", "/B.BMP", "/c.jpg"}) {
+  for (const char* name : {"a.bmp", "B.BMP", "c.jpg"}) {
     SCOPED_TRACE(name);
-    const int count = counts[folder + rt::FromUtf8(name)];
+    const int count = counts[folder + platform::kPathSeparator + rt::FromUtf8(name)];
     EXPECT_GT(count, 750);
     EXPECT_LT(count, 1250);
   }
@@ -188,7 +191,7 @@ TEST(GetPicture, AFolderWithoutPicturesGivesTheFolderPath) {
     SCOPED_TRACE(folder.string());
     rt::Text out = u"unchanged";
     EXPECT_EQ(cFunc().F_GetPicture(PathText(folder), out), 0);
-    EXPECT_EQ(out, PathText(folder) + u"/");
+    EXPECT_EQ(out, PathText(folder) + platform::kPathSeparator);
   }
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/system_code_page.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
     const char* section;
     const char* key;
     std::string expected;
+    const char* wineDiffers = "";
   } cases[] = {
       {"crlf", "[S]\r\nk=v\r\n", "S", "k", "v"},
       {"lf", "[S]\nk=v\nx=y\n", "S", "x", "y"},
@@ -82,7 +85,11 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"lone quote stays", "[S]\r\nk=\"\r\n", "S", "k", "\""},
       {"equals sign in value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
       {"empty value", "[S]\r\nk=\r\n", "S", "k", ""},
+#ifdef _WIN32
+      {"key without equals sign", "[S]\r\nk\r\n", "S", "k", "<default>"},  // Windows: a line without "=" is no key
+#else
       {"key without equals sign", "[S]\r\nk\r\n", "S", "k", ""},
+#endif
       {"first duplicate key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
       {"first duplicate section wins", "[S]\r\na=1\r\n[T]\r\n[s]\r\na=2\r\nb=3\r\n", "S", "a", "1"},
       {"later duplicate section unread", "[S]\r\na=1\r\n[s]\r\nb=3\r\n", "S", "b", "<default>"},
@@ -90,12 +97,20 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"key before any section", "k=v\r\n[S]\r\n", "S", "k", "<default>"},
       {"key of another section", "[S]\r\n[T]\r\nk=v\r\n", "S", "k", "<default>"},
       {"missing section", "[T]\r\nk=v\r\n", "S", "k", "<default>"},
+#ifdef _WIN32
+      // Windows takes a header without "]" for no header, and a byte-order mark
+      // for bytes of the first line (our POSIX engine skips the mark on purpose).
+      {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "<default>"},
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>", test::wine::kUtf8MarkDecoded},
+#else
       {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "v"},
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+#endif
       {"empty file", "", "S", "k", "<default>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (test::SkipUnderWine(c.wineDiffers)) continue;
     WriteFile(c.file);
     EXPECT_EQ(Get(c.section, c.key), c.expected);
   }
@@ -109,6 +124,7 @@ TEST_F(ProfileTest, MissingFileAndTrailingBlanksOfDefault) {
 }
 
 TEST_F(ProfileTest, DoubleByteLettersDoNotMatchByTheirSecondByte) {
+  if (!test::ProfileReadsCodePage("CP932")) GTEST_SKIP() << "the system's code page is not CP932";
   platform::SetAnsiCodePage("CP932");
   // "ア" is 83 41; 83 61 is another character whose second byte is "a".
   WriteFile("[\x83\x41]\r\n\x83\x41=1\r\n[S]\r\n\x83\x61=2\r\n");
@@ -124,9 +140,14 @@ TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
     std::int32_t expected;
   } cases[] = {
       {"-1", -1},  {"+7", 7},      {"12px", 12},  {"abc", 0},     {"- 5", 0},       {"'-5'", -5},  {"0", 0},
-      {"0x1F", 31}, {"0X1f", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
-      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"99999999999", INT32_MAX},
-      {"-99999999999", INT32_MIN}, {"0xFFFFFFFFFF", INT32_MAX}, {"", 42},     {"  ", 42},
+      {"0x1F", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
+      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"", 42},     {"  ", 42},
+#ifdef _WIN32
+      // Windows wraps a number beyond 32 bits around and reads "0x" in lower case only.
+      {"99999999999", 1215752191}, {"-99999999999", -1215752191}, {"0xFFFFFFFFFF", -1}, {"0X1f", 0},
+#else
+      {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"0xFFFFFFFFFF", INT32_MAX}, {"0X1f", 31},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -141,13 +162,22 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
     const char* codePage;
     std::string unit;
     std::size_t expected;
+    const char* wineDiffers = "";
   } cases[] = {
       {"UTF-8", "a", 32766},
+#ifdef _WIN32
+      // Windows cuts at the buffer's size less one, inside a character too.
+      {"CP932", "\x93\xfa", 32766, test::wine::kCutValueByteUnwritten},
+      {"UTF-8", "\xe6\x97\xa5", 32766},
+#else
       {"CP932", "\x93\xfa", 32765},        // "日": two bytes, the cut would split the 16383rd
       {"UTF-8", "\xe6\x97\xa5", 32764},  // "日": three bytes
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codePage);
+    if (c.unit.size() > 1 && !test::ProfileReadsCodePage(c.codePage)) continue;
+    if (test::SkipUnderWine(c.wineDiffers)) continue;
     platform::SetAnsiCodePage(c.codePage);
     std::string value = "a";
     while (value.size() < 40000) value += c.unit;
@@ -159,6 +189,7 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
 }
 
 TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
+  SW_SKIP_UNDER_WINE(test::wine::kRewritesWholeFile);
   const std::string head = "; settings\n\n[Other]\r\nTop = 5\r\n\r\n[Spacewarden]\n  Top = 1 ; old\n";
   const std::string tail = "; colours\nFore=0\n\n[Last]\nX=1";
   WriteFile(head + tail);
@@ -173,6 +204,7 @@ TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
 }
 
 TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
+  SW_SKIP_UNDER_WINE(test::wine::kRewritesWholeFile);
   WriteFile("[Spacewarden]\r\n\r\n[Next]\r\n");
   ASSERT_TRUE(Set("Spacewarden", "Top", ""));
   EXPECT_EQ(ReadFile(), "[Spacewarden]\r\nTop=\r\n\r\n[Next]\r\n");
@@ -184,9 +216,17 @@ TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
 
 TEST_F(ProfileTest, RemovingKeysAndSections) {
   WriteFile("[S]\r\nk=1\r\n;c\r\nK = 2\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+#ifdef _WIN32
+  // Windows removes the first line of the key, and the first section of the name.
+  ASSERT_TRUE(Set("S", "k", std::nullopt));
+  EXPECT_EQ(ReadFile(), "[S]\r\n;c\r\nK=2\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+  ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));
+  ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));
+#else
   ASSERT_TRUE(Set("S", "k", std::nullopt));  // every line of the key in the section
   EXPECT_EQ(ReadFile(), "[S]\r\n;c\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
   ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));  // every section of the name
+#endif
   EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
   ASSERT_TRUE(Set("S", std::nullopt, "ignored"));  // no key: the value does not matter
   ASSERT_TRUE(Set("T", "missing", std::nullopt));
@@ -199,6 +239,8 @@ TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
   EXPECT_FALSE(fs::exists(Path()));
 }
 
+#ifndef _WIN32
+// Windows writes these texts as they are, to be read back as other lines.
 TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
   WriteFile("[S]\r\nk=v\r\n");
   const struct {
@@ -217,6 +259,7 @@ TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
   EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
 }
 
+// Permission bits and symbolic links are POSIX's.
 TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   WriteFile("[S]\r\nk=v\r\n");
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -228,7 +271,10 @@ TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+#endif
+
 TEST_F(ProfileTest, ReadOnlyFileIsNotReplaced) {
+  SW_SKIP_UNDER_WINE(test::wine::kReadOnlyWrittenAsRoot);
   WriteFile("[S]\r\nk=v\r\n");
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_FALSE(Set("S", "k", "w"));
@@ -285,8 +331,14 @@ TEST_F(ProfileTest, SectionListingGivesTheEntriesOfTheFirstSection) {
 TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
   WriteFile("k=0\r\n[B]\r\n[a]\r\n[]\r\n[ b ]\r\n[A]\r\n[C]\r\n");
   std::string buffer(100, 'x');
+#ifdef _WIN32
+  // Windows lists every header with a name, duplicates too.
+  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 10u);
+  EXPECT_EQ(Joined(buffer), "B|a|b|A|C");
+#else
   EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 6u);
   EXPECT_EQ(Joined(buffer), "B|a|C");
+#endif
 }
 
 TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
@@ -295,8 +347,9 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
     std::size_t size;
     std::size_t result;
     std::string placed;
+    const char* wineDiffers = "";
   } cases[] = {
-      {12, 11, std::string("Aa=1\0Bb=22\0\0", 12)},  // everything just fits
+      {12, 11, std::string("Aa=1\0Bb=22\0\0", 12), test::wine::kFullListCut},  // everything just fits
       {11, 9, std::string("Aa=1\0\0", 6)},
       {6, 4, std::string("Aa=1\0\0", 6)},
       {5, 3, std::string("\0", 1)},
@@ -304,8 +357,13 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
+    if (test::SkipUnderWine(c.wineDiffers)) continue;
     std::string buffer(c.size, '\0');
     EXPECT_EQ(platform::GetPrivateProfileSectionA("S", buffer, Path()), c.result);
+#ifdef _WIN32
+    // Windows may end a list that does not fit inside an entry.
+    if (c.result + 1 != c.placed.size()) continue;
+#endif
     EXPECT_EQ(buffer.substr(0, c.placed.size()), c.placed);
   }
 }

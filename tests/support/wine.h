@@ -21,6 +21,14 @@ inline constexpr const char* kLookupAccountSidSizes =
     "LookupAccountSidA succeeds with buffers too small and counts the NUL in the sizes it reports";
 inline constexpr const char* kAccountInAnyDomain =
     "LookupAccountNameA finds the running user with any domain before the backslash";
+inline constexpr const char* kRewritesWholeFile =
+    "every profile write rewrites the whole file: blanks, blank lines and LF line ends are lost";
+inline constexpr const char* kUtf8MarkDecoded =
+    "a UTF-8 byte-order mark is decoded as UTF-8 (Windows takes it for bytes of the first line)";
+inline constexpr const char* kReadOnlyWrittenAsRoot = "a read-only file is written when running as root";
+inline constexpr const char* kCutValueByteUnwritten =
+    "a value cut inside a double-byte character counts one byte more than is written";
+inline constexpr const char* kFullListCut = "a section listing that just fits the buffer is cut as if it did not";
 }  // namespace wine
 
 }  // namespace test
