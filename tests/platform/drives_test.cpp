@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include "platform/drives.h"
 #include "platform/drives_mountinfo.h"
 #include "runtime/text.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -174,6 +177,67 @@ TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kChildCannotIsolate) GTEST_SKIP() << "no private mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
+}
+#else
+// The drive letters whose root the standard library finds, with its figures.
+TEST(SystemDriveSource, ListsThisMachinesDrivesWithTheirFigures) {
+  std::vector<std::string> expected;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(std::string(1, letter) + ":\\", error);
+    if (!error && space.capacity > 0) expected.emplace_back(1, letter);
+  }
+  const auto source = platform::MakeSystemDriveSource();
+  std::vector<std::string> listed;
+  for (const platform::Drive& drive : source->Refresh()) {
+    if (!drive.readable) continue;
+    listed.push_back(rt::Utf8(drive.letter));
+    const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter) + ":\\");
+    EXPECT_EQ(drive.totalBytes, static_cast<double>(space.capacity));
+    EXPECT_NEAR(drive.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
+  }
+  EXPECT_EQ(listed, expected);
+}
+
+// A drive letter given to a folder of the test for as long as it lives.
+class SubstitutedDrive final {
+ public:
+  SubstitutedDrive(const wchar_t* device, const std::filesystem::path& folder)
+      : device_(device), defined_(::DefineDosDeviceW(0, device, folder.c_str()) != 0) {}
+  ~SubstitutedDrive() {
+    if (defined_) ::DefineDosDeviceW(DDD_REMOVE_DEFINITION, device_, nullptr);
+  }
+  SubstitutedDrive(const SubstitutedDrive&) = delete;
+  SubstitutedDrive& operator=(const SubstitutedDrive&) = delete;
+  bool Defined() const { return defined_; }
+
+ private:
+  const wchar_t* device_;
+  bool defined_;
+};
+
+// The refreshed entry of drive Q:, null when it is not listed.
+const platform::Drive* DriveQ(platform::DriveSource& source) {
+  const std::vector<platform::Drive>& drives = source.Refresh();
+  const auto found = std::find_if(drives.begin(), drives.end(),
+                                  [](const platform::Drive& drive) { return drive.letter == u"Q"; });
+  return found == drives.end() ? nullptr : &*found;
+}
+
+TEST(SystemDriveSource, EveryRefreshSeesDrivesComeAndGo) {
+  const auto source = platform::MakeSystemDriveSource();
+  ASSERT_EQ(DriveQ(*source), nullptr) << "drive Q: is in use here";
+  {
+    const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+    ASSERT_TRUE(drive.Defined());
+    const platform::Drive* q = DriveQ(*source);
+    ASSERT_NE(q, nullptr);
+    if (!test::SkipUnderWine(test::wine::kDefinedDriveUnreadable)) {
+      EXPECT_TRUE(q->readable);
+      EXPECT_GT(q->totalBytes, 0.0);
+    }
+  }
+  EXPECT_EQ(DriveQ(*source), nullptr);
 }
 #endif
 

@@ -28,6 +28,8 @@ inline constexpr const char* kUtf8MarkDecoded =
 inline constexpr const char* kReadOnlyWrittenAsRoot = "a read-only file is written when running as root";
 inline constexpr const char* kCutValueByteUnwritten =
     "a value cut inside a double-byte character counts one byte more than is written";
+inline constexpr const char* kDefinedDriveUnreadable =
+    "a drive letter made by DefineDosDeviceW is listed, but its root cannot be read";
 inline constexpr const char* kFullListCut = "a section listing that just fits the buffer is cut as if it did not";
 }  // namespace wine
 
