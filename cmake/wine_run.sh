@@ -17,11 +17,18 @@ unset DISPLAY WAYLAND_DISPLAY
 locale=(env LC_ALL=ja_JP.UTF-8)
 
 wine=/usr/lib/wine/wine64
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix is complete once its server has written it out and ended; the
+# mark says so (Wine's own files appear while it is still being made).
+ready="$WINEPREFIX.ready"
+if [ ! -f "$ready" ]; then
   mkdir -p "$WINEPREFIX"
   (
     flock 9
-    [ -f "$WINEPREFIX/system.reg" ] || "${locale[@]}" "$wine" wineboot --init >/dev/null 2>&1
+    if [ ! -f "$ready" ]; then
+      "${locale[@]}" "$wine" wineboot --init >/dev/null 2>&1
+      /usr/lib/wine/wineserver -w
+      touch "$ready"
+    fi
   ) 9>"$WINEPREFIX.lock"
 fi
 exec "${locale[@]}" "$wine" "$@"
