@@ -29,7 +29,7 @@ struct DriveNames final {
   std::vector<rt::Text> drives;
   std::vector<rt::Text> names;
 
-  explicit DriveNames(const typSetting& setting) : drives(SplitList(setting.Drive)), names(SplitList(setting.Name)) {
+  explicit DriveNames(const NameSettings& setting) : drives(SplitList(setting.Drive)), names(SplitList(setting.Name)) {
     const std::size_t count = std::max(drives.size(), names.size());
     drives.resize(count);
     names.resize(count);
@@ -44,14 +44,20 @@ struct DriveNames final {
 
 }  // namespace
 
-DrivePanel::DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots)
+DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots)
     : setting_(setting), source_(source), slots_(slots) {}
 
 void DrivePanel::S_SetDisk(const std::int16_t& intForce) {
   drives_ = &source_.Refresh();
   const rt::Text force = rt::NumberText(std::int64_t{intForce});
+  // A readable drive's piece: its letter, a NUL (which no letter holds, so two
+  // letters never run into one), its free space in whole megabytes and the force.
+  // A drive moved, come or gone, or turned readable or unreadable, changes the
+  // pieces; an unreadable drive adds none, as it shows no line.
   for (const platform::Drive& drive : *drives_) {
     if (!drive.readable) continue;
+    strNewSign += drive.letter;
+    strNewSign += u'\0';
     strNewSign += rt::NumberText(rt::RoundHalfEven(drive.freeBytes / 1024 / 1024));
     strNewSign += force;
   }

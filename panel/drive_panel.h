@@ -1,12 +1,12 @@
 #pragma once
-// The drive panel's refresh and relayout: once a second the drives' free space in
-// whole megabytes is compared with the previous refresh, and only a change writes
-// the lines into the label slots and sizes window and frame to them.
+// The drive panel's refresh and relayout: once a second the readable drives, each
+// with its letter and its free space in whole megabytes, are compared with the
+// previous refresh, and only a change writes the lines into the label slots and
+// sizes window and frame to them.
 
 #include <cstdint>
 #include <vector>
 
-#include "app/settings.h"
 #include "platform/drives.h"
 #include "runtime/text.h"
 
@@ -30,16 +30,26 @@ class SlotView {
   virtual void SizeFrame(float width, float height) = 0;
 };
 
+// The settings the drive lines read, live at every layout: the drive list
+// (`Drive`), the names given to its items (`Name`) and the names switch
+// (`NameCheck`, 1: names on).
+struct NameSettings {
+  const rt::Text& Drive;
+  const rt::Text& Name;
+  const std::uint8_t& NameCheck;
+};
+
 // The refresh (`S_SetDisk`) and relayout (`S_SetItem`) of the main window's drive
 // lines, over the drive source and the slots it is given, reading the drive list,
-// the names and the names switch from the settings record.
+// the names and the names switch from the settings.
 class DrivePanel final {
  public:
-  DrivePanel(const typSetting& setting, platform::DriveSource& source, SlotView& slots);
+  DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots);
 
-  // Reads the drives and lays out when the signature of their free space differs
-  // from the last refresh's. `intForce` is part of every piece of the signature, so
-  // a call with another value than the previous call always lays out.
+  // Takes the drives' latest figures and lays out when the signature of the
+  // readable drives and their free space differs from the last refresh's.
+  // `intForce` is part of every piece of the signature, so a call with another
+  // value than the previous call always lays out.
   void S_SetDisk(const std::int16_t& intForce);
 
   // Lays out the drives of the last refresh again, for new fonts; the signature
@@ -52,7 +62,7 @@ class DrivePanel final {
  private:
   void LayOut();
 
-  const typSetting& setting_;
+  NameSettings setting_;
   platform::DriveSource& source_;
   SlotView& slots_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.

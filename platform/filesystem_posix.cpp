@@ -41,6 +41,25 @@ bool IsHiddenName(const std::string& path) {
   return nameStart < path.size() && path[nameStart] == '.';
 }
 
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool NativeFolderTakesNewFiles(const std::string& folder) {
+  // The probe's name is the process's own; a leftover of an earlier process
+  // with the same number moves the probe on to the next name.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string probe =
+        folder + "/.spacewarden-write-test-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const FileDescriptor file(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (file.Valid()) return ::unlink(probe.c_str()) == 0;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char16_t kPathSeparator = u'/';
@@ -61,6 +80,15 @@ bool NormalFileExists(const rt::Text& path) {
   const std::string native = NativePath(path);
   struct stat info {};
   return ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && !IsHiddenName(native);
+}
+
+bool FolderTakesNewFiles(const rt::Text& folder) { return NativeFolderTakesNewFiles(NativePath(folder)); }
+
+bool FileCanBeRewritten(const rt::Text& path) {
+  const std::string native = NativePath(path);
+  // O_NONBLOCK: a named pipe at the path answers at once instead of waiting for a reader.
+  const FileDescriptor file(::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  return file.Valid() && NativeFolderTakesNewFiles(ParentFolder(native));
 }
 
 void CreateFolder(const rt::Text& path) {

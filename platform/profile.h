@@ -12,15 +12,29 @@
 //   in matching single or double quotes reads without them.
 // - When a section name or a key appears twice, the first one is read.
 //
-// POSIX specifics:
-// - LF and CR LF line ends and a last line without line end all read the same;
-//   a UTF-8 byte-order mark at the start of the file is skipped.
+// POSIX specifics (the files Windows reads, read the same way):
+// - Lines end in CR LF, LF or, in a file or the rest of a file without LF, CR;
+//   a last line without line end reads like any other.
+// - A file that starts with a UTF-16 byte-order mark (as Notepad saves
+//   "Unicode") is UTF-16 text; any other file is text in the code page, a
+//   UTF-8 byte-order mark at its start being skipped. Names and values are
+//   compared as characters, after decoding, so a double-byte character is never
+//   taken for "[", "]", "=" or ";".
+// - A line without "=" names no value: reading its key gives the default, but
+//   a write of that key gives the line its value.
 // - A write rewrites only what it changes: every other line keeps its bytes and
-//   line end. New files and new lines end in CR LF. The new contents go to a
-//   temporary file beside the old one, which is flushed to disk and renamed
-//   over it, so a failed or interrupted write leaves the old file as it was.
-//   The file keeps its permission bits; a symbolic link is followed and the
-//   file it points to is replaced.
+//   line end. New and changed lines are written in the file's encoding and end
+//   in the file's line end (that of its first line); a new file is text in the
+//   code page with CR LF. The new contents go to a temporary file beside the old
+//   one, which is flushed to disk and renamed over it, so a failed or
+//   interrupted write leaves the old file as it was. The file keeps its
+//   permission bits; a symbolic link is followed and the file it points to is
+//   replaced.
+// - One write at a time, across processes: a write that changes the file holds
+//   a lock from its read to its rename, so no write is lost to another; one
+//   that cannot get the lock within two seconds fails. A writer killed
+//   mid-write leaves at most one temporary file, which the next write takes
+//   over.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,9 +66,9 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 // every line of that key from the section. With neither: removes every section
 // of that name with all its lines. Returns true when the file holds the change
 // (also when there was nothing to remove), false when it could not be written.
-// On POSIX a section holding "]", a key holding "=" or starting with "[" or ";",
-// and any text holding a line break or NUL are refused (false): they would be
-// read back as different lines.
+// On POSIX an empty or blank key, a section holding "]", a key holding "=" or
+// starting with "[" or ";", and any text holding a line break or NUL are refused
+// (false): they would be read back as different lines.
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName);
 
@@ -63,7 +77,8 @@ bool WritePrivateProfileStringA(std::string_view section, std::optional<std::str
 // each NUL-ended, with one more NUL after the last; comments and blank lines are
 // left out. Returns the bytes placed without the final NUL. When not every entry
 // fits, the result is buffer.size() - 2 (as on Windows); on POSIX the buffer
-// then holds the whole entries that fit, never a part of one.
+// then holds the whole entries that fit, never a part of one, and NULs after
+// them up to the end, so every byte the result counts was written.
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName);
 
 // Fills `buffer` with the names of the file's sections in file order, as a list

@@ -269,9 +269,11 @@ Text ShortDateText(const Date& date) { return FormatDate(date, Regional().shortD
 
 Text DateText(const Date& date) {
   const SplitSerial split = Split(date.Serial());
-  const Text time = split.seconds == 0 ? Text() : FormatDate(date, u"h:nn:ss");
-  if (split.day == 0 && !time.empty()) return time;
-  return time.empty() ? ShortDateText(date) : ShortDateText(date) + u' ' + time;
+  // A date without day part is a time of day, midnight included; a date without
+  // time of day is its date alone.
+  if (split.day == 0) return FormatDate(date, u"h:nn:ss");
+  if (split.seconds == 0) return ShortDateText(date);
+  return ShortDateText(date) + u' ' + FormatDate(date, u"h:nn:ss");
 }
 
 Text FormatDate(const Date& date, std::u16string_view pattern) {

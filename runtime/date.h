@@ -74,7 +74,8 @@ Date ParseDate(std::u16string_view text);
 // The date in the regional short date form, without its time of day.
 Text ShortDateText(const Date& date);
 // The date as the program writes a date value: the short date form, then the
-// time of day when there is one; a bare time of day on 1899/12/30 alone.
+// time of day when there is one; a date whose day part is 0 (1899/12/30) as its
+// time of day alone, "0:00:00" for the value 0.
 Text DateText(const Date& date);
 
 // The date written by a format pattern, letters in either case: yyyy yy, mm m

@@ -50,22 +50,14 @@ std::int64_t AppendExponentDigit(std::int64_t exponent, char16_t c) {
   return exponent >= kCeiling ? exponent : exponent * 10 + (c - u'0');
 }
 
-}  // namespace
-
-ScannedNumber ScanNumber(std::u16string_view text) {
-  const Text trimmed = Trim(text);
-  const std::u16string_view s(trimmed);
+// The decimal form: digits with group separators and a decimal mark, then an
+// exponent. `signed_` says whether a sign came before, after which a group
+// separator may stand first.
+ScannedNumber ScanDecimal(std::u16string_view s, bool negative, bool signed_) {
   const RegionalSettings& regional = Regional();
   ScannedNumber number;
+  number.negative = negative;
   std::size_t i = 0;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number.negative = s[i++] == u'-';
-  if (i + 1 < s.size() && s[i] == u'&') {
-    const char16_t radix = s[i + 1];
-    if (radix == u'H' || radix == u'h') return ScanRadix(s.substr(i + 2), 16, number.negative);
-    if (radix == u'O' || radix == u'o') return ScanRadix(s.substr(i + 2), 8, number.negative);
-    Raise(ErrorKind::TypeMismatch);
-  }
-  const bool signed_ = i > 0;
   bool digitSeen = false;
   bool inFraction = false;
   for (; i < s.size(); ++i) {
@@ -100,6 +92,29 @@ ScannedNumber ScanNumber(std::u16string_view text) {
   }
   if (number.digits.empty()) number.exponent = 0;
   return number;
+}
+
+}  // namespace
+
+ScannedNumber ScanNumber(std::u16string_view text) {
+  const Text trimmed = Trim(text);
+  const std::u16string_view s(trimmed);
+  // Accounting notation: an amount in parentheses is negative, "(1234)" is -1234.
+  // The parentheses take the place of the sign, so none may stand inside them.
+  if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
+    const Text inner = Trim(s.substr(1, s.size() - 2));
+    return ScanDecimal(inner, true, true);
+  }
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  if (i + 1 < s.size() && s[i] == u'&') {
+    const char16_t radix = s[i + 1];
+    if (radix == u'H' || radix == u'h') return ScanRadix(s.substr(i + 2), 16, negative);
+    if (radix == u'O' || radix == u'o') return ScanRadix(s.substr(i + 2), 8, negative);
+    Raise(ErrorKind::TypeMismatch);
+  }
+  return ScanDecimal(s.substr(i), negative, i > 0);
 }
 
 }  // namespace rt

@@ -21,7 +21,8 @@ struct ScannedNumber {
   std::int32_t radixValue = 0;
 };
 
-// Reads `text`: blanks around it are ignored; a sign may lead; the locale's group
+// Reads `text`: blanks around it are ignored; a sign may lead, or parentheses
+// around the number make it negative (accounting notation, "(1234)"); the locale's group
 // separator is passed over anywhere after the sign or the first digit; the
 // locale's decimal mark starts the fraction; an exponent "E" with an optional sign
 // may follow. "&H" (hexadecimal) and "&O" (octal) integers up to FFFF read as a

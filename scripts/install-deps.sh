@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when
-# they are missing. Uses sudo when not run as root.
+# they are missing. Uses sudo when not run as root. What the package tools say
+# goes to build/install-deps.log; the screen gets one line, or the log's end
+# when the installation fails.
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,10 @@ packages=(
   fonts-vlgothic
   # a virtual display, its tools and the workbook writer of the tests
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # the Debian package: its library dependencies, build flags and checks
+  dpkg-dev lintian desktop-file-utils appstream
+  # a FUSE file system that hangs, for the hung-drive test
+  fuse3 libfuse3-dev
 )
 
 missing=()
@@ -26,6 +32,12 @@ done
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo_prefix[@]}" apt-get update -qq
-"${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
+mkdir -p "$(dirname "$log")"
+echo "Installing ${missing[*]} (log: $log)"
+if ! { "${sudo_prefix[@]}" apt-get update -qq &&
+  "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "Installing the packages failed; the whole output is in $log" >&2
+  exit 1
+fi

@@ -2,15 +2,13 @@
 
 #include <QApplication>
 
-#include <memory>
-
 #include "app/mSubMain.h"
+#include "app/qt/close_requests.h"
 #include "app/qt/line_fonts.h"
-#include "dialogs/qt/frmVer.h"
-#include "panel/qt/frmMain.h"
+#include "app/qt/program_windows.h"
+#include "app/qt/single_instance.h"
 #include "platform/filesystem.h"
 #include "platform/qt/message_dialog.h"
-#include "platform/qt/termination_requests.h"
 
 namespace {
 
@@ -35,15 +33,22 @@ int RunSpacewarden(int argc, char** argv) {
   SubstituteJapaneseFonts();
   platform::UseMessageDialogs();
 
-  if (!PrepareSettings(platform::ProgramFolder())) return 0;
+  // The settings live until the process ends; the windows go first.
+  SettingsStore settings;
+  if (!PrepareSettings(settings, platform::ProgramFolder())) return 0;
+  // One widget per settings file: a second start brings the running one up and ends.
+  SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
+  if (instance.HandedOver()) return 0;
 
-  frmVer::MarkDriveNamesAtStart(gSetting.NameCheck);
+  ProgramWindows windows(settings);
+  windows.Menu().MarkDriveNamesAtStart(settings.gSetting().NameCheck);
 
-  auto main = std::make_unique<frmMain>();
+  frmMain& main = windows.Main();
+  QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, &frmMain::BringUp);
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
-  // like any other close, so its close sequence saves the settings.
-  platform::WatchTerminationRequests(*main, [window = main.get()] { window->close(); });
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, main.get(), [window = main.get()] { window->close(); });
-  main->Load();
+  // like any other close, so its close sequence saves the settings. Requests held
+  // since main began arrive now and close the window once it has loaded.
+  const CloseRequests closeRequests(main);
+  main.Load();
   return QApplication::exec();
 }

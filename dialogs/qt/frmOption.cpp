@@ -8,12 +8,10 @@
 #include <QPushButton>
 #include <QString>
 
-#include "app/mSubMain.h"
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/twips_layout.h"
-#include "panel/qt/frmMain.h"
-#include "panel/qt/look.h"
-#include "runtime/number.h"
+#include "settings/settings_store.h"
+#include "window/qt/look.h"
 #include "window/qt/program_icon.h"
 
 namespace {
@@ -49,30 +47,15 @@ void SetFontOf(QWidget& widget, const dialogs::FontChoice& choice) {
   widget.setFont(font);
 }
 
-rt::Text DecimalText(std::uint32_t value) { return rt::NumberText(static_cast<std::int64_t>(value)); }
-
-std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
-
 }  // namespace
 
-frmOption* frmOption::loaded_ = nullptr;
-
-frmOption& frmOption::ShowFor(frmMain& main) {
-  if (loaded_ == nullptr) loaded_ = new frmOption(main);
-  loaded_->show();
-  loaded_->raise();
-  loaded_->activateWindow();
-  return *loaded_;
-}
-
-frmOption* frmOption::Loaded() { return loaded_; }
-
-frmOption::frmOption(frmMain& main)
+frmOption::frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStore& settings)
     : QDialog(nullptr, Qt::Window),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
-      main_(main) {
-  setAttribute(Qt::WA_DeleteOnClose);
+      lines_(lines),
+      frame_(frame),
+      settings_(settings) {
   setWindowTitle(QString::fromUtf8("オプション"));
   setFont(dialogs::DesignFont());
   setWindowIcon(ProgramIcon());
@@ -103,12 +86,10 @@ frmOption::frmOption(frmMain& main)
   Form_Load();
 }
 
-frmOption::~frmOption() {
-  if (loaded_ == this) loaded_ = nullptr;
-}
+frmOption::~frmOption() = default;
 
 void frmOption::Form_Load() {
-  const QLabel& first = *main_.lbl[0];
+  const QLabel& first = *lines_.front();
   SetBackColor(*lblColor[0], ForeColor(first));
   SetBackColor(*lblColor[1], BackColor(first));
   const dialogs::FontChoice font = FontOf(first.font());
@@ -134,23 +115,19 @@ void frmOption::btnOK_Click() {
   const dialogs::FontChoice font = FontOf(lblColor[2]->font());
   const std::uint32_t fore = BackColor(*lblColor[0]);
   const std::uint32_t back = BackColor(*lblColor[1]);
-  for (QLabel* label : main_.lbl) {
+  for (QLabel* label : lines_) {
     SetFontOf(*label, font);
     SetForeColor(*label, fore);
     SetBackColor(*label, back);
   }
-  SetBackColor(*main_.frm, back);
+  SetBackColor(frame_, back);
   close();
-  main_.S_SetItem();
+  emit lookApplied();
 
-  const QLabel& first = *main_.lbl[0];
+  const QLabel& first = *lines_.front();
   const dialogs::FontChoice recorded = FontOf(first.font());
-  gSetting.Font = recorded.name.toStdU16String();
-  gSetting.Back = DecimalText(BackColor(first));
-  gSetting.Fore = DecimalText(ForeColor(first));
-  gSetting.Bold = Flag(recorded.bold);
-  gSetting.Itar = Flag(recorded.italic);
-  gSetting.Size = rt::ToInteger(recorded.size);
+  settings_.RecordLook({recorded.name.toStdU16String(), recorded.bold, recorded.italic, recorded.size,
+                        ForeColor(first), BackColor(first)});
 }
 
 void frmOption::btnCancel_Click() { close(); }
@@ -159,6 +136,6 @@ void frmOption::btnCancel_Click() { close(); }
 void frmOption::reject() { close(); }
 
 void frmOption::closeEvent(QCloseEvent* event) {
-  if (loaded_ == this) loaded_ = nullptr;
   event->accept();
+  emit closed();
 }

@@ -1,26 +1,26 @@
 #pragma once
 // The options dialog: text colour, background colour and font of the drive
-// lines, chosen on three samples and applied to the main window on OK. One is
-// open at a time; Cancel and the close button destroy it.
+// lines, chosen on three samples and applied to the drive panel's lines and
+// frame on OK. Its owner keeps one open at a time; every close destroys it.
 
 #include <array>
+#include <span>
 
 #include <QDialog>
 
 class QCloseEvent;
+class QFrame;
 class QLabel;
 class QPushButton;
-class frmMain;
+class SettingsStore;
 
 class frmOption final : public QDialog {
   Q_OBJECT
 
  public:
-  // Shows the dialog for `main` non-modally, or brings it up when it is open.
-  static frmOption& ShowFor(frmMain& main);
-  // The open dialog, or null.
-  static frmOption* Loaded();
-
+  // The dialog over the drive panel's line slots (samples from the first) and
+  // its frame; OK records the look in `settings`.
+  frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStore& settings);
   ~frmOption() override;
 
   // Sample 0 holds the text colour and sample 1 the background colour as their
@@ -31,18 +31,23 @@ class frmOption final : public QDialog {
   QPushButton* const btnOK;
   QPushButton* const btnCancel;
 
+ signals:
+  // OK has applied the look to the lines: the panel is to lay them out again.
+  void lookApplied();
+  // A close was carried out (OK, Cancel, Esc or the close button).
+  void closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
  private:
-  explicit frmOption(frmMain& main);
-
   void Form_Load();
   void btnColor_Click(int index);
   void btnOK_Click();
   void btnCancel_Click();
 
-  frmMain& main_;
-  static frmOption* loaded_;
+  std::span<QLabel* const> lines_;
+  QFrame& frame_;
+  SettingsStore& settings_;
 };

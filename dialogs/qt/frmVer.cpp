@@ -1,50 +1,28 @@
 #include "dialogs/qt/frmVer.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QFont>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
-#include <QWindow>
 
-#include "app/mSubMain.h"
-#include "app/qt/unload_all.h"
-#include "app/settings.h"
 #include "dialogs/about_texts.h"
-#include "dialogs/qt/frmOption.h"
+#include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/twips_layout.h"
-#include "panel/qt/frmMain.h"
-#include "panel/qt/look.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/window_manager_hints.h"
+#include "window/qt/look.h"
 #include "window/qt/program_icon.h"
 
 namespace {
 
 constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 
-QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
-  QAction* entry = menu.addAction(QString::fromUtf8(caption));
-  entry->setCheckable(checkable);
-  return entry;
-}
-
 QLabel* PlacedLabel(QWidget& window, double left, double top, double width, double height) {
   auto* label = new QLabel(&window);
   dialogs::PlaceInTwips(*label, left, top, width, height);
   return label;
-}
-
-// The loaded main window the menu's commands act on, or null.
-frmMain* MainWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* main = qobject_cast<frmMain*>(window)) return main;
-  return nullptr;
 }
 
 void SetAutoSizedText(QLabel& label, const rt::Text& text) {
@@ -54,40 +32,17 @@ void SetAutoSizedText(QLabel& label, const rt::Text& text) {
 
 }  // namespace
 
-frmVer* frmVer::loaded_ = nullptr;
-
-frmVer& frmVer::Instance() {
-  if (loaded_ == nullptr) loaded_ = new frmVer;
-  return *loaded_;
-}
-
-bool frmVer::IsLoaded() { return loaded_ != nullptr; }
-
-void frmVer::MarkDriveNamesAtStart(std::uint8_t nameCheck) {
-  if (nameCheck == 1) Instance().menName->setChecked(true);
-}
-
 frmVer::frmVer()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Menu(new QMenu(QString::fromUtf8("ショートカットメユー"), this)),
-      menName(AddEntry(*Menu, "名称表示", true)),
-      menFront(AddEntry(*Menu, "最前面表示(&Z)", true)),
-      btnKugiri1(Menu->addSeparator()),
-      menVer(AddEntry(*Menu, "バージョン情報(&A)...", false)),
-      menOption(AddEntry(*Menu, "オプション(&O)", false)),
-      menEnd(AddEntry(*Menu, "終了(&X)", false)),
+      Menu(new ContextMenu(this)),
       Image1(new QLabel(this)),
       lblTitle(PlacedLabel(*this, 1620, 315, 1560, 180)),
       lblCopy(PlacedLabel(*this, 1620, 675, 1755, 180)),
       lblAdo(PlacedLabel(*this, 1620, 1050, 2250, 180)),
       btnEnd(new QPushButton(QStringLiteral("OK"), this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("バージョン情報"));
   setFont(dialogs::DesignFont());
-  // The separator's caption is "-" by its nature; it carries no text of its own,
-  // since Qt would draw a separator's text as a heading.
-  menName->setVisible(false);
 
   setWindowIcon(ProgramIcon());
   dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
@@ -101,11 +56,7 @@ frmVer::frmVer()
   lblAdo->installEventFilter(this);
 
   connect(btnEnd, &QPushButton::clicked, this, &frmVer::btnEnd_Click);
-  connect(menName, &QAction::triggered, this, &frmVer::menName_Click);
-  connect(menFront, &QAction::triggered, this, &frmVer::menFront_Click);
-  connect(menVer, &QAction::triggered, this, &frmVer::menVer_Click);
-  connect(menOption, &QAction::triggered, this, &frmVer::menOption_Click);
-  connect(menEnd, &QAction::triggered, this, &frmVer::menEnd_Click);
+  connect(Menu, &ContextMenu::aboutChosen, this, &frmVer::ShowAbout);
 
   dialogs::SizeAndCentre(*this, 6720, 1545);
   setFixedSize(size());
@@ -115,21 +66,12 @@ frmVer::frmVer()
   Form_Load();
 }
 
-frmVer::~frmVer() {
-  if (loaded_ == this) loaded_ = nullptr;
-}
+frmVer::~frmVer() = default;
 
 void frmVer::Form_Load() {
   SetAutoSizedText(*lblTitle, dialogs::AboutTitle());
   SetAutoSizedText(*lblAdo, dialogs::HomePageAddress());
   SetAutoSizedText(*lblCopy, dialogs::CopyrightLine());
-}
-
-void frmVer::PopupMenu(QWidget& owner) {
-  // The pop-up belongs to the window it was opened for, not to this hidden one.
-  Menu->winId();
-  if (QWindow* popup = Menu->windowHandle()) popup->setTransientParent(owner.window()->windowHandle());
-  Menu->exec(QCursor::pos());
 }
 
 void frmVer::ShowAbout() {
@@ -138,11 +80,11 @@ void frmVer::ShowAbout() {
   activateWindow();
 }
 
-// Every close that is carried out destroys the window; the next use of the menu
-// creates a new one.
+// Every close that is carried out destroys the window (its owner deletes it);
+// the next use of the menu creates a new one.
 void frmVer::closeEvent(QCloseEvent* event) {
-  if (loaded_ == this) loaded_ = nullptr;
   event->accept();
+  emit closed();
 }
 
 bool frmVer::eventFilter(QObject* watched, QEvent* event) {
@@ -159,29 +101,3 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
 void frmVer::btnEnd_Click() { hide(); }
 
 void frmVer::lblAdo_Click() { platform::ShellOpen(this, lblAdo->text()); }
-
-// The toolkit flips a check mark before it reports the click, so the mark
-// already shows the new state of drive names.
-void frmVer::menName_Click() {
-  gSetting.NameCheck = menName->isChecked() ? 1 : 0;
-  SaveSetting(*clsIni, gSetting, u"NameCheck");
-  if (frmMain* main = MainWindow()) {
-    std::int16_t force = 1;
-    main->S_SetDisk(force);
-  }
-}
-
-// S_frmFront decides by the mark which way to switch, so the toolkit's own flip
-// is taken back first.
-void frmVer::menFront_Click() {
-  menFront->setChecked(!menFront->isChecked());
-  if (frmMain* main = MainWindow()) main->S_frmFront();
-}
-
-void frmVer::menVer_Click() { ShowAbout(); }
-
-void frmVer::menOption_Click() {
-  if (frmMain* main = MainWindow()) frmOption::ShowFor(*main);
-}
-
-void frmVer::menEnd_Click() { S_UnloadAll(); }

@@ -1,49 +1,29 @@
 #pragma once
-// The hidden window that owns the context menu of the widget, shown on request
-// as the About box. There is one at a time: Instance() creates it hidden when
-// none is loaded, at first use and again after its title-bar close button
-// destroyed it (the new one starts with both check marks clear).
-
-#include <cstdint>
+// The hidden window that carries the context menu, shown on request as the
+// About box. MenuWindow owns it: it is created hidden when first needed and
+// destroyed when its title-bar close button closes it.
 
 #include <QWidget>
 
-class QAction;
 class QCloseEvent;
 class QEvent;
 class QLabel;
-class QMenu;
 class QPushButton;
+class ContextMenu;
 
 class frmVer final : public QWidget {
   Q_OBJECT
 
  public:
-  // The loaded window; creates it hidden, running its load step, when none is.
-  static frmVer& Instance();
-  // Whether a window is loaded, without loading one.
-  static bool IsLoaded();
-  // Start-up's mark of the drive-names entry: set when `nameCheck` is 1, which
-  // loads the window; any other value leaves the window unloaded.
-  static void MarkDriveNamesAtStart(std::uint8_t nameCheck);
-
+  // Creates the window hidden and runs its load step.
+  frmVer();
   ~frmVer() override;
 
-  // Opens Menu at the pointer for `owner` and returns once the menu is dismissed.
-  void PopupMenu(QWidget& owner);
   // Shows the About box, or brings it up when it is shown already.
   void ShowAbout();
 
-  // The context menu: its entries in display order. menName is never visible;
-  // menName and menFront carry check marks that are the live state of drive
-  // names and always-on-top.
-  QMenu* const Menu;
-  QAction* const menName;
-  QAction* const menFront;
-  QAction* const btnKugiri1;
-  QAction* const menVer;
-  QAction* const menOption;
-  QAction* const menEnd;
+  // The context menu this window carries.
+  ContextMenu* const Menu;
 
   // The About box.
   QLabel* const Image1;
@@ -52,21 +32,16 @@ class frmVer final : public QWidget {
   QLabel* const lblAdo;
   QPushButton* const btnEnd;
 
+ signals:
+  // A close was carried out: the title-bar button, or the end of the program.
+  void closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  frmVer();
-
   void Form_Load();
   void btnEnd_Click();
   void lblAdo_Click();
-  void menName_Click();
-  void menFront_Click();
-  void menVer_Click();
-  void menOption_Click();
-  void menEnd_Click();
-
-  static frmVer* loaded_;
 };

@@ -1,6 +1,5 @@
 #include "panel/qt/frmMain.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -10,16 +9,13 @@
 #include <functional>
 #include <utility>
 
-#include "app/mSubMain.h"
-#include "app/qt/unload_all.h"
-#include "dialogs/qt/frmOption.h"
-#include "dialogs/qt/frmVer.h"
-#include "panel/qt/look.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
+#include "settings/settings_store.h"
 #include "window/drag.h"
+#include "window/qt/look.h"
 #include "window/qt/program_icon.h"
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
@@ -73,11 +69,12 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<platform::DriveSource> drives)
+frmMain::frmMain(SettingsStore& settings, std::unique_ptr<platform::DriveSource> drives)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       frm(new QFrame(this)),
+      settings_(settings),
       drives_(std::move(drives)),
-      panel_(gSetting, *drives_, slots_) {
+      panel_({settings.gSetting().Drive, settings.gSetting().Name, settings.gSetting().NameCheck}, *drives_, slots_) {
   setWindowTitle(QStringLiteral("Spacewarden"));
   SetBackColor(*this, kPanelBlue);
   const double tpp = TwipsPerPixel();
@@ -103,13 +100,15 @@ frmMain::frmMain(std::unique_ptr<platform::DriveSource> drives)
 
   setWindowIcon(ProgramIcon());
   // A left press on the notification-area icon brings the window up, a right
-  // press opens the context menu at the pointer, owned by this window.
-  connect(&nidTray, &TrayIcon::showWindowRequested, this, [this] {
-    show();
-    raise();
-    activateWindow();
-  });
-  connect(&nidTray, &TrayIcon::menuRequested, this, [this] { frmVer::Instance().PopupMenu(*this); });
+  // press asks for the context menu.
+  connect(&nidTray, &TrayIcon::showWindowRequested, this, &frmMain::BringUp);
+  connect(&nidTray, &TrayIcon::menuRequested, this, &frmMain::menuRequested);
+}
+
+void frmMain::BringUp() {
+  show();
+  raise();
+  activateWindow();
 }
 
 void frmMain::Load() {
@@ -119,14 +118,15 @@ void frmMain::Load() {
 }
 
 void frmMain::Form_Load() {
+  const typSetting& gSetting = settings_.gSetting();
   Timer1.start();
   for (QLabel* label : lbl) ResetLabel(*label);
 
-  Attempt([this] {
+  Attempt([&] {
     const float top = gSetting.Top.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(gSetting.Top));
     Move(Left(), top);
   });
-  Attempt([this] {
+  Attempt([&] {
     const float left = gSetting.Left.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(gSetting.Left));
     Move(left, Top());
   });
@@ -135,17 +135,11 @@ void frmMain::Form_Load() {
   platform::SkipTaskbar(*this);
   show();
 
-  // Always on top when Front is 1; otherwise out of the topmost group and above
-  // the ordinary windows. The always-on-top entry's check mark follows; touching
-  // it loads the menu's window.
-  if (gSetting.Front == 1) {
-    frmVer::Instance().menFront->setChecked(true);
-    platform::SetZOrder(*this, platform::ZOrder::Topmost);
-  } else {
-    frmVer::Instance().menFront->setChecked(false);
-    platform::SetZOrder(*this, platform::ZOrder::Bottom);
-    platform::SetZOrder(*this, platform::ZOrder::Top);
-  }
+  // Always on top when Front is 1. The always-on-top entry's check mark
+  // follows; touching it loads the menu's window.
+  const bool front = gSetting.Front == 1;
+  emit frontMarked(front);
+  ApplyFront(front);
 
   for (QLabel* label : lbl) StyleLabel(*label);
 
@@ -164,6 +158,7 @@ void frmMain::ResetLabel(QLabel& label) {
 }
 
 void frmMain::StyleLabel(QLabel& label) {
+  const typSetting& gSetting = settings_.gSetting();
   QFont font = label.font();
   if (gSetting.Itar == -1) font.setItalic(true);
   if (gSetting.Bold == -1) font.setBold(true);
@@ -188,32 +183,32 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Unload() {
   nidTray.Remove();
-  SaveWindowSettings(*clsIni, gSetting, Top(), Left());
-  S_UnloadAll();
+  settings_.SaveAtClose(Top(), Left());
+  emit unloadAllRequested();
 }
 
 void frmMain::S_SetDisk(std::int16_t& intForce) { panel_.S_SetDisk(intForce); }
 
 void frmMain::S_SetItem() { panel_.S_SetItem(); }
 
-// Switches always-on-top by the menu entry's check mark, the live state, and
-// writes Front at once.
-void frmMain::S_frmFront() {
+// The check mark, not the record, is the live state the switch goes by.
+void frmMain::S_frmFront(bool marked) {
   show();
-  QAction& front = *frmVer::Instance().menFront;
-  if (!front.isChecked()) {
-    front.setChecked(true);
-    gSetting.Front = 1;
+  const bool on = !marked;
+  emit frontMarked(on);
+  ApplyFront(on);
+  settings_.SwitchFront(on);
+}
+
+void frmMain::ApplyFront(bool on) {
+  if (on) {
     platform::SetZOrder(*this, platform::ZOrder::Topmost);
   } else {
-    front.setChecked(false);
-    gSetting.Front = 0;
     // Bottom takes the window out of the topmost group; top brings it back
     // above the ordinary windows, so switching off does not bury the widget.
     platform::SetZOrder(*this, platform::ZOrder::Bottom);
     platform::SetZOrder(*this, platform::ZOrder::Top);
   }
-  SaveSetting(*clsIni, gSetting, u"Front");
 }
 
 double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
@@ -272,15 +267,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) frmVer::Instance().PopupMenu(*this);
+  if (button == 2) emit menuRequested();
 }
 void frmMain::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 void frmMain::lbl_MouseDown(int, int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) frmVer::Instance().PopupMenu(*this);
+  if (button == 2) emit menuRequested();
 }
 void frmMain::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
-void frmMain::lbl_DblClick(int) { frmOption::ShowFor(*this); }
+void frmMain::lbl_DblClick(int) { emit optionsRequested(); }
 
 void frmMain::S_SetMousePos(int, int, float x, float y) {
   sngDownX = x;

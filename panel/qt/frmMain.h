@@ -16,14 +16,18 @@
 #include "platform/drives.h"
 #include "window/qt/tray_icon.h"
 
+class SettingsStore;
+
 class frmMain final : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kSlotCount = 26;
 
-  // The drive lines show the machine's drives unless another source is given.
-  explicit frmMain(std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
+  // The window reads and saves its settings through `settings`. The drive lines
+  // show the machine's drives unless another source is given.
+  explicit frmMain(SettingsStore& settings,
+                   std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
 
   // Runs the load sequence, which shows the window. Called once by start-up.
   void Load();
@@ -31,8 +35,12 @@ class frmMain final : public QWidget {
   // The drive panel's refresh (every tick) and relayout (after the options dialog).
   void S_SetDisk(std::int16_t& intForce);
   void S_SetItem();
-  // Switches always-on-top on or off, by the menu entry's check mark.
-  void S_frmFront();
+  // Switches always-on-top the other way from `marked`, the menu entry's check
+  // mark, and writes Front at once.
+  void S_frmFront(bool marked);
+  // Shows the window and brings it above the others, as a left press on the
+  // notification-area icon does.
+  void BringUp();
 
   // Position and size of the window in twips, and the screen's twips per pixel.
   double TwipsPerPixel() const;
@@ -47,6 +55,18 @@ class frmMain final : public QWidget {
   std::array<QLabel*, kSlotCount> lbl{};
   QTimer Timer1;
 
+ signals:
+  // A right press on the frame, a line or the notification-area icon asks for
+  // the context menu.
+  void menuRequested();
+  // A double-click on a line asks for the options dialog.
+  void optionsRequested();
+  // The always-on-top entry's check mark is to show `on`; the load sequence and
+  // every switch say so.
+  void frontMarked(bool on);
+  // The close sequence has saved the settings: every window is to close.
+  void unloadAllRequested();
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +77,7 @@ class frmMain final : public QWidget {
   void Form_Unload();
   void ResetLabel(QLabel& label);
   void StyleLabel(QLabel& label);
+  void ApplyFront(bool on);
 
   void frm_MouseDown(int button, int shift, float x, float y);
   void frm_MouseMove(int button, int shift, float x, float y);
@@ -68,6 +89,7 @@ class frmMain final : public QWidget {
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
 
+  SettingsStore& settings_;
   float sngDownX = 0;
   float sngDownY = 0;
   // The notification-area icon, from the last load step to the first close step.

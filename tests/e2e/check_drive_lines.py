@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the widget against the layout of the lines it shows.
 
-Arguments: raw RGB file of the whole screen, screen width, screen height, and the
-window's X, Y, WIDTH, HEIGHT as the X server reports them. The panel is painted
-0x8080FF (RGB) everywhere but on the text, so the screenshot shows where the
-window is, how many lines it holds and where their text lies. The layout, in
-twips at 15 twips per pixel: line k's label at left 100 and top 150 + k * 18h
-inside the frame (h: label height in pixels, so 1.2 line heights are 18h twips),
-the frame 90 twips above the window, the window 67 twips below the last step
-and 190 twips right of the widest label.
+Arguments: raw RGB file of the whole screen, screen width, screen height, the
+window's X, Y, WIDTH, HEIGHT as the X server reports them, and the number of
+lines the window should hold. The panel is painted 0x8080FF (RGB) everywhere but
+on the text, so the screenshot shows where the window is, how many lines it holds
+and where their text lies. The layout, in twips at 15 twips per pixel: line k's
+label at left 100 and top 150 + k * 18h inside the frame (h: label height in
+pixels, so 1.2 line heights are 18h twips), the frame 90 twips above the window,
+the window 67 twips below the last step and 190 twips right of the widest label.
 """
 import sys
 
@@ -33,7 +33,7 @@ def fail(message):
 
 
 def main():
-    path, sw, sh, wx, wy, ww, wh = sys.argv[1], *map(int, sys.argv[2:8])
+    path, sw, sh, wx, wy, ww, wh, expected_lines = sys.argv[1], *map(int, sys.argv[2:9])
     data = open(path, "rb").read()
     if len(data) != sw * sh * 3:
         fail(f"screenshot holds {len(data)} bytes, not {sw}x{sh} RGB")
@@ -68,6 +68,8 @@ def main():
     # The label height h that gives this window height for this many lines, and
     # for which every line's text lies inside its label's place.
     lines = len(bands)
+    if lines != expected_lines:
+        fail(f"the window shows {lines} line(s), not {expected_lines}: text rows {bands}")
     frame_top = pixels(-90)
     fits = []
     for h in range(4, 400):

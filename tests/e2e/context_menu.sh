@@ -8,28 +8,6 @@ source "$(dirname "$0")/lib.sh"
 start_virtual_display
 start_widget "$1"
 
-# menu_window: the widget's open pop-up menu, if any: its one mapped window that
-# bypasses the window manager.
-menu_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
-    # (read whole: grep -q would close the pipe early, a failure under pipefail)
-    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
-menu_open() { menu_window >/dev/null; }
-menu_closed() { ! menu_open; }
-
-# click_panel BUTTON: clicks 10 pixels into the widget's window.
-click_panel() {
-  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
-  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
-}
-
 # open_menu: a right click on the panel opens the menu with its top-left corner at the pointer.
 open_menu() {
   click_panel 3
@@ -41,8 +19,12 @@ open_menu() {
   [ "$menu" = "$pointer" ] || fail "the menu opened at $menu, not at the pointer ($pointer)"
 }
 
+# A left click opens no menu: a left drag right after it still moves the window,
+# which proves the click was handled (and a menu would have taken the pointer).
+read -r x y < <(position)
 click_panel 1
-sleep 0.5
+drag 40 32
+expect_position $((x + 40)) $((y + 32)) "a left drag after a left click"
 menu_open && fail "a left click opened the menu"
 
 open_menu

@@ -11,37 +11,9 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"
 
-# position: the window's top-left corner in pixels, as "X Y"; the size can change
-# with each refresh of the drive lines, so it is read afresh where it counts.
-position() {
-  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
-  echo "$X $Y"
-}
-
 in_bottom_right_corner() {
   eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
   [ $((X + WIDTH)) -eq "$screen_width" ] && [ $((Y + HEIGHT)) -eq "$screen_height" ]
-}
-
-# drag DX DY [STEPS]: presses the left button 10 pixels into the window and moves
-# the pointer by DX, DY in STEPS equal moves (the pointer stops at the screen's edges).
-drag() {
-  local steps=${3:-4} x y
-  read -r x y < <(position)
-  xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1
-  for ((i = 0; i < steps; i++)); do
-    xdotool mousemove_relative -- $(($1 / steps)) $(($2 / steps))
-    sleep 0.05
-  done
-  xdotool mouseup 1
-}
-
-at() { [ "$(position)" = "$1 $2" ]; }
-
-# expect_position X Y WHAT: the window gets to X, Y (it follows the pointer's events
-# as the widget works through them).
-expect_position() {
-  wait_until 5 at "$1" "$2" || fail "$3: the window is at $(position), not at $1 $2"
 }
 
 drag 200 120

@@ -1,13 +1,45 @@
 # Sourced by the end-to-end scripts: a fresh program folder holding a copy of the
-# widget, a virtual display, bounded waits, and cleanup whatever happens.
+# widget, which runs over fixed drives (see fixed_drives.sh), a virtual display,
+# bounded waits, and cleanup whatever happens.
 set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_DIR/../../scripts/virtual_display.sh"
 
+# skip REASON: the test cannot run on this machine (ctest counts status 77 as a skip).
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# private_namespace_options: the options of unshare that give a mount namespace
+# of its own in which a file system can be mounted: as root, or else as the root
+# of an unprivileged user namespace.
+private_namespace_options() {
+  local options
+  for options in "--mount" "--map-root-user --mount"; do
+    # shellcheck disable=SC2086  # the options are words
+    if unshare $options --propagation private mount -t tmpfs tmpfs /mnt 2>/dev/null; then
+      echo "$options"
+      return 0
+    fi
+  done
+  return 1
+}
+UNSHARE_OPTIONS=$(private_namespace_options) || skip "no private mount namespace here (the widget runs over fixed drives)"
+export UNSHARE_OPTIONS
+# The account the widget keeps its settings for: in a user namespace it runs as its root.
+if [[ $UNSHARE_OPTIONS == *--map-root-user* ]]; then
+  ACCOUNT=root
+else
+  ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
+fi
+
 PROGRAM_FOLDER=$(mktemp -d)
-ACCOUNT=$(id -un)
 SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+# The widget's runtime folder (where it finds an earlier start of itself), private to the test.
+export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 WIDGET_PID=
 EXTRA_PIDS=()
 
@@ -37,10 +69,10 @@ wait_until() {
 }
 
 # start_widget BINARY: copies the widget into the program folder and starts it
-# on the virtual display; WIDGET_WINDOW is its mapped window.
+# over the fixed drives on the virtual display; WIDGET_WINDOW is its mapped window.
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$PROGRAM_FOLDER/spacewarden" &
+  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" &
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
@@ -56,6 +88,33 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
 
+# position: the window's top-left corner in pixels, as "X Y".
+position() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  echo "$X $Y"
+}
+
+at() { [ "$(position)" = "$1 $2" ]; }
+
+# drag DX DY [STEPS]: presses the left button 10 pixels into the window and moves
+# the pointer by DX, DY in STEPS equal moves (the pointer stops at the screen's edges).
+drag() {
+  local steps=${3:-4} x y
+  read -r x y < <(position)
+  xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1
+  for ((i = 0; i < steps; i++)); do
+    xdotool mousemove_relative -- $(($1 / steps)) $(($2 / steps))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
+# expect_position X Y WHAT: the window gets to X, Y (it follows the pointer's events
+# as the widget works through them).
+expect_position() {
+  wait_until 5 at "$1" "$2" || fail "$3: the window is at $(position), not at $1 $2"
+}
+
 # stop_widget SIGNAL: sends the signal and expects a clean exit.
 stop_widget() {
   kill "-$1" "$WIDGET_PID"
@@ -65,4 +124,31 @@ stop_widget() {
 # settings_value KEY: the value of a key in the settings file (without CR).
 settings_value() {
   sed -n "s/^$1=//p" "$SETTINGS_FILE" | tr -d '\r'
+}
+
+# menu_window: the widget's open pop-up menu, if any: its one mapped window that
+# bypasses the window manager.
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    # (read whole: grep -q would close the pipe early, a failure under pipefail)
+    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+menu_open() { menu_window >/dev/null; }
+menu_closed() { ! menu_open; }
+
+# click_panel BUTTON: clicks 10 pixels into the widget's window.
+click_panel() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
+}
+
+# now_ms: the time in milliseconds, for bounds on how soon something happens.
+now_ms() {
+  echo $(($(date +%s%N) / 1000000))
 }

@@ -16,6 +16,7 @@ namespace {
 rt::Text Fixture(const char* name) { return rt::FromUtf8(std::string(SW_TEST_SOURCE_DIR) + "/helpers/data/" + name); }
 
 struct DateCase {
+  const char* name;
   const char* workbook;
   const char16_t* date;
   std::int16_t code;
@@ -30,22 +31,23 @@ TEST_P(CalendarTest, ClassifiesTheDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, CalendarTest,
-    ::testing::Values(DateCase{"calendar.xls", u"2024/06/15", 3},  // Saturday, listed as a date cell
-                      DateCase{"calendar.xls", u"2024/07/21", 4},  // Sunday inside a period
-                      DateCase{"calendar.xls", u"2024/07/16", 2},  // Tuesday inside two periods
-                      DateCase{"calendar.xls", u"2024/07/01", 2},  // first day of a period
-                      DateCase{"calendar.xls", u"2024/07/31", 2},  // last day of a period
-                      DateCase{"calendar.xls", u"2024/06/12", 5},  // listed as a date cell
-                      DateCase{"calendar.xls", u"2024/06/13", 5},  // listed as a text
-                      DateCase{"calendar.xls", u"2024/06/17", 5},  // listed as a plain number
-                      DateCase{"calendar.xls", u"2024/06/12 10:00:00", 1},  // a time of day never equals
-                      DateCase{"calendar.xls", u"2024/07/31 10:00:00", 1},  // after the end's midnight
-                      DateCase{"calendar.xls", u"2024/08/13", 1},  // after a start whose end is empty
-                      DateCase{"calendar.xls", u"2024/09/03", 1},  // ordinary Tuesday
+    ::testing::Values(DateCase{"SaturdayListedAsADateCell", "calendar.xls", u"2024/06/15", 3},
+                      DateCase{"SundayInsideAPeriod", "calendar.xls", u"2024/07/21", 4},
+                      DateCase{"TuesdayInsideTwoPeriods", "calendar.xls", u"2024/07/16", 2},
+                      DateCase{"FirstDayOfAPeriod", "calendar.xls", u"2024/07/01", 2},
+                      DateCase{"LastDayOfAPeriod", "calendar.xls", u"2024/07/31", 2},
+                      DateCase{"ListedAsADateCell", "calendar.xls", u"2024/06/12", 5},
+                      DateCase{"ListedAsAText", "calendar.xls", u"2024/06/13", 5},
+                      DateCase{"ListedAsAPlainNumber", "calendar.xls", u"2024/06/17", 5},
+                      DateCase{"TimeOfDayNeverEqualsAListedDay", "calendar.xls", u"2024/06/12 10:00:00", 1},
+                      DateCase{"AfterTheMidnightOfAPeriodsEnd", "calendar.xls", u"2024/07/31 10:00:00", 1},
+                      DateCase{"AfterAStartWhoseEndIsEmpty", "calendar.xls", u"2024/08/13", 1},
+                      DateCase{"OrdinaryTuesday", "calendar.xls", u"2024/09/03", 1},
                       // A listed cell that is no date fails once it is read, not before.
-                      DateCase{"calendar_bad_text.xls", u"2024/09/03", 0},
-                      DateCase{"calendar_bad_text.xls", u"2024/06/12", 5},
-                      DateCase{"calendar_other_sheet.xls", u"2024/09/03", 0}));
+                      DateCase{"CellThatIsNoDateFailsOnceRead", "calendar_bad_text.xls", u"2024/09/03", 0},
+                      DateCase{"CellThatIsNoDateIsNotReadBeforeAMatch", "calendar_bad_text.xls", u"2024/06/12", 5},
+                      DateCase{"NoCalendarSheet", "calendar_other_sheet.xls", u"2024/09/03", 0}),
+    [](const ::testing::TestParamInfo<DateCase>& row) { return std::string(row.param.name); });
 
 TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
   test::TempDir dir;

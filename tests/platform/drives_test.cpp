@@ -5,13 +5,12 @@
 #else
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,7 +18,10 @@
 
 #include "platform/drives.h"
 #include "platform/drives_mountinfo.h"
+#include "platform/drives_system.h"
 #include "runtime/text.h"
+#include "tests/support/mount_namespace.h"
+#include "tests/support/skip.h"
 #include "tests/support/wine.h"
 
 namespace {
@@ -84,47 +86,88 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
 }
 
 #ifndef _WIN32
-// The mounted file systems findmnt calls real, with the drive rules applied: each
-// file system once, in mount-point order.
-std::vector<std::string> FindmntDrives(bool& available) {
-  std::vector<std::string> points;
-  FILE* pipe = ::popen("findmnt --real --raw --noheadings --output TARGET,SOURCE,FSTYPE,MAJ:MIN 2>/dev/null", "r");
-  available = pipe != nullptr;
-  if (pipe == nullptr) return points;
+// The lines findmnt prints with these options, or nothing when it cannot run;
+// `ran` tells which (findmnt ends with status 1 when it finds no file system).
+std::vector<std::string> FindmntLines(const std::string& options, bool& ran) {
+  std::vector<std::string> lines;
+  FILE* pipe = ::popen(("findmnt --raw --noheadings " + options + " 2>/dev/null").c_str(), "r");
+  ran = pipe != nullptr;
+  if (pipe == nullptr) return lines;
   std::string output;
   char buffer[4096];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
-  available = ::pclose(pipe) == 0;
+  const int status = ::pclose(pipe);
+  ran = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+  std::istringstream stream(output);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
 
-  // Raw output writes blanks and other special bytes of names as \xHH.
-  const auto unescape = [](const std::string& field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-      if (field.compare(i, 2, "\\x") == 0 && i + 3 < field.size()) {
-        out.push_back(static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16)));
-        i += 3;
-      } else {
-        out.push_back(field[i]);
-      }
+// Raw output writes blanks and other special bytes of names as \xHH.
+std::string FindmntUnescape(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field.compare(i, 2, "\\x") == 0 && i + 3 < field.size()) {
+      out.push_back(static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16)));
+      i += 3;
+    } else {
+      out.push_back(field[i]);
     }
-    return out;
-  };
-  std::set<std::string> devices;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) {
+  }
+  return out;
+}
+
+// The drives a user sees, read from findmnt on its own terms: of what is mounted
+// at a place, the last mount; of those, the file systems findmnt calls real (no
+// proc, tmpfs, cgroup, overlay and the like), less disk images on loop devices
+// and FUSE views that name neither a device nor a host ("host:path"); a file
+// system mounted at several places (one MAJ:MIN) at its first place only.
+std::vector<std::string> FindmntDrives(bool& ran) {
+  bool ranAll = false;
+  bool ranReal = false;
+  const std::vector<std::string> all = FindmntLines("--output ID,TARGET", ranAll);
+  const std::vector<std::string> real = FindmntLines("--real --output ID,SOURCE,FSTYPE,MAJ:MIN", ranReal);
+  ran = ranAll && ranReal;
+
+  std::map<std::string, std::string> lastAt;  // place -> mount id
+  std::vector<std::string> order;             // mount ids in table order
+  for (const std::string& line : all) {
     std::istringstream fields(line);
-    std::string target, source, type, device;
-    fields >> target >> source >> type >> device;
-    if (IsDriveFileSystem(type, unescape(source)) && devices.insert(device).second) points.push_back(unescape(target));
+    std::string id, target;
+    fields >> id >> target;
+    lastAt[FindmntUnescape(target)] = id;
+    order.push_back(id);
+  }
+  std::map<std::string, std::string> placeOf;
+  for (const auto& [place, id] : lastAt) placeOf[id] = place;
+
+  std::map<std::string, std::string> deviceOfDrive;  // mount id -> MAJ:MIN
+  for (const std::string& line : real) {
+    std::istringstream fields(line);
+    std::string id, source, type, device;
+    fields >> id >> source >> type >> device;
+    source = FindmntUnescape(source);
+    const bool image = source.starts_with("/dev/loop");
+    const bool fuseView = type.starts_with("fuse") && !source.starts_with("/dev/") && source.find(':') == std::string::npos;
+    if (!image && !fuseView) deviceOfDrive[id] = device;
+  }
+
+  std::set<std::string> devices;
+  std::vector<std::string> points;
+  for (const std::string& id : order) {
+    const auto place = placeOf.find(id);
+    const auto device = deviceOfDrive.find(id);
+    if (place == placeOf.end() || device == deviceOfDrive.end()) continue;
+    if (devices.insert(device->second).second) points.push_back(place->second);
   }
   std::sort(points.begin(), points.end());
   return points;
 }
 
 TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
-  bool available = false;
-  const std::vector<std::string> expected = FindmntDrives(available);
-  if (!available) GTEST_SKIP() << "findmnt is not available";
+  bool ran = false;
+  const std::vector<std::string> expected = FindmntDrives(ran);
+  if (!ran) SW_SKIP(test::Lack::kProgram, "findmnt is not available");
 
   const auto source = platform::MakeSystemDriveSource();
   const std::vector<platform::Drive>& drives = source->Refresh();
@@ -147,36 +190,32 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 
 // Exit codes of the child that changes the mounts in a namespace of its own.
 constexpr int kChildPassed = 0;
-constexpr int kChildCannotIsolate = 77;
+constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
 
-bool ListsRoot(platform::DriveSource& source) {
-  const std::vector<platform::Drive>& drives = source.Refresh();
-  return std::any_of(drives.begin(), drives.end(), [](const platform::Drive& drive) { return drive.letter == u"/"; });
+// Lists the drives when the calls report a change; `names` keeps the last list.
+bool ListsRoot(platform::DriveCalls& calls, std::vector<platform::DriveName>& names) {
+  calls.ListDrives(names);
+  return std::any_of(names.begin(), names.end(),
+                     [](const platform::DriveName& name) { return name.letter == u"/" && name.path == "/"; });
 }
 
 int ChangeMountsAndWatch() {
-  // A private mount namespace: nothing mounted here reaches the rest of the machine.
-  if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kChildCannotIsolate;
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kChildCannotIsolate;
-  const auto source = platform::MakeSystemDriveSource();
-  if (!ListsRoot(*source)) return 1;
-  // A memory file system mounted over "/" hides the disk: the next refresh must see it.
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  if (!ListsRoot(*calls, names)) return 1;
+  if (calls->ListDrives(names)) return 5;  // nothing changed: no new list
+  // A memory file system mounted over "/" hides the disk: the next listing must see it.
   if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
-  if (ListsRoot(*source)) return 2;
+  if (ListsRoot(*calls, names)) return 2;
   if (::umount2("/", MNT_DETACH) != 0) return 3;
-  if (!ListsRoot(*source)) return 4;
+  if (!ListsRoot(*calls, names)) return 4;
   return kChildPassed;
 }
 
-TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(ChangeMountsAndWatch());
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kChildCannotIsolate) GTEST_SKIP() << "no private mount namespace here";
-  EXPECT_EQ(WEXITSTATUS(status), kChildPassed);
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) {
+  const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
+  if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
+  EXPECT_EQ(status, kChildPassed);
 }
 #else
 // The drive letters whose root the standard library finds, with its figures.

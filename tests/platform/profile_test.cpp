@@ -15,12 +15,33 @@
 
 #include "platform/codepage.h"
 #include "tests/support/system_code_page.h"
+#include "tests/support/sides.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Text as a file saved by Notepad as "Unicode" holds it: a byte-order mark, then
+// UTF-16 units (little-endian unless asked otherwise).
+std::string Utf16File(std::u16string_view text, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+constexpr test::Sides kUtf8Mark{.windowsDiffers = "Windows 10 takes a UTF-8 mark for bytes of the first line; "
+                                                  "the POSIX side skips it",
+                                .wineDiffers = "Wine decodes a file with a UTF-8 mark as UTF-8"};
+constexpr test::Sides kWholeRewrite{.wineDiffers = "Wine rewrites the whole file on every write"};
+constexpr test::Sides kWholeEntries{.windowsDiffers = "Windows places the part of the next entry that fits; "
+                                                      "the POSIX side places whole entries only"};
+constexpr test::Sides kClamped{.windowsDiffers = "Windows wraps a number beyond 32 bits around"};
 
 // An INI file in a fresh folder, read and written through the profile functions.
 class ProfileTest : public ::testing::Test {
@@ -71,9 +92,16 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
     const char* section;
     const char* key;
     std::string expected;
-    const char* wineDiffers = "";
+    test::Sides sides{};
   } cases[] = {
       {"crlf", "[S]\r\nk=v\r\n", "S", "k", "v"},
+      {"cr only", "[S]\rk=v\rx=y\r", "S", "x", "y"},
+      {"cr only, no line end at end", "[S]\rk=v", "S", "k", "v"},
+      {"cr after the last lf", "[T]\nk=1\n[S]\rk=v", "S", "k", "v"},
+      {"utf-16 le", Utf16File(u"[S]\r\nk= \u5024 \r\n"), "S", "k", "\xE5\x80\xA4"},
+      {"utf-16 le, cr only", Utf16File(u"[S]\rk=v"), "S", "k", "v"},
+      {"utf-16 be", Utf16File(u"[S]\nk=v\n", true), "S", "k", "v"},
+      {"utf-16 unit holding byte 0a", Utf16File(u"[S]\r\n\u010A=v\r\n"), "S", "\xC4\x8A", "v"},
       {"lf", "[S]\nk=v\nx=y\n", "S", "x", "y"},
       {"no newline at end", "[S]\r\nk=v", "S", "k", "v"},
       {"blanks around everything", "  [ S ]  \r\n\t k \t=  v  w \t\r\n", "S", "k", "v  w"},
@@ -85,11 +113,8 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"lone quote stays", "[S]\r\nk=\"\r\n", "S", "k", "\""},
       {"equals sign in value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
       {"empty value", "[S]\r\nk=\r\n", "S", "k", ""},
-#ifdef _WIN32
-      {"key without equals sign", "[S]\r\nk\r\n", "S", "k", "<default>"},  // Windows: a line without "=" is no key
-#else
-      {"key without equals sign", "[S]\r\nk\r\n", "S", "k", ""},
-#endif
+      {"key without equals sign", "[S]\r\nk\r\n", "S", "k", "<default>"},
+      {"empty key", "[S]\r\n=v\r\n", "S", "", "<default>"},
       {"first duplicate key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
       {"first duplicate section wins", "[S]\r\na=1\r\n[T]\r\n[s]\r\na=2\r\nb=3\r\n", "S", "a", "1"},
       {"later duplicate section unread", "[S]\r\na=1\r\n[s]\r\nb=3\r\n", "S", "b", "<default>"},
@@ -98,19 +123,17 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"key of another section", "[S]\r\n[T]\r\nk=v\r\n", "S", "k", "<default>"},
       {"missing section", "[T]\r\nk=v\r\n", "S", "k", "<default>"},
 #ifdef _WIN32
-      // Windows takes a header without "]" for no header, and a byte-order mark
-      // for bytes of the first line (our POSIX engine skips the mark on purpose).
+      // Windows takes a header without "]" for no header.
       {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "<default>"},
-      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>", test::wine::kUtf8MarkDecoded},
 #else
       {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "v"},
-      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
 #endif
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v", kUtf8Mark},
       {"empty file", "", "S", "k", "<default>"},
   };
   for (const auto& c : cases) {
+    if (test::SkipReason(c.sides)) continue;
     SCOPED_TRACE(c.name);
-    if (test::SkipUnderWine(c.wineDiffers)) continue;
     WriteFile(c.file);
     EXPECT_EQ(Get(c.section, c.key), c.expected);
   }
@@ -134,22 +157,43 @@ TEST_F(ProfileTest, DoubleByteLettersDoNotMatchByTheirSecondByte) {
   EXPECT_EQ(Get("s", "\x83\x61"), "2");
 }
 
+// "ゼ" is 83 5D in CP932: its second byte is "]". Names are parsed as
+// characters, so it is a name like any other, read, written and listed.
+TEST_F(ProfileTest, DoubleByteCharacterWithBracketByteIsAName) {
+  platform::SetAnsiCodePage("CP932");
+  const std::string ze = "\x83\x5D";
+  WriteFile("[" + ze + "]\r\n" + ze + "=1\r\n");
+  EXPECT_EQ(Get(ze, ze), "1");
+  ASSERT_TRUE(Set(ze, ze, ze + "2"));
+  ASSERT_TRUE(Set("S" + ze, "k" + ze, "v"));
+  EXPECT_EQ(Get(ze, ze), ze + "2");
+  EXPECT_EQ(Get("s" + ze, "K" + ze), "v");
+  std::string buffer(100, 'x');
+  platform::GetPrivateProfileSectionNamesA(buffer, Path());
+  EXPECT_EQ(Joined(buffer), ze + "|S" + ze);
+  platform::GetPrivateProfileSectionA(ze, buffer, Path());
+  EXPECT_EQ(Joined(buffer), ze + "=" + ze + "2");
+  EXPECT_EQ(ReadFile(), "[" + ze + "]\r\n" + ze + "=" + ze + "2\r\n[S" + ze + "]\r\nk" + ze + "=v\r\n");
+}
+
 TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
   const struct {
     const char* value;
     std::int32_t expected;
+    test::Sides sides{};
   } cases[] = {
       {"-1", -1},  {"+7", 7},      {"12px", 12},  {"abc", 0},     {"- 5", 0},       {"'-5'", -5},  {"0", 0},
-      {"0x1F", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
-      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"", 42},     {"  ", 42},
-#ifdef _WIN32
-      // Windows wraps a number beyond 32 bits around and reads "0x" in lower case only.
-      {"99999999999", 1215752191}, {"-99999999999", -1215752191}, {"0xFFFFFFFFFF", -1}, {"0X1f", 0},
-#else
-      {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"0xFFFFFFFFFF", INT32_MAX}, {"0X1f", 31},
-#endif
+      {"0x1F", 31}, {"0X1f", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
+      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"99999999999", INT32_MAX, kClamped},
+      {"-99999999999", INT32_MIN, kClamped}, {"0xFFFFFFFFFF", INT32_MAX, kClamped}, {"", 42},     {"  ", 42},
+      // More digits than a 64-bit count holds: 2^64 + 41 must not wrap to 41.
+      {"18446744073709551657", INT32_MAX, kClamped},
+      {"-98765432109876543210", INT32_MIN, kClamped},
+      {"123456789012345678901234567890", INT32_MAX, kClamped},
+      {"0000000000000000000000000000042", 42},
   };
   for (const auto& c : cases) {
+    if (test::SkipReason(c.sides)) continue;
     SCOPED_TRACE(c.value);
     WriteFile(std::string("[S]\r\nk=") + c.value + "\r\n");
     EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", 42, Path()), c.expected);
@@ -189,7 +233,7 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
 }
 
 TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
-  SW_SKIP_UNDER_WINE(test::wine::kRewritesWholeFile);
+  if (const char* why = test::SkipReason(kWholeRewrite)) GTEST_SKIP() << why;
   const std::string head = "; settings\n\n[Other]\r\nTop = 5\r\n\r\n[Spacewarden]\n  Top = 1 ; old\n";
   const std::string tail = "; colours\nFore=0\n\n[Last]\nX=1";
   WriteFile(head + tail);
@@ -199,8 +243,44 @@ TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
   // A new key goes after the section's last entry; a new section to the end.
   ASSERT_TRUE(Set("Spacewarden", "Size", "9"));
   ASSERT_TRUE(Set("New", "A", "b"));
-  EXPECT_EQ(ReadFile(), changed + "; colours\nFore=0\nSize=9\r\n\n[Last]\nX=1\r\n[New]\r\nA=b\r\n");
+  EXPECT_EQ(ReadFile(), changed + "; colours\nFore=0\nSize=9\n\n[Last]\nX=1\n[New]\nA=b\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});  // no temporary file left
+}
+
+// Writes keep the file's encoding and line end; a new file is code-page text
+// with CR LF. Each row sets a key, adds a key and adds a section.
+TEST_F(ProfileTest, WritesKeepTheFilesEncodingAndLineEnd) {
+  const std::string value = "\xE5\x80\xA4";  // "値" in the code page (UTF-8)
+  const struct {
+    const char* name;
+    std::optional<std::string> before;
+    std::string after;
+    test::Sides sides{};
+  } cases[] = {
+      {"new file", std::nullopt, "[S]\r\nk=" + value + "\r\nn=1\r\n[T]\r\na=b\r\n"},
+      {"cr lf", "[S]\r\nk=v\r\n", "[S]\r\nk=" + value + "\r\nn=1\r\n[T]\r\na=b\r\n"},
+      {"lf", "[S]\nk=v\n", "[S]\nk=" + value + "\nn=1\n[T]\na=b\n", kWholeRewrite},
+      {"cr only", "[S]\rk=v\r", "[S]\rk=" + value + "\rn=1\r[T]\ra=b\r", kWholeRewrite},
+      {"cr only, no line end at end", "[S]\rk=v", "[S]\rk=" + value + "\rn=1\r[T]\ra=b\r", kWholeRewrite},
+      {"utf-16 le", Utf16File(u"[S]\r\nk=v\r\n"), Utf16File(u"[S]\r\nk=\u5024\r\nn=1\r\n[T]\r\na=b\r\n")},
+      {"utf-16 le, cr only", Utf16File(u"[S]\rk=v"), Utf16File(u"[S]\rk=\u5024\rn=1\r[T]\ra=b\r"), kWholeRewrite},
+      {"utf-16 be", Utf16File(u"[S]\r\nk=v\r\n", true),
+       Utf16File(u"[S]\r\nk=\u5024\r\nn=1\r\n[T]\r\na=b\r\n", true)},
+      {"utf-8 mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "\xEF\xBB\xBF[S]\r\nk=" + value + "\r\nn=1\r\n[T]\r\na=b\r\n",
+       kUtf8Mark},
+  };
+  for (const auto& c : cases) {
+    if (test::SkipReason(c.sides)) continue;
+    SCOPED_TRACE(c.name);
+    fs::remove(Path());
+    if (c.before) WriteFile(*c.before);
+    ASSERT_TRUE(Set("S", "k", value));
+    ASSERT_TRUE(Set("S", "n", "1"));
+    ASSERT_TRUE(Set("T", "a", "b"));
+    EXPECT_EQ(ReadFile(), c.after);
+    EXPECT_EQ(Get("S", "k"), value);
+    EXPECT_EQ(Get("T", "a"), "b");
+  }
 }
 
 TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
@@ -242,7 +322,10 @@ TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
 #ifndef _WIN32
 // Windows writes these texts as they are, to be read back as other lines.
 TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
-  WriteFile("[S]\r\nk=v\r\n");
+  if (const char* why = test::SkipReason({.windowsDiffers = "Windows writes these texts as they are"})) {
+    GTEST_SKIP() << why;
+  }
+  WriteFile("[S]\r\nk=v\r\n=old\r\n");
   const struct {
     std::string section;
     std::optional<std::string> key;
@@ -251,12 +334,13 @@ TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
       {"S", "k", "v\r\n[Evil]"}, {"S", "k", "a\nb"}, {"S", "k", std::string("a\0b", 3)},
       {"S]x", "k", "v"},          {"S\n", "k", "v"},  {"S", "a=b", "v"},
       {"S", "[T]", "v"},          {"S", ";c", "v"},   {"S", "k\r", std::nullopt},
+      {"S", "", "new"},           {"S", " \t ", "new"}, {"S", "", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.section + " / " + c.key.value_or("(none)"));
     EXPECT_FALSE(Set(c.section, c.key, c.value));
   }
-  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n=old\r\n");
 }
 
 // Permission bits and symbolic links are POSIX's.
@@ -341,30 +425,32 @@ TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
 #endif
 }
 
+// A list cut to the buffer gives buffer.size() - 2; the POSIX side places the
+// whole entries that fit and NULs up to there, so no byte counted is unwritten.
 TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
-  WriteFile("[S]\r\nAa=1\r\nBb=22\r\n");
+  WriteFile("[Section]\r\nAa=1\r\nBb=22\r\n");
   const struct {
+    bool names;
     std::size_t size;
     std::size_t result;
     std::string placed;
-    const char* wineDiffers = "";
+    test::Sides sides{};
   } cases[] = {
-      {12, 11, std::string("Aa=1\0Bb=22\0\0", 12), test::wine::kFullListCut},  // everything just fits
-      {11, 9, std::string("Aa=1\0\0", 6)},
-      {6, 4, std::string("Aa=1\0\0", 6)},
-      {5, 3, std::string("\0", 1)},
-      {1, 0, std::string("\0", 1)},
+      {false, 12, 11, std::string("Aa=1\0Bb=22\0\0", 12)},  // everything just fits
+      {false, 11, 9, std::string("Aa=1\0\0\0\0\0\0\0", 11), kWholeEntries},
+      {false, 6, 4, std::string("Aa=1\0\0", 6), kWholeEntries},
+      {false, 5, 3, std::string(5, '\0'), kWholeEntries},  // no entry fits
+      {false, 1, 0, std::string(1, '\0')},
+      {true, 6, 4, std::string(6, '\0'), kWholeEntries},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.size);
-    if (test::SkipUnderWine(c.wineDiffers)) continue;
-    std::string buffer(c.size, '\0');
-    EXPECT_EQ(platform::GetPrivateProfileSectionA("S", buffer, Path()), c.result);
-#ifdef _WIN32
-    // Windows may end a list that does not fit inside an entry.
-    if (c.result + 1 != c.placed.size()) continue;
-#endif
-    EXPECT_EQ(buffer.substr(0, c.placed.size()), c.placed);
+    if (test::SkipReason(c.sides)) continue;
+    SCOPED_TRACE((c.names ? "names " : "section ") + std::to_string(c.size));
+    std::string buffer(c.size, 'x');
+    const std::size_t result = c.names ? platform::GetPrivateProfileSectionNamesA(buffer, Path())
+                                       : platform::GetPrivateProfileSectionA("Section", buffer, Path());
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(buffer, c.placed);
   }
 }
 

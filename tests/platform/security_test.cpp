@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/passwd_entry.h"
 #include "tests/support/wine.h"
 
 namespace {
@@ -139,6 +140,7 @@ TEST(SecurityToken, ProcessUserIsTheEffectiveUnixUser) {
 #endif
 
 TEST(SecurityLookup, ByNameReportsSizesThenFills) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const KnownAccount known = Known();
   const std::uint32_t sidNeeded = static_cast<std::uint32_t>(known.sid.size());
   const std::uint32_t domainNeeded = static_cast<std::uint32_t>(known.domain.size() + 1);
@@ -168,6 +170,7 @@ TEST(SecurityLookup, ByNameReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, BySidReportsSizesThenFills) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   const KnownAccount known = Known();
   std::vector<char> account(known.name.size() + 1, 'x');
@@ -187,6 +190,7 @@ TEST(SecurityLookup, BySidReportsSizesThenFills) {
 }
 
 TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   const KnownAccount known = Known();
   std::array<char, 1> account{};
@@ -199,6 +203,7 @@ TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
 }
 
 TEST(SecurityLookup, OnlyThisMachineIsAsked) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   const std::string host = ThisMachine();
   ASSERT_FALSE(host.empty());
   const struct {

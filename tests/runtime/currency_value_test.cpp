@@ -24,6 +24,10 @@ TEST(Currency, CountsTenThousandthsAndWritesTheShortestForm) {
       {u"0.00015", 2, u"0.0002"},
       {u"922337203685477.5807", std::numeric_limits<std::int64_t>::max(), u"922337203685477.5807"},
       {u"-922337203685477.5808", std::numeric_limits<std::int64_t>::min(), u"-922337203685477.5808"},
+      // Accounting notation: an amount in parentheses is negative.
+      {u"(1234)", -12340000, u"-1234"},
+      {u" (1,234.5) ", -12345000, u"-1234.5"},
+      {u"(0)", 0, u"0"},
   };
   for (const auto& row : rows) {
     const rt::Currency amount = rt::Currency::Parse(row.text);
@@ -31,7 +35,9 @@ TEST(Currency, CountsTenThousandthsAndWritesTheShortestForm) {
     EXPECT_EQ(amount.ToText(), row.written) << rt::Utf8(row.text);
   }
   EXPECT_EQ(Raised([] { rt::Currency::Parse(u"922337203685477.5808"); }), rt::ErrorKind::Overflow);
-  EXPECT_EQ(Raised([] { rt::Currency::Parse(u"1円"); }), rt::ErrorKind::TypeMismatch);
+  for (const char16_t* text : {u"1円", u"(1234", u"1234)", u"()", u"(-5)", u"-(5)", u"((5))", u"(&H10)"}) {
+    EXPECT_EQ(Raised([&] { rt::Currency::Parse(text); }), rt::ErrorKind::TypeMismatch) << rt::Utf8(text);
+  }
   EXPECT_EQ(rt::Currency::FromDouble(0.1).Units(), 1000);
   EXPECT_EQ(rt::Currency::FromInteger(-3).ToText(), u"-3");
 }
@@ -62,6 +68,8 @@ TEST(Value, ConvertsEveryKind) {
       {rt::Value(2.345), u"2.345", u"2.345"},
       {rt::Value(rt::Currency::FromUnits(12345)), u"1.2345", u"1.2345"},
       {rt::Value(rt::Date::FromParts({2007, 3, 5}, {12, 0, 0})), u"39146.5", u"2007/03/05 12:00:00"},
+      {rt::Value(rt::Date::FromSerial(0)), u"0", u"0:00:00"},
+      {rt::Value(u"(1250)"), u"-1250", u"(1250)"},
       {rt::Value(u" 1,250 "), u"1250", u" 1,250 "},
       {rt::Value(rt::Decimal::Parse(u"-0.5")), u"-0.5", u"-0.5"},
   };

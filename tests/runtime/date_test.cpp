@@ -113,7 +113,12 @@ TEST(DateText, ShortDateFormAndTime) {
   EXPECT_EQ(rt::ShortDateText(date), u"2007/03/05");
   EXPECT_EQ(rt::DateText(date), u"2007/03/05 9:05:30");
   EXPECT_EQ(rt::DateText(date.WithoutTime()), u"2007/03/05");
+  // No day part: the time alone, midnight included; no time: the date alone.
   EXPECT_EQ(rt::DateText(rt::Date::FromSerial(0.5)), u"12:00:00");
+  EXPECT_EQ(rt::DateText(rt::Date::FromSerial(-0.5)), u"12:00:00");
+  EXPECT_EQ(rt::DateText(rt::Date::FromSerial(0)), u"0:00:00");
+  EXPECT_EQ(rt::DateText(rt::Date::FromSerial(1)), u"1899/12/31");
+  EXPECT_EQ(rt::DateText(rt::Date::FromSerial(-1)), u"1899/12/29");
   rt::ScopedRegionalSettings guard;
   rt::Regional().shortDateFormat = u"M/d/yyyy";
   EXPECT_EQ(rt::ShortDateText(date), u"3/5/2007");

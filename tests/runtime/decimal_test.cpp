@@ -44,6 +44,7 @@ TEST(Decimal, ReadsAndWritesUpTo28PlacesAnd96Bits) {
       {u"1E-40", u"0"},
       {u"1.5E3", u"1500"},
       {u"&HFFFF", u"-1"},
+      {u"(2.345)", u"-2.345"},
   };
   for (const auto& row : rows) {
     if (row.written == nullptr) {

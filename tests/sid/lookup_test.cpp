@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "sid/mSid.h"
+#include "tests/support/passwd_entry.h"
 #include "tests/support/wine.h"
 
 namespace {
@@ -62,6 +63,7 @@ rt::Text DomainBuffer(std::u16string_view name) {
 }
 
 TEST(LookupNameSid, FindsKnownAccounts) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   for (const Account& known : KnownAccounts()) {
     std::vector<std::uint32_t> cells{7, 7, 7, 7, 7, 7};
     rt::Text domain;
@@ -102,6 +104,7 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 }
 
 TEST(LookupSidName, NamesKnownAccountsByIdentifier) {
+  SW_SKIP_WITHOUT_PASSWD_ENTRY();
   SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   for (const Account& known : KnownAccounts()) {
     const platform::OwnedSid sid = F_TextToSid(rt::FromUtf8(known.sidText));

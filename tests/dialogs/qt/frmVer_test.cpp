@@ -12,7 +12,8 @@
 #include <QTest>
 
 #include "dialogs/about_texts.h"
-#include "dialogs/qt/frmVer.h"
+#include "dialogs/qt/context_menu.h"
+#include "dialogs/qt/menu_window.h"
 #include "platform/qt/shell.h"
 
 namespace {
@@ -20,9 +21,9 @@ namespace {
 // Each test starts without a loaded window and leaves none behind.
 class FrmVerTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    if (frmVer::IsLoaded()) delete &frmVer::Instance();
-  }
+  void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  MenuWindow menus;
 };
 
 QStringList VisibleCaptions(const QMenu& menu) {
@@ -33,27 +34,27 @@ QStringList VisibleCaptions(const QMenu& menu) {
 }
 
 TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
-  frmVer& owner = frmVer::Instance();
+  frmVer& owner = menus.Instance();
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
             QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
                          QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
                          QString::fromUtf8("終了(&X)")}));
-  EXPECT_EQ(owner.menName->text(), QString::fromUtf8("名称表示"));
-  EXPECT_FALSE(owner.menName->isVisible());
-  EXPECT_TRUE(owner.menName->isCheckable());
-  EXPECT_TRUE(owner.menFront->isCheckable());
-  EXPECT_FALSE(owner.menName->isChecked());
-  EXPECT_FALSE(owner.menFront->isChecked());
+  EXPECT_EQ(owner.Menu->menName->text(), QString::fromUtf8("名称表示"));
+  EXPECT_FALSE(owner.Menu->menName->isVisible());
+  EXPECT_TRUE(owner.Menu->menName->isCheckable());
+  EXPECT_TRUE(owner.Menu->menFront->isCheckable());
+  EXPECT_FALSE(owner.Menu->menName->isChecked());
+  EXPECT_FALSE(owner.Menu->menFront->isChecked());
 }
 
 TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
-  frmVer& about = frmVer::Instance();
-  about.menVer->trigger();
-  about.menVer->trigger();
+  frmVer& about = menus.Instance();
+  about.Menu->menVer->trigger();
+  about.Menu->menVer->trigger();
   EXPECT_TRUE(about.isVisible());
-  EXPECT_EQ(&frmVer::Instance(), &about);
+  EXPECT_EQ(&menus.Instance(), &about);
   EXPECT_EQ(about.windowTitle(), QString::fromUtf8("バージョン情報"));
   EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
   EXPECT_EQ(about.lblCopy->text(), QString::fromStdU16String(dialogs::CopyrightLine()));
@@ -67,16 +68,16 @@ TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
   EXPECT_EQ(aboutWindows, 1);
 
   // OK hides the same window; the menu and its marks live on.
-  about.menFront->setChecked(true);
+  about.Menu->menFront->setChecked(true);
   about.btnEnd->click();
   EXPECT_FALSE(about.isVisible());
-  ASSERT_TRUE(frmVer::IsLoaded());
-  EXPECT_EQ(&frmVer::Instance(), &about);
-  EXPECT_TRUE(about.menFront->isChecked());
+  ASSERT_TRUE(menus.IsLoaded());
+  EXPECT_EQ(&menus.Instance(), &about);
+  EXPECT_TRUE(about.Menu->menFront->isChecked());
 }
 
 TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
-  frmVer& about = frmVer::Instance();
+  frmVer& about = menus.Instance();
   about.ShowAbout();
   EXPECT_EQ(about.lblAdo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_TRUE(about.lblAdo->font().underline());
@@ -97,19 +98,19 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
 }
 
 TEST_F(FrmVerTest, TitleBarCloseDestroysTheWindowAndTheNextUseCreatesItAfresh) {
-  QPointer<frmVer> first = &frmVer::Instance();
-  first->menFront->setChecked(true);
-  first->menName->setChecked(true);
+  QPointer<frmVer> first = &menus.Instance();
+  first->Menu->menFront->setChecked(true);
+  first->Menu->menName->setChecked(true);
   first->ShowAbout();
   first->close();
-  EXPECT_FALSE(frmVer::IsLoaded());
+  EXPECT_FALSE(menus.IsLoaded());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 
-  frmVer& second = frmVer::Instance();
+  frmVer& second = menus.Instance();
   EXPECT_FALSE(second.isVisible());
-  EXPECT_FALSE(second.menFront->isChecked());
-  EXPECT_FALSE(second.menName->isChecked());
+  EXPECT_FALSE(second.Menu->menFront->isChecked());
+  EXPECT_FALSE(second.Menu->menName->isChecked());
   EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/mSubMain.h"
-#include "ini/cIniFile.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
 #include "panel/qt/frmMain.h"
@@ -86,10 +84,9 @@ TEST_F(DriveLines, NoReadableDriveAtTheFirstRefreshKeepsTheDesignSize) {
 }
 
 TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
-  gSetting.Drive = u"/";
-  gSetting.Name = u"<b>System</b>";
+  PrepareSettings("Drive=/\r\nName=<b>System</b>\r\n");
   Load({Readable(u"/", 12345678901)});
-  gSetting.NameCheck = 1;
+  settings->SwitchNames(true);
   Tick(1);
   // A name is shown as it is written, never read as markup.
   EXPECT_EQ(Line(0).text(), QStringLiteral("<b>System</b>：11.5GB/74.5GB"));

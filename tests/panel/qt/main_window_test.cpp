@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "app/mSubMain.h"
-#include "dialogs/qt/frmVer.h"
+#include <QSignalSpy>
+
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
-#include "panel/qt/look.h"
 #include "tests/support/qt/loaded_panel.h"
+#include "window/qt/look.h"
 
 namespace {
 
 using MainWindow = test::LoadedPanel;
 
 TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
-  gSetting.Top = u"1500";
-  gSetting.Left = u"3000";
+  PrepareSettings("Top=1500\r\nLeft=3000\r\n");
   frmMain& form = Load();
   const double tpp = form.TwipsPerPixel();
   EXPECT_EQ(form.x(), static_cast<int>(3000 / tpp));
@@ -25,11 +24,10 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
 // An edge that cannot be applied (not a number, or beyond any screen coordinate)
 // keeps the platform's placement; the other edge is restored.
 TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
-  const int defaultTop = frmMain().y();
-  for (const char16_t* top : {u"abc", u"1e30", u"-3e38"}) {
-    SCOPED_TRACE(rt::Utf8(top));
-    gSetting.Top = top;
-    gSetting.Left = u"1500";
+  const int defaultTop = frmMain(*settings).y();
+  for (const char* top : {"abc", "1e30", "-3e38"}) {
+    SCOPED_TRACE(top);
+    PrepareSettings(std::string("Top=") + top + "\r\nLeft=1500\r\n");
     frmMain& form = Load();
     EXPECT_EQ(form.y(), defaultTop);
     EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
@@ -46,10 +44,7 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
   EXPECT_EQ(BackColor(*first.frm), 0xFF8080u);
   window->close();
 
-  gSetting.Fore = u"255";
-  gSetting.Back = u"65280";
-  gSetting.Bold = -1;
-  gSetting.Size = 14;
+  PrepareSettings("Fore=255\r\nBack=65280\r\nBold=-1\r\nSize=14\r\n");
   frmMain& styled = Load();
   for (QLabel* label : styled.lbl) {
     EXPECT_EQ(ForeColor(*label), 0x0000FFu);
@@ -63,32 +58,28 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
   window->close();
 
   // A colour that is no number, or a number that is no colour, leaves the first look.
-  for (const char16_t* stored : {u"abc", u"-1", u"16777216", u"4294967296"}) {
-    gSetting.Fore = stored;
-    gSetting.Back = stored;
+  for (const std::string stored : {"abc", "-1", "16777216", "4294967296"}) {
+    PrepareSettings("Fore=" + stored + "\r\nBack=" + stored + "\r\n");
     frmMain& refused = Load();
-    EXPECT_EQ(ForeColor(*refused.lbl[0]), 0xFFFFFFu) << rt::Utf8(stored);
-    EXPECT_EQ(BackColor(*refused.lbl[0]), 0xFF8080u) << rt::Utf8(stored);
-    EXPECT_EQ(BackColor(*refused.frm), 0xFF8080u) << rt::Utf8(stored);
+    EXPECT_EQ(ForeColor(*refused.lbl[0]), 0xFFFFFFu) << stored;
+    EXPECT_EQ(BackColor(*refused.lbl[0]), 0xFF8080u) << stored;
+    EXPECT_EQ(BackColor(*refused.frm), 0xFF8080u) << stored;
     window->close();
   }
 }
 
 TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
-  gSetting.Font = u"VL Gothic";
-  gSetting.Back = u"16744576";
-  gSetting.Itar = -1;
-  gSetting.Size = 12;
+  PrepareSettings("Font=VL Gothic\r\nBack=16744576\r\nItar=-1\r\nSize=12\r\n");
   frmMain& form = Load();
   ASSERT_EQ(form.TwipsPerPixel(), 15.0);  // the offscreen screen has 96 dots per inch
   form.Move(1500, 750);
-  ASSERT_TRUE(frmVer::IsLoaded());  // the z-order step loaded the menu's window
+  QSignalSpy unloadAll(&form, &frmMain::unloadAllRequested);
   form.close();
-  // A close from outside ends the program like Exit: every other window goes too.
-  EXPECT_FALSE(frmVer::IsLoaded());
+  // A close from outside ends the program like Exit, once the settings are written.
+  EXPECT_EQ(unloadAll.count(), 1);
   window.reset();
 
-  cIniFile& ini = *clsIni;
+  cIniFile ini = SettingsFile();
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"1500");
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"750");
   EXPECT_EQ(ini.GetString(u"Font", u"?"), u"VL Gothic");

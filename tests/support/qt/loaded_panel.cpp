@@ -4,9 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/mSubMain.h"
-#include "ini/cIniFile.h"
-
 namespace test {
 namespace {
 
@@ -20,39 +17,47 @@ bool TestAccount(rt::Text& domain, rt::Text& account) {
 
 }  // namespace
 
-void LoadedPanel::SetUp() { PrepareSettings(); }
+std::vector<platform::Drive> OneDrive() { return {{u"C", true, 1e9, 2e9}}; }
 
-void LoadedPanel::TearDown() {
-  if (window) window->close();
-  for (QWidget* left : QApplication::topLevelWidgets()) left->close();
+void SettingsFolder::SetUp() { PrepareSettings(); }
+
+void SettingsFolder::TearDown() {
+  DropWindows();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  window.reset();
-  clsIni.reset();
-  gSetting = typSetting{};
 }
 
-void LoadedPanel::PrepareSettings(const std::string& lines) {
-  gSetting = typSetting{};
+void SettingsFolder::PrepareSettings(const std::string& lines) {
+  DropWindows();
   folder.Write(kSettingsFile, "[Spacewarden]\r\n" + lines);
-  ASSERT_TRUE(::PrepareSettings(rt::FromUtf8(folder.Path().string()), TestAccount));
+  settings = std::make_unique<SettingsStore>();
+  ASSERT_TRUE(settings->Load(rt::FromUtf8(folder.Path().string()), TestAccount));
 }
 
-frmMain& LoadedPanel::Load(std::vector<platform::Drive> drives) {
-  auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
-  table = source.get();
-  window = std::make_unique<frmMain>(std::move(source));
-  window->Load();
-  return *window;
-}
-
-std::string LoadedPanel::Stored(const char* key) const {
+cIniFile SettingsFolder::SettingsFile() const {
   cIniFile file;
   file.FileName(rt::FromUtf8((folder.Path() / kSettingsFile).string()));
   file.Section(u"Spacewarden");
-  return rt::Utf8(file.GetString(rt::FromUtf8(key), u""));
+  return file;
 }
 
-std::string LoadedPanel::SettingsBytes() const { return folder.Read(kSettingsFile); }
+std::string SettingsFolder::Stored(const char* key) const {
+  return rt::Utf8(SettingsFile().GetString(rt::FromUtf8(key), u""));
+}
+
+std::string SettingsFolder::SettingsBytes() const { return folder.Read(kSettingsFile); }
+
+std::unique_ptr<platform::DriveSource> SettingsFolder::Drives(std::vector<platform::Drive> drives) {
+  auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
+  table = source.get();
+  return source;
+}
+
+frmMain& LoadedPanel::Load(std::vector<platform::Drive> drives) {
+  window.reset();
+  window = std::make_unique<frmMain>(*settings, Drives(std::move(drives)));
+  window->Load();
+  return *window;
+}
 
 QLabel& ShowLine(frmMain& form, int slot, const QString& caption) {
   QLabel& line = *form.lbl[static_cast<std::size_t>(slot)];

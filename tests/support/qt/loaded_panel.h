@@ -10,8 +10,10 @@
 
 #include <QPoint>
 
+#include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
+#include "settings/settings_store.h"
 #include "tests/support/temp_dir.h"
 
 class QLabel;
@@ -26,27 +28,46 @@ QPoint PointOn(QWidget& window, QWidget& target);
 // Shows drive line `slot` with `caption` at the top left of the window, above the others.
 QLabel& ShowLine(frmMain& form, int slot, const QString& caption);
 
-class LoadedPanel : public ::testing::Test {
+// The drives a test window shows unless the test gives others: C, 1 GB free of 2 GB.
+std::vector<platform::Drive> OneDrive();
+
+// Start-up's settings over a settings file of the test's own.
+class SettingsFolder : public ::testing::Test {
  protected:
-  // Runs start-up over a first-run settings file.
+  // Runs start-up's load over a first-run settings file.
   void SetUp() override;
-  // Closes every window the test left and destroys them, so the next test starts
-  // without a menu window or options dialog.
+  // Destroys the windows the test left, so the next test starts without any.
   void TearDown() override;
 
-  // Writes the settings file with `lines` below its section header and reads it
-  // as start-up does.
+  // Destroys the test's windows, which use the store.
+  virtual void DropWindows() = 0;
+
+  // Destroys the test's windows, writes the settings file with `lines` below
+  // its section header and loads it into a new store, as start-up does.
   void PrepareSettings(const std::string& lines = "");
-  // Loads the main window over the drives, by default one: C, 1 GB free of 2 GB.
-  frmMain& Load(std::vector<platform::Drive> drives = {{u"C", true, 1e9, 2e9}});
   // The key's value in the settings file as it is now; empty when missing.
   std::string Stored(const char* key) const;
   // The settings file's bytes as they are now.
   std::string SettingsBytes() const;
+  // An INI object of the test's own, bound to the settings file and section.
+  cIniFile SettingsFile() const;
+  // A table drive source over `drives`, noted in `table`.
+  std::unique_ptr<platform::DriveSource> Drives(std::vector<platform::Drive> drives);
 
   TempDir folder;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<SettingsStore> settings;
   platform::TableDriveSource* table = nullptr;  // the loaded window's drives
+};
+
+// The main window alone: its requests to other windows go nowhere.
+class LoadedPanel : public SettingsFolder {
+ protected:
+  void DropWindows() override { window.reset(); }
+
+  // Loads the main window over the drives.
+  frmMain& Load(std::vector<platform::Drive> drives = OneDrive());
+
+  std::unique_ptr<frmMain> window;
 };
 
 }  // namespace test

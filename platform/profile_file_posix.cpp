@@ -1,0 +1,153 @@
+#include "platform/profile_file_posix.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace platform {
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+constexpr std::chrono::seconds kLockWait{2};
+// While another writer holds the lock. Its lock is free between its writes and
+// while it flushes the folder, so a short poll gets its turn.
+constexpr std::chrono::microseconds kLockPoll{500};
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Whether the open file is the regular file that the path names now: a writer
+// that held the lock before may have renamed or removed it meanwhile.
+bool NamedBy(int fd, const std::string& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(opened.st_mode) &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A temporary file of the settings file `name` as older writers named it: the
+// name, ".~", their process number, "-", a count and ".tmp".
+bool OldTemporaryOf(std::string_view entry, std::string_view name) {
+  constexpr std::string_view kInfix = ".~";
+  constexpr std::string_view kSuffix = ".tmp";
+  if (!entry.starts_with(name) || !entry.ends_with(kSuffix)) return false;
+  entry.remove_prefix(name.size());
+  entry.remove_suffix(kSuffix.size());
+  if (!entry.starts_with(kInfix)) return false;
+  entry.remove_prefix(kInfix.size());
+  const auto dash = entry.find('-');
+  return dash != entry.npos && AllDigits(entry.substr(0, dash)) && AllDigits(entry.substr(dash + 1));
+}
+
+// Removes what writers killed before the one temporary name left behind.
+void RemoveOldTemporaries(const std::string& path) {
+  const auto close = [](DIR* open) { ::closedir(open); };
+  const std::unique_ptr<DIR, decltype(close)> folder(::opendir(FolderOf(path).c_str()), close);
+  if (!folder) return;
+  const std::string name = NameOf(path);
+  while (const dirent* entry = ::readdir(folder.get())) {
+    if (OldTemporaryOf(entry->d_name, name)) ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
+  }
+}
+
+}  // namespace
+
+FileContent ReadWholeFile(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return {};
+  // Without O_NONBLOCK a named pipe at the path would hold the open until a
+  // writer came; it is refused below like anything else that is not a file.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return {errno == ENOENT || errno == ENOTDIR ? FileLoad::Missing : FileLoad::Failed, {}};
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  FileContent content{FileLoad::Read, {}};
+  char chunk[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {};
+    if (got == 0) break;
+    content.bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return content;
+}
+
+std::string TargetPath(std::string_view fileName) {
+  std::string path(fileName);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (resolved) path = resolved.get();
+  }
+  return path;
+}
+
+ExclusiveWrite::ExclusiveWrite(std::string path) : path_(std::move(path)), temporaryPath_(path_ + ".~new.tmp") {
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
+    temporary_.Reset(::open(temporaryPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!temporary_.Valid()) return;
+    const bool locked = ::flock(temporary_.Get(), LOCK_EX | LOCK_NB) == 0;
+    if (locked && NamedBy(temporary_.Get(), temporaryPath_)) return;
+    // Held by another writer, or got only after that writer renamed or removed
+    // the file: then the name holds another file by now, to be locked anew.
+    const bool again = locked || errno == EWOULDBLOCK;
+    temporary_.Reset();
+    if (!again || std::chrono::steady_clock::now() >= deadline) return;
+    if (!locked) std::this_thread::sleep_for(kLockPoll);
+  }
+}
+
+ExclusiveWrite::~ExclusiveWrite() {
+  if (!Locked()) return;
+  // Removed while the lock is held: a writer waiting for it then finds the name
+  // free or holding a newer file, and locks that.
+  if (!replaced_) ::unlink(temporaryPath_.c_str());
+  temporary_.Reset();
+  if (!replaced_) return;
+  // The rename reaches the disk with the folder's entry; no lock is needed for that.
+  const FileDescriptor folder(::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Valid()) ::fsync(folder.Get());
+}
+
+bool ExclusiveWrite::Replace(std::string_view bytes) {
+  struct stat old {};
+  const bool existed = ::stat(path_.c_str(), &old) == 0;
+  // A settings file the user made read-only stays as it is, even for an
+  // account whose rights would let it replace the file.
+  if (existed && (::access(path_.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) return false;
+  const int fd = temporary_.Get();
+  // The descriptor stays open across the rename: closing it would end the lock.
+  replaced_ = ::ftruncate(fd, 0) == 0 && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+              WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
+  if (replaced_) RemoveOldTemporaries(path_);
+  return replaced_;
+}
+
+}  // namespace platform

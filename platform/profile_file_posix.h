@@ -1,0 +1,60 @@
+#pragma once
+// Reading and replacing a settings file for the POSIX private-profile
+// functions: the whole file in, the whole file out as one step, one writer at
+// a time.
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_descriptor_posix.h"
+
+namespace platform {
+
+enum class FileLoad { Read, Missing, Failed };
+
+struct FileContent final {
+  FileLoad load = FileLoad::Failed;
+  std::string bytes;
+};
+
+// The bytes of a regular file. A missing file (or folder) is Missing; anything
+// that cannot be read, or is no regular file, is Failed.
+FileContent ReadWholeFile(const std::string& path);
+
+// The path to read and replace: the file a symbolic link points to, so that a
+// write replaces that file and not the link.
+std::string TargetPath(std::string_view fileName);
+
+// One write of a settings file, the only one at a time across processes. It
+// holds an exclusive lock on the file's one temporary file beside it (the
+// file's name with ".~new.tmp") from before the file is read until the new
+// contents are renamed over it, so no write works from a file another write is
+// about to replace. A writer killed mid-write leaves that one temporary file,
+// which the next write takes over; temporary files of the older pattern
+// (".~<pid>-<n>.tmp") are removed.
+class ExclusiveWrite final {
+ public:
+  // Waits for the lock for a short while (two seconds) at most.
+  explicit ExclusiveWrite(std::string path);
+  // Removes the temporary file unless it became the settings file, then
+  // releases the lock.
+  ~ExclusiveWrite();
+  ExclusiveWrite(const ExclusiveWrite&) = delete;
+  ExclusiveWrite& operator=(const ExclusiveWrite&) = delete;
+
+  bool Locked() const { return temporary_.Valid(); }
+
+  // Replaces the file's contents as one step: the new bytes go to the temporary
+  // file, which is flushed to disk and renamed over the old file. Until the
+  // rename the old file is untouched; after it the new one is complete. A file
+  // the user made read-only is refused.
+  bool Replace(std::string_view bytes);
+
+ private:
+  std::string path_;
+  std::string temporaryPath_;
+  FileDescriptor temporary_;
+  bool replaced_ = false;
+};
+
+}  // namespace platform

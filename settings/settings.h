@@ -1,0 +1,52 @@
+#pragma once
+// typSetting: the one settings record of the program, with the table of its keys
+// in the settings file and the rules by which they are read and written. The
+// settings store (settings/settings_store.h) holds the record and is the one
+// caller of these rules.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "runtime/text.h"
+
+class cIniFile;
+
+struct typSetting {
+  rt::Text IniPath;          // full path of the settings file; no key
+  rt::Text Top;              // window's top edge in twips as text; empty: none stored
+  rt::Text Left;             // window's left edge in twips as text; empty: none stored
+  std::uint8_t Front = 0;    // 1: the window stays above all others
+  rt::Text Drive;            // drive letters (mount points) separated by ","
+  rt::Text Name;             // display names, one per entry of Drive
+  std::uint8_t NameCheck = 0;  // 1: drive lines show the display names
+  rt::Text Font;             // font name of the drive lines; empty: none stored
+  rt::Text Back;             // background colour, decimal text of 0x00BBGGRR
+  rt::Text Fore;             // text colour, same form
+  std::int16_t Size = 0;     // font size in whole points; 0: none stored
+  std::int16_t Bold = 0;     // -1: bold
+  std::int16_t Itar = 0;     // -1: italic
+};
+
+// One key of the settings file and the field of the record it fills. The field's
+// type is the read rule: text is trimmed, numbers must fit 8-bit unsigned or
+// 16-bit signed.
+struct SettingKey {
+  std::u16string_view name;
+  std::variant<rt::Text typSetting::*, std::uint8_t typSetting::*, std::int16_t typSetting::*> field;
+};
+
+// Every key, in the order start-up reads them.
+extern const std::array<SettingKey, 12> kSettingKeys;
+
+// Reads every key of the bound settings file into the record. A number outside
+// its field's type raises an overflow.
+void LoadSettings(cIniFile& ini, typSetting& setting);
+
+// Writes one key with the field's value as the file keeps it (numbers in decimal).
+void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
+
+// What the main window's close sequence saves: its live position in twips, then
+// font, colours and style from the record.
+void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);

@@ -1,0 +1,75 @@
+#include "settings/settings_store.h"
+
+#include <new>
+
+#include "platform/codepage.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "platform/user_config.h"
+#include "runtime/error.h"
+#include "runtime/number.h"
+#include "settings/settings_place.h"
+
+namespace {
+
+// A new settings file holds only its section's header line.
+void CreateSettingsFile(const SettingsPlace& place) {
+  for (const rt::Text& folder : place.folders) {
+    if (!platform::PathExists(folder)) platform::CreateFolder(folder);
+  }
+  platform::CreateTextFile(place.file);
+  platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+}
+
+std::uint8_t Switch(bool on) { return on ? std::uint8_t{1} : std::uint8_t{0}; }
+
+std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
+
+rt::Text DecimalText(std::uint32_t value) { return rt::NumberText(static_cast<std::int64_t>(value)); }
+
+}  // namespace
+
+bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccount) {
+  try {
+    rt::Text domain;
+    rt::Text account;
+    if (!findAccount(domain, account)) {
+      platform::ShowMessage(u"ユーザー名が取得できません", platform::MessageIcon::Stop);
+    }
+
+    const SettingsPlace place = ChooseSettingsPlace(programFolder, account, platform::UserConfigFolder());
+    gSetting_.IniPath = place.file;
+    if (!platform::NormalFileExists(gSetting_.IniPath)) CreateSettingsFile(place);
+
+    clsIni_.FileName(gSetting_.IniPath);
+    clsIni_.Section(rt::Text(kSettingsSection));
+    LoadSettings(clsIni_, gSetting_);
+    return true;
+  } catch (const rt::Error& error) {
+    platform::ShowMessage(error.Description(), platform::MessageIcon::Stop);
+  } catch (const std::bad_alloc&) {
+    platform::ShowMessage(rt::Description(rt::ErrorKind::OutOfMemory), platform::MessageIcon::Stop);
+  }
+  return false;
+}
+
+void SettingsStore::SwitchFront(bool on) {
+  gSetting_.Front = Switch(on);
+  SaveSetting(clsIni_, gSetting_, u"Front");
+}
+
+void SettingsStore::SwitchNames(bool on) {
+  gSetting_.NameCheck = Switch(on);
+  SaveSetting(clsIni_, gSetting_, u"NameCheck");
+}
+
+void SettingsStore::RecordLook(const LineLook& look) {
+  gSetting_.Font = look.font;
+  gSetting_.Back = DecimalText(look.back);
+  gSetting_.Fore = DecimalText(look.fore);
+  gSetting_.Bold = Flag(look.bold);
+  gSetting_.Itar = Flag(look.italic);
+  gSetting_.Size = rt::ToInteger(look.size);
+}
+
+void SettingsStore::SaveAtClose(float top, float left) { SaveWindowSettings(clsIni_, gSetting_, top, left); }

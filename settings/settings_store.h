@@ -1,0 +1,61 @@
+#pragma once
+// The program's one settings store: the settings record gSetting and the INI
+// object clsIni bound to the account's settings file, with the operations by
+// which the program reads and changes its settings. Nothing else writes them.
+
+#include <cstdint>
+#include <string_view>
+
+#include "ini/cIniFile.h"
+#include "runtime/text.h"
+#include "settings/settings.h"
+
+// The settings file's name and its one section.
+inline constexpr std::u16string_view kSettingsFileName = u"Volumewarden.ini";
+inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
+
+// Finds the domain and account name of the account that runs the process.
+using AccountLookup = bool (*)(rt::Text& domain, rt::Text& account);
+
+// The look of the drive lines as the options dialog leaves it.
+struct LineLook {
+  rt::Text font;
+  bool bold = false;
+  bool italic = false;
+  double size = 0;       // points, recorded as a whole number
+  std::uint32_t fore = 0;  // 0x00BBGGRR
+  std::uint32_t back = 0;  // 0x00BBGGRR
+};
+
+class SettingsStore final {
+ public:
+  SettingsStore() = default;
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // Load at start: finds the account's settings file below `programFolder`, or in
+  // the user's settings folder when the program folder cannot take it (creating
+  // folders and file on first run), binds clsIni to it and reads every
+  // key into gSetting. False when start-up must end; the reason has been shown
+  // in a message box.
+  bool Load(const rt::Text& programFolder, AccountLookup findAccount);
+
+  const typSetting& gSetting() const { return gSetting_; }
+  const cIniFile& clsIni() const { return clsIni_; }
+
+  // The always-on-top and drive-names switches: the record takes 1 or 0 and the
+  // key is written at once.
+  void SwitchFront(bool on);
+  void SwitchNames(bool on);
+
+  // Records the look the options dialog applied; the file receives it at close.
+  void RecordLook(const LineLook& look);
+
+  // The close sequence's save: the window's live position in twips, then font,
+  // colours and style from the record.
+  void SaveAtClose(float top, float left);
+
+ private:
+  typSetting gSetting_;
+  cIniFile clsIni_;
+};

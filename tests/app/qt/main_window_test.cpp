@@ -1,0 +1,116 @@
+// The main window's dragging, its notification-area icon and the close sequence
+// that takes the icon away, over a settings file of the test's own.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "dialogs/qt/context_menu.h"
+#include "panel/qt/frmMain.h"
+#include "tests/support/qt/loaded_program.h"
+
+namespace {
+
+class MainWindow : public test::LoadedProgram {
+ protected:
+  // The window at 100, 100 pixels with one drive line.
+  frmMain& Load() {
+    PrepareSettings("Top=1500\r\nLeft=1500\r\n");
+    return LoadedProgram::Load();
+  }
+};
+
+// A mouse event as the window system delivers it to `control`, at a point on it.
+void Mouse(QWidget& control, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), control.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(&control, &event);
+}
+
+void Press(QWidget& control, QPoint at, Qt::MouseButton button) {
+  Mouse(control, QEvent::MouseButtonPress, at, button, button);
+}
+
+void MoveHolding(QWidget& control, QPoint at, Qt::MouseButtons held) {
+  Mouse(control, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+
+TEST_F(MainWindow, LeftDragOnTheFrameOrALineFollowsThePointerAndStaysOnTheScreen) {
+  frmMain& form = Load();
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  for (QWidget* control : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(form.lbl[0])}) {
+    form.Move(1500, 1500);
+    Press(*control, {5, 8}, Qt::LeftButton);
+    MoveHolding(*control, {25, 18}, Qt::LeftButton);
+    EXPECT_EQ(form.pos(), QPoint(120, 110)) << control->objectName().toStdString();
+
+    // Any other buttons held: no move.
+    MoveHolding(*control, {45, 28}, Qt::LeftButton | Qt::RightButton);
+    MoveHolding(*control, {45, 28}, Qt::RightButton);
+    EXPECT_EQ(form.pos(), QPoint(120, 110));
+
+    MoveHolding(*control, {-500, -500}, Qt::LeftButton);
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    MoveHolding(*control, {5000, 5000}, Qt::LeftButton);
+    EXPECT_EQ(form.frameGeometry().bottomRight() + QPoint(1, 1), QPoint(screen.width(), screen.height()));
+  }
+}
+
+TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
+  frmMain& form = Load();
+  auto* icon = form.findChild<QSystemTrayIcon*>();
+  ASSERT_NE(icon, nullptr);
+
+  form.hide();
+  emit icon->activated(QSystemTrayIcon::Trigger);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.isVisible());
+
+  // The menu is modal: note what pops up and dismiss it (looking for 2 s at most).
+  QWidget* popup = nullptr;
+  int looks = 0;
+  QTimer dismiss;
+  dismiss.setInterval(10);
+  QObject::connect(&dismiss, &QTimer::timeout, [&] {
+    popup = QApplication::activePopupWidget();
+    if (popup != nullptr) popup->close();
+    if (popup != nullptr || ++looks == 200) dismiss.stop();
+  });
+  dismiss.start();
+  emit icon->activated(QSystemTrayIcon::Context);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(popup, Menu().Instance().Menu);
+}
+
+TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
+  frmMain& form = Load();
+  auto* icon = form.findChild<QSystemTrayIcon*>();
+  ASSERT_NE(icon, nullptr);
+  bool positionSavedWhenIconWent = true;
+  QObject::connect(icon, &QObject::destroyed, [&] {
+    // The file starts with the position the window was loaded at.
+    positionSavedWhenIconWent = Stored("Left") != "1500";
+  });
+  form.Move(3000, 1500);
+
+  Menu().Instance().Menu->menEnd->trigger();
+
+  EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
+  EXPECT_FALSE(positionSavedWhenIconWent);
+  EXPECT_FALSE(form.isVisible());
+  cIniFile ini = SettingsFile();
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500");
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"3000");
+  for (const char16_t* key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
+    EXPECT_NE(SettingsBytes().find(rt::Utf8(key) + "="), std::string::npos) << rt::Utf8(key);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The options dialog: samples from the first drive line, answered choosers, and
+// what OK, Cancel, Esc and the close button leave behind.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/qt/choosers.h"
+#include "tests/support/qt/loaded_program.h"
+#include "tests/support/qt/print_font_choice.h"
+#include "window/qt/look.h"
+
+namespace {
+
+using dialogs::FontChoice;
+
+// Choosers that answer with what the test put in, and note what they started from.
+class AnsweredChoosers final {
+ public:
+  AnsweredChoosers()
+      : previousColour_(dialogs::SetColourChooser([this](QWidget*, const QColor& initial) {
+          colourStarts.push_back(initial);
+          return colour;
+        })),
+        previousFont_(dialogs::SetFontChooser([this](QWidget*, const FontChoice& initial) {
+          fontStarts.push_back(initial);
+          return font;
+        })) {}
+  ~AnsweredChoosers() {
+    dialogs::SetColourChooser(previousColour_);
+    dialogs::SetFontChooser(previousFont_);
+  }
+  AnsweredChoosers(const AnsweredChoosers&) = delete;
+  AnsweredChoosers& operator=(const AnsweredChoosers&) = delete;
+
+  std::optional<QColor> colour;
+  std::optional<FontChoice> font;
+  std::vector<QColor> colourStarts;
+  std::vector<FontChoice> fontStarts;
+
+ private:
+  dialogs::ColourChooser previousColour_;
+  dialogs::FontChooser previousFont_;
+};
+
+class OptionsDialog : public test::LoadedProgram {
+ protected:
+  // A panel whose first line has a look of its own, unlike the others, over a
+  // first-run settings file (again, for tests that load it more than once).
+  frmMain& LoadStyled() {
+    PrepareSettings();
+    frmMain& form = Load();
+    QLabel& first = *form.lbl[0];
+    SetForeColor(first, 0x0000FF);
+    SetBackColor(first, 0x00FF00);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    first.setFont(font);
+    return form;
+  }
+};
+
+FontChoice FontOf(const QWidget& widget) {
+  const QFont font = widget.font();
+  return {font.family(), font.bold(), font.italic(), font.pointSizeF()};
+}
+
+TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
+  frmMain& form = LoadStyled();
+  QLabel& line = test::ShowLine(form, 5, QStringLiteral("D:"));
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
+  frmOption* dialog = Windows().Options();
+  ASSERT_NE(dialog, nullptr);
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
+  EXPECT_EQ(Windows().Options(), dialog);
+
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("オプション"));
+  EXPECT_EQ(BackColor(*dialog->lblColor[0]), 0x0000FFu);
+  EXPECT_EQ(BackColor(*dialog->lblColor[1]), 0x00FF00u);
+  EXPECT_EQ(dialog->lblColor[2]->text(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
+  EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
+  EXPECT_EQ(dialog->btnCancel->text(), QString::fromUtf8("キャンセル"));
+  // Designed in twips: OK at 2760, 600, 1215 x 375 is 184, 40, 81 x 25 pixels at 96 dpi.
+  EXPECT_EQ(dialog->btnOK->geometry(), QRect(184, 40, 81, 25));
+  EXPECT_TRUE(dialog->btnOK->isDefault());
+}
+
+TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose) {
+  struct Case {
+    double chosenSize;
+    std::int16_t recordedSize;
+  };
+  for (const Case& size : {Case{10.5, 10}, Case{11.5, 12}, Case{14, 14}}) {
+    SCOPED_TRACE(size.chosenSize);
+    frmMain& form = LoadStyled();
+    AnsweredChoosers choosers;
+    frmOption& dialog = Windows().ShowOptions();
+
+    choosers.colour = QColor(0x12, 0x34, 0x56);
+    dialog.btnColor[0]->click();
+    choosers.colour = QColor(0xAB, 0xCD, 0xEF);
+    dialog.btnColor[1]->click();
+    choosers.font = FontChoice{QStringLiteral("DejaVu Sans"), false, true, size.chosenSize};
+    dialog.btnColor[2]->click();
+    ASSERT_EQ(choosers.colourStarts, (std::vector<QColor>{QColor(0xFF, 0, 0), QColor(0, 0xFF, 0)}));
+    ASSERT_EQ(choosers.fontStarts, (std::vector<FontChoice>{{QStringLiteral("DejaVu Serif"), true, false, 12}}));
+    EXPECT_EQ(dialog.lblColor[2]->text(), QStringLiteral("DejaVu Sans"));
+
+    dialog.btnOK->click();
+    EXPECT_EQ(Windows().Options(), nullptr);
+    for (const QLabel* label : form.lbl) {
+      EXPECT_EQ(ForeColor(*label), 0x563412u);
+      EXPECT_EQ(BackColor(*label), 0xEFCDABu);
+      EXPECT_EQ(FontOf(*label), *choosers.font);
+    }
+    EXPECT_EQ(BackColor(*form.frm), 0xEFCDABu);
+    EXPECT_EQ(settings->gSetting().Font, u"DejaVu Sans");
+    EXPECT_EQ(settings->gSetting().Fore, u"5649426");
+    EXPECT_EQ(settings->gSetting().Back, u"15715755");
+    EXPECT_EQ(settings->gSetting().Bold, 0);
+    EXPECT_EQ(settings->gSetting().Itar, -1);
+    EXPECT_EQ(settings->gSetting().Size, size.recordedSize);
+
+    // The file receives the choice when the main window closes, not before.
+    EXPECT_EQ(Stored("Fore"), "");
+    form.close();
+    EXPECT_EQ(Stored("Fore"), "5649426");
+    EXPECT_EQ(Stored("Size"), std::to_string(size.recordedSize));
+    TearDown();
+  }
+}
+
+TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) {
+  enum class Way { CancelButton, Escape, CloseButton };
+  for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseButton}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    frmMain& form = LoadStyled();
+    AnsweredChoosers choosers;
+    frmOption& dialog = Windows().ShowOptions();
+    for (QPushButton* button : dialog.btnColor) button->click();
+    EXPECT_EQ(BackColor(*dialog.lblColor[0]), 0x0000FFu);
+    EXPECT_EQ(BackColor(*dialog.lblColor[1]), 0x00FF00u);
+    EXPECT_EQ(FontOf(*dialog.lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
+
+    choosers.colour = QColor(1, 2, 3);
+    choosers.font = FontChoice{QStringLiteral("DejaVu Sans"), false, true, 20};
+    for (QPushButton* button : dialog.btnColor) button->click();
+    switch (way) {
+      case Way::CancelButton: dialog.btnCancel->click(); break;
+      case Way::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
+      case Way::CloseButton: dialog.close(); break;
+    }
+    EXPECT_EQ(Windows().Options(), nullptr);
+    EXPECT_EQ(ForeColor(*form.lbl[0]), 0x0000FFu);
+    EXPECT_EQ(BackColor(*form.lbl[1]), 0xFF8080u);
+    EXPECT_EQ(BackColor(*form.frm), 0xFF8080u);
+    EXPECT_EQ(FontOf(*form.lbl[0]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
+    EXPECT_TRUE(settings->gSetting().Fore.empty());
+    EXPECT_EQ(settings->gSetting().Size, 0);
+    // The next opening starts afresh from the first line.
+    EXPECT_EQ(BackColor(*Windows().ShowOptions().lblColor[0]), 0x0000FFu);
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The platform's choosers the options dialog starts.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QTimer>
+
+#include "dialogs/qt/choosers.h"
+#include "tests/support/qt/print_font_choice.h"
+
+namespace {
+
+using dialogs::FontChoice;
+
+// Qt's own font dialog, answered as a user would: a starting family that the font
+// system only substitutes comes back unchanged when left alone, a family the user
+// picks comes back as picked, and Cancel gives nothing.
+TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
+  struct Case {
+    const char* name;
+    std::optional<QFont> pick;  // empty: OK without touching anything
+    bool accept;
+    std::optional<FontChoice> expected;
+  };
+  const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), true, false, 10.5};
+  const QFont picked(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+  const std::vector<Case> cases{
+      {"unchanged", std::nullopt, true, start},
+      {"picked", picked, true, FontChoice{QStringLiteral("DejaVu Sans"), true, false, 14}},
+      {"cancelled", std::nullopt, false, std::nullopt},
+  };
+  for (const Case& answer : cases) {
+    SCOPED_TRACE(answer.name);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (answer.pick) dialog->setCurrentFont(*answer.pick);
+      answer.accept ? dialog->accept() : dialog->reject();
+    });
+    user.start(5);
+    EXPECT_EQ(dialogs::PlatformFontDialog(nullptr, start), answer.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "settings/settings.h"
+#include "ini/cIniFile.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
+  test::TempDir folder;
+  folder.Write("Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+  cIniFile ini;
+  ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
+  ini.Section(u"Spacewarden");
+
+  typSetting setting;
+  setting.Back = u"16744576";
+  setting.Itar = -1;
+  setting.Size = 11;
+  SaveWindowSettings(ini, setting, 1500.5f, 300.0f);
+
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
+  EXPECT_EQ(ini.GetString(u"Back", u"?"), u"16744576");
+  EXPECT_EQ(ini.GetString(u"Itar", u"?"), u"-1");
+  EXPECT_EQ(ini.GetString(u"Bold", u"?"), u"0");
+  EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");
+  EXPECT_EQ(ini.GetString(u"Front", u"?"), u"1");
+  // Empty texts are written as keys with an empty value.
+  std::vector<rt::Text> lines;
+  ini.EnumSectionString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"Font="), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), u"Fore="), lines.end());
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "tests/support/qt/loaded_program.h"
+
+namespace test {
+
+frmMain& LoadedProgram::Load(std::vector<platform::Drive> drives) {
+  frmMain& main = Windows().Main();
+  table->SetDrives(std::move(drives));
+  main.Load();
+  return main;
+}
+
+ProgramWindows& LoadedProgram::Windows() {
+  if (program == nullptr) program = std::make_unique<ProgramWindows>(*settings, Drives(OneDrive()));
+  return *program;
+}
+
+}  // namespace test

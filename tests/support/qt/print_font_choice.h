@@ -1,0 +1,15 @@
+#pragma once
+// Font choices as failure messages read them.
+
+#include <ostream>
+
+#include "dialogs/qt/choosers.h"
+
+namespace dialogs {
+
+inline void PrintTo(const FontChoice& font, std::ostream* out) {
+  *out << '"' << font.name.toStdString() << "\" " << font.size << "pt" << (font.bold ? " bold" : "")
+       << (font.italic ? " italic" : "");
+}
+
+}  // namespace dialogs
