@@ -255,28 +255,38 @@ class SubstitutedDrive final {
   bool defined_;
 };
 
-// The refreshed entry of drive Q:, null when it is not listed.
-const platform::Drive* DriveQ(platform::DriveSource& source) {
-  const std::vector<platform::Drive>& drives = source.Refresh();
-  const auto found = std::find_if(drives.begin(), drives.end(),
-                                  [](const platform::Drive& drive) { return drive.letter == u"Q"; });
-  return found == drives.end() ? nullptr : &*found;
+// The listed drive Q:, null when it is not listed.
+const platform::DriveName* DriveQ(const std::vector<platform::DriveName>& names) {
+  const auto found =
+      std::find_if(names.begin(), names.end(), [](const platform::DriveName& name) { return name.letter == u"Q"; });
+  return found == names.end() ? nullptr : &*found;
 }
 
-TEST(SystemDriveSource, EveryRefreshSeesDrivesComeAndGo) {
-  const auto source = platform::MakeSystemDriveSource();
-  ASSERT_EQ(DriveQ(*source), nullptr) << "drive Q: is in use here";
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  ASSERT_TRUE(calls->ListDrives(names));
+  ASSERT_EQ(DriveQ(names), nullptr) << "drive Q: is in use here";
+  EXPECT_FALSE(calls->ListDrives(names));  // nothing changed: no new list
   {
     const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
     ASSERT_TRUE(drive.Defined());
-    const platform::Drive* q = DriveQ(*source);
-    ASSERT_NE(q, nullptr);
-    if (!test::SkipUnderWine(test::wine::kDefinedDriveUnreadable)) {
-      EXPECT_TRUE(q->readable);
-      EXPECT_GT(q->totalBytes, 0.0);
-    }
+    ASSERT_TRUE(calls->ListDrives(names));
+    ASSERT_NE(DriveQ(names), nullptr);
   }
-  EXPECT_EQ(DriveQ(*source), nullptr);
+  ASSERT_TRUE(calls->ListDrives(names));
+  EXPECT_EQ(DriveQ(names), nullptr);
+}
+
+TEST(SystemDriveCalls, ReadTheFiguresOfADriveGivenToAFolder) {
+  SW_SKIP_UNDER_WINE(test::wine::kDefinedDriveUnreadable);
+  const auto calls = platform::MakeSystemDriveCalls();
+  const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+  ASSERT_TRUE(drive.Defined());
+  platform::DriveFigures figures;
+  ASSERT_TRUE(calls->ReadFigures({u"Q", "Q:\\"}, figures));
+  EXPECT_GT(figures.totalBytes, 0.0);
+  EXPECT_LE(figures.freeBytes, figures.totalBytes);
 }
 #endif
 

@@ -14,6 +14,7 @@
 
 #include "sid/mSid.h"
 #include "tests/support/passwd_entry.h"
+#include "tests/support/sides.h"
 #include "tests/support/wine.h"
 
 namespace {
@@ -80,19 +81,17 @@ TEST(LookupNameSid, FindsKnownAccounts) {
 TEST(LookupNameSid, UnknownNameLeavesTheCells) {
   const struct {
     std::u16string account;
-    const char* wineDiffers;
+    test::Sides sides{};
   } cases[] = {
-      {u"sw-no-such-account", ""},
-#ifndef _WIN32
-      {u"", ""},  // Windows takes the empty name for the name of a domain and finds it
-#endif
-      {u"Nowhere\\" + KnownAccounts().front().name, ""},
+      {u"sw-no-such-account"},
+      {u"", {.windowsDiffers = "Windows takes the empty name for the name of a domain and finds it"}},
+      {u"Nowhere\\" + KnownAccounts().front().name},
 #ifdef _WIN32
-      {u"Nowhere\\" + RunningUser(), test::wine::kAccountInAnyDomain},
+      {u"Nowhere\\" + RunningUser(), {.wineDiffers = test::wine::kAccountInAnyDomain}},
 #endif
   };
   for (const auto& c : cases) {
-    if (test::SkipUnderWine(c.wineDiffers)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     std::vector<std::uint32_t> cells{7, 7, 7};
     rt::Text domain = u"before";
     std::int32_t use = 5;

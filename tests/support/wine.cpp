@@ -4,9 +4,6 @@
 #include <windows.h>
 #endif
 
-#include <cstdio>
-#include <string>
-
 namespace test {
 
 bool RunningUnderWine() {
@@ -19,12 +16,6 @@ bool RunningUnderWine() {
 #else
   return false;
 #endif
-}
-
-bool SkipUnderWine(std::string_view reason) {
-  if (reason.empty() || !RunningUnderWine()) return false;
-  std::printf("[ WINE     ] case skipped, Wine differs from Windows: %s\n", std::string(reason).c_str());
-  return true;
 }
 
 }  // namespace test
