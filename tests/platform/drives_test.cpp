@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
 #include <sys/mount.h>
 #endif
 
@@ -19,6 +22,7 @@
 #include "runtime/text.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/skip.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -238,6 +242,77 @@ TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) {
   const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
   if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
   EXPECT_EQ(status, kChildPassed);
+}
+#else
+// The drive letters whose root the standard library finds, with its figures.
+TEST(SystemDriveSource, ListsThisMachinesDrivesWithTheirFigures) {
+  std::vector<std::string> expected;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(std::string(1, letter) + ":\\", error);
+    if (!error && space.capacity > 0) expected.emplace_back(1, letter);
+  }
+  const auto source = platform::MakeSystemDriveSource();
+  std::vector<std::string> listed;
+  for (const platform::Drive& drive : source->Refresh()) {
+    if (!drive.readable) continue;
+    listed.push_back(rt::Utf8(drive.letter));
+    const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter) + ":\\");
+    EXPECT_EQ(drive.totalBytes, static_cast<double>(space.capacity));
+    EXPECT_NEAR(drive.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
+  }
+  EXPECT_EQ(listed, expected);
+}
+
+// A drive letter given to a folder of the test for as long as it lives.
+class SubstitutedDrive final {
+ public:
+  SubstitutedDrive(const wchar_t* device, const std::filesystem::path& folder)
+      : device_(device), defined_(::DefineDosDeviceW(0, device, folder.c_str()) != 0) {}
+  ~SubstitutedDrive() {
+    if (defined_) ::DefineDosDeviceW(DDD_REMOVE_DEFINITION, device_, nullptr);
+  }
+  SubstitutedDrive(const SubstitutedDrive&) = delete;
+  SubstitutedDrive& operator=(const SubstitutedDrive&) = delete;
+  bool Defined() const { return defined_; }
+
+ private:
+  const wchar_t* device_;
+  bool defined_;
+};
+
+// The listed drive Q:, null when it is not listed.
+const platform::DriveName* DriveQ(const std::vector<platform::DriveName>& names) {
+  const auto found =
+      std::find_if(names.begin(), names.end(), [](const platform::DriveName& name) { return name.letter == u"Q"; });
+  return found == names.end() ? nullptr : &*found;
+}
+
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  ASSERT_TRUE(calls->ListDrives(names));
+  ASSERT_EQ(DriveQ(names), nullptr) << "drive Q: is in use here";
+  EXPECT_FALSE(calls->ListDrives(names));  // nothing changed: no new list
+  {
+    const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+    ASSERT_TRUE(drive.Defined());
+    ASSERT_TRUE(calls->ListDrives(names));
+    ASSERT_NE(DriveQ(names), nullptr);
+  }
+  ASSERT_TRUE(calls->ListDrives(names));
+  EXPECT_EQ(DriveQ(names), nullptr);
+}
+
+TEST(SystemDriveCalls, ReadTheFiguresOfADriveGivenToAFolder) {
+  SW_SKIP_UNDER_WINE(test::wine::kDefinedDriveUnreadable);
+  const auto calls = platform::MakeSystemDriveCalls();
+  const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+  ASSERT_TRUE(drive.Defined());
+  platform::DriveFigures figures;
+  ASSERT_TRUE(calls->ReadFigures({u"Q", "Q:\\"}, figures));
+  EXPECT_GT(figures.totalBytes, 0.0);
+  EXPECT_LE(figures.freeBytes, figures.totalBytes);
 }
 #endif
 
