@@ -5,6 +5,7 @@
 
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
+#include "panel/mount_point_fit.h"
 #include "runtime/number.h"
 
 namespace panel {
@@ -84,8 +85,10 @@ void DrivePanel::LayOut() {
         slots_.SetCaption(slot, F_GetNoMediumCaption(drive.letter));
         continue;
       }
-      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, names.NameOf(drive.letter), setting_.NameCheck,
-                                               drive.freeBytes, drive.totalBytes));
+      const rt::Text name = names.NameOf(drive.letter);
+      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, name, setting_.NameCheck, drive.freeBytes, drive.totalBytes));
+      // A mount point too long for the screen is shortened; a name given by the user is shown as given.
+      if (slots_.Width(slot) > slots_.LineRoom() && !ShowsName(name, setting_.NameCheck)) FitLine(slot, drive);
       lines.push_back({slots_.Width(slot), slots_.Height(slot)});
     }
   }
@@ -96,6 +99,17 @@ void DrivePanel::LayOut() {
   }
   slots_.SizeWindow(layout.windowWidth, layout.windowHeight);
   slots_.SizeFrame(layout.frameWidth, layout.frameHeight);
+}
+
+void DrivePanel::FitLine(int slot, const platform::Drive& drive) {
+  const auto line = [&](const rt::Text& shown) {
+    return F_GetDiskCaption(shown, u"", 0, drive.freeBytes, drive.totalBytes);
+  };
+  const auto fits = [&](const rt::Text& caption) {
+    slots_.SetCaption(slot, caption);
+    return slots_.Width(slot) <= slots_.LineRoom();
+  };
+  slots_.SetCaption(slot, line(FitMountPoint(drive.letter, line, fits)));
 }
 
 }  // namespace panel

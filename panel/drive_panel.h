@@ -5,6 +5,7 @@
 // sizes window and frame to them.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/drives.h"
@@ -28,6 +29,9 @@ class SlotView {
   virtual float Height(int slot) const = 0;
   virtual void SizeWindow(float width, float height) = 0;
   virtual void SizeFrame(float width, float height) = 0;
+  // The widest a line may be so that the window stays no wider than the screen
+  // it is on; without a screen to measure, any width.
+  virtual float LineRoom() const { return std::numeric_limits<float>::infinity(); }
 };
 
 // The settings the drive lines read, live at every layout: the drive list
@@ -61,6 +65,9 @@ class DrivePanel final {
 
  private:
   void LayOut();
+  // Writes the letter-form line of `drive` into `slot` with its mount point
+  // shortened until the line fits the room.
+  void FitLine(int slot, const platform::Drive& drive);
 
   NameSettings setting_;
   platform::DriveSource& source_;

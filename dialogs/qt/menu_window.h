@@ -16,7 +16,9 @@ class MenuWindow final : public QObject {
   Q_OBJECT
 
  public:
-  MenuWindow() = default;
+  // `owner`, when given, is the window the menu belongs to; the About box is
+  // stacked over it.
+  explicit MenuWindow(QWidget* owner = nullptr) : owner_(owner) {}
 
   // The loaded window; creates it hidden, running its load step, when none is.
   frmVer& Instance();
@@ -35,5 +37,6 @@ class MenuWindow final : public QObject {
   void exitChosen();
 
  private:
+  QWidget* const owner_;
   OnDemandWindow<frmVer> window_;
 };

@@ -230,4 +230,29 @@ TEST_F(DrivePanelTest, DisplayNamesComeFromTheFirstMatchingItem) {
   }
 }
 
+// A mount point too long for the screen is shortened in the middle until its
+// line fits; a name given by the user is shown as given, however long.
+TEST_F(DrivePanelTest, ALongMountPointIsShortenedToTheRoomAndANameIsNot) {
+  const rt::Text deep = u"/media/user/" + rt::Text(400, u'x') + u"/" + rt::Text(15, u'y') + u"/Photos";
+  const Drive drive = Readable(deep.c_str(), 12345678901);
+  source.SetDrives({drive, Readable(u"/", 996148)});
+  slots.lineRoom = 6000;  // 60 characters
+  Refresh();
+  const rt::Text& shown = Slot(0).caption;
+  EXPECT_LE(100.0f * static_cast<float>(shown.size()), slots.lineRoom);
+  EXPECT_GT(100.0f * static_cast<float>(shown.size()), slots.lineRoom - 100);  // no shorter than needed
+  EXPECT_TRUE(shown.starts_with(u"/media/user/x")) << rt::Utf8(shown);
+  const rt::Text ending = u"…/Photos" + LetterLine(drive).substr(deep.size());
+  EXPECT_TRUE(shown.ends_with(ending)) << rt::Utf8(shown);
+  EXPECT_EQ(Slot(1).caption, LetterLine(Readable(u"/", 996148)));
+  EXPECT_EQ(slots.windowWidth, 6000 + 190);
+
+  const rt::Text longName(80, u'N');
+  setting.Drive = deep;
+  setting.Name = longName;
+  setting.NameCheck = 1;
+  Refresh(1);
+  EXPECT_EQ(Slot(0).caption, panel::F_GetDiskCaption(deep, longName, 1, drive.freeBytes, drive.totalBytes));
+}
+
 }  // namespace

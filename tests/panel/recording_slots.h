@@ -2,6 +2,7 @@
 // A drive panel's label slots, window and frame as a test sees them.
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,10 +48,13 @@ class RecordingSlots final : public panel::SlotView {
     frameHeight = height;
   }
 
+  float LineRoom() const override { return lineRoom; }
+
   Slot& At(int slot) { return slots.at(static_cast<std::size_t>(slot)); }
 
   std::array<Slot, panel::kSlotCount> slots;
   float lineHeight = 180;
+  float lineRoom = std::numeric_limits<float>::infinity();
   // The window's and the frame's sizes before any layout.
   float windowWidth = 2685;
   float windowHeight = 1920;

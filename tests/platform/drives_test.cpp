@@ -82,7 +82,24 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
       "42 28 0:56 / /broken rw\n";
   EXPECT_EQ(DriveMountPoints(table), (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto",
                                                                "/mnt/ssh", "/net"}));
-  EXPECT_TRUE(DriveMountPoints("").empty());
+}
+
+// The root is always a drive: an overlay on a live session or in a container, a
+// root the table does not list, or one whose file system is mounted elsewhere too.
+TEST(DriveMountPoints, TheRootIsAlwaysADrive) {
+  const std::string container =
+      "500 450 0:77 / / rw,relatime - overlay overlay rw,lowerdir=/l,upperdir=/u,workdir=/w\n"
+      "501 500 0:80 / /proc rw - proc proc rw\n"
+      "502 500 0:81 / /dev rw - tmpfs tmpfs rw\n"
+      "503 500 8:1 /data /srv/data rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(container), (std::vector<std::string>{"/", "/srv/data"}));
+  EXPECT_EQ(DriveMountPoints("22 1 0:21 / /proc rw - proc proc rw\n"), std::vector<std::string>{"/"});
+  EXPECT_EQ(DriveMountPoints(""), std::vector<std::string>{"/"});
+  // The root's disk bound at another place as well: shown once, as the root.
+  const std::string boundFirst =
+      "27 28 8:1 /srv /srv rw - ext4 /dev/sda1 rw\n"
+      "28 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(boundFirst), std::vector<std::string>{"/"});
 }
 
 #ifndef _WIN32
@@ -160,6 +177,8 @@ std::vector<std::string> FindmntDrives(bool& ran) {
     if (place == placeOf.end() || device == deviceOfDrive.end()) continue;
     if (devices.insert(device->second).second) points.push_back(place->second);
   }
+  // The root is a drive whatever its file system.
+  if (std::find(points.begin(), points.end(), "/") == points.end()) points.push_back("/");
   std::sort(points.begin(), points.end());
   return points;
 }
@@ -192,23 +211,30 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 constexpr int kChildPassed = 0;
 constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
 
-// Lists the drives when the calls report a change; `names` keeps the last list.
-bool ListsRoot(platform::DriveCalls& calls, std::vector<platform::DriveName>& names) {
+// Lists the drives when the calls report a change (`names` keeps the last list)
+// and tells whether one of them is at `place`.
+bool Lists(platform::DriveCalls& calls, std::vector<platform::DriveName>& names, const std::string& place) {
   calls.ListDrives(names);
-  return std::any_of(names.begin(), names.end(),
-                     [](const platform::DriveName& name) { return name.letter == u"/" && name.path == "/"; });
+  return std::any_of(names.begin(), names.end(), [&](const platform::DriveName& name) { return name.path == place; });
 }
 
 int ChangeMountsAndWatch() {
+  char folder[] = "/tmp/sw-drive-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return kChildCannotIsolate;
   const auto calls = platform::MakeSystemDriveCalls();
   std::vector<platform::DriveName> names;
-  if (!ListsRoot(*calls, names)) return 1;
-  if (calls->ListDrives(names)) return 5;  // nothing changed: no new list
-  // A memory file system mounted over "/" hides the disk: the next listing must see it.
+  if (!Lists(*calls, names, "/") || Lists(*calls, names, folder)) return 1;
+  if (calls->ListDrives(names)) return 6;  // nothing changed: no new list
+  // A memory file system that names a device as its source counts as a drive:
+  // mounted, the next listing has it; unmounted, the next one no longer does.
+  if (::mount("/dev/sw-test-disk", folder, "tmpfs", 0, "size=1m") != 0) return kChildCannotIsolate;
+  if (!Lists(*calls, names, folder)) return 2;
+  // A memory file system mounted over "/" leaves the root a drive.
   if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
-  if (ListsRoot(*calls, names)) return 2;
-  if (::umount2("/", MNT_DETACH) != 0) return 3;
-  if (!ListsRoot(*calls, names)) return 4;
+  if (!Lists(*calls, names, "/")) return 3;
+  if (::umount2("/", MNT_DETACH) != 0 || ::umount2(folder, MNT_DETACH) != 0) return 4;
+  if (Lists(*calls, names, folder) || !Lists(*calls, names, "/")) return 5;
+  ::rmdir(folder);
   return kChildPassed;
 }
 
