@@ -1,8 +1,10 @@
-// What one refresh of the drive panel costs while nothing changes, which is what
-// the widget costs every second of a desktop session, measured beside the floor
-// (statvfs alone over the same mount points) and beside the way a Qt program
-// would read the drives (QStorageInfo). A last run counts the heap and the
-// resident memory over a million refreshes.
+// What the drive panel costs every second of a desktop session while nothing
+// changes, on each of its two threads: the reader's round (a poll of the mount
+// table and one statvfs per drive) and the window thread's tick (the latest
+// figures taken from the reader, the change check, no system call), measured
+// beside the floor (statvfs alone over the same mount points) and beside the way
+// a Qt program would read the drives (QStorageInfo). A last run counts the heap
+// and the resident memory over a million ticks and a million rounds.
 #include <benchmark/benchmark.h>
 
 #include <sys/statvfs.h>
@@ -21,6 +23,8 @@
 
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
+#include "platform/drives_ledger.h"
+#include "platform/drives_system.h"
 
 // Every allocation of the program, so a run can tell how many a refresh makes.
 namespace {
@@ -56,11 +60,24 @@ class NullSlots final : public panel::SlotView {
 };
 
 std::vector<std::string> SystemMountPoints() {
-  const auto source = platform::MakeSystemDriveSource();
+  std::vector<platform::DriveName> names;
+  platform::MakeSystemDriveCalls()->ListDrives(names);
   std::vector<std::string> points;
-  for (const platform::Drive& drive : source->Refresh()) points.push_back(rt::Utf8(drive.letter));
+  for (const platform::DriveName& name : names) points.push_back(name.path);
   return points;
 }
+
+// The reader's rounds over the system's drives, on the calling thread. The first
+// round lists the drives; from then on none allocates.
+class Rounds final {
+ public:
+  Rounds() { Read(); }
+  void Read() { ledger_.ReadRound(*calls_, ledger_.Current()); }
+
+ private:
+  std::unique_ptr<platform::DriveCalls> calls_ = platform::MakeSystemDriveCalls();
+  platform::DriveLedger ledger_{platform::SteadyReaderClock()};
+};
 
 std::vector<platform::Drive> TwentySixDrives() {
   std::vector<platform::Drive> drives;
@@ -89,11 +106,21 @@ void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_
   state.counters["drives"] = static_cast<double>(drives);
 }
 
-void BM_TickSystemDrives(benchmark::State& state) {
+void BM_WindowTickSystemDrives(benchmark::State& state) {
   const auto source = platform::MakeSystemDriveSource();
   RunTicks(state, *source, SystemMountPoints().size());
 }
-BENCHMARK(BM_TickSystemDrives);
+BENCHMARK(BM_WindowTickSystemDrives);
+
+void BM_ReaderRoundSystemDrives(benchmark::State& state) {
+  Rounds rounds;
+  const std::uint64_t allocationsBefore = gAllocations.load();
+  for (auto _ : state) rounds.Read();
+  const auto allocations = static_cast<double>(gAllocations.load() - allocationsBefore);
+  state.counters["allocs_per_round"] = allocations / static_cast<double>(state.iterations());
+  state.counters["drives"] = static_cast<double>(SystemMountPoints().size());
+}
+BENCHMARK(BM_ReaderRoundSystemDrives);
 
 void BM_Tick26TableDrives(benchmark::State& state) {
   platform::TableDriveSource source(TwentySixDrives());
@@ -146,13 +173,20 @@ void BM_MillionTicksMemory(benchmark::State& state) {
   const std::int16_t force = 0;
   panel.S_SetDisk(force);
   panel.S_SetDisk(force);
+  Rounds rounds;
   for (auto _ : state) {
     const double before = ResidentKiB();
     const std::uint64_t allocationsBefore = gAllocations.load();
     for (int i = 0; i < 1000000; ++i) panel.S_SetDisk(force);
-    // Allocations come only from layouts, when another program moved free space
+    const std::uint64_t allocationsAfterTicks = gAllocations.load();
+    for (int i = 0; i < 1000000; ++i) rounds.Read();
+    // Read before the counters are stored, which allocate themselves. Allocations
+    // of the ticks come only from layouts, when another program moved free space
     // by a megabyte meanwhile.
-    state.counters["allocs"] = static_cast<double>(gAllocations.load() - allocationsBefore);
+    const auto tickAllocations = static_cast<double>(allocationsAfterTicks - allocationsBefore);
+    const auto roundAllocations = static_cast<double>(gAllocations.load() - allocationsAfterTicks);
+    state.counters["tick_allocs"] = tickAllocations;
+    state.counters["round_allocs"] = roundAllocations;
     state.counters["rss_before_kib"] = before;
     state.counters["rss_after_kib"] = ResidentKiB();
   }

@@ -1,25 +1,43 @@
 #!/usr/bin/env bash
 # How often the idle widget wakes: starts it on a virtual display in a fresh
-# program folder, lets it settle, and counts the context switches of each of its
-# threads over a quiet stretch (each sleep of a thread is one wake-up after it).
-# Usage: benchmarks/idle_wakeups.sh path/to/spacewarden [seconds]
+# program folder, over fixed drives whose free space nothing else changes (so no
+# line is rewritten meanwhile), lets it settle, and counts the voluntary context
+# switches of each of its threads over a quiet stretch (each sleep of a thread
+# is one wake-up after it).
+# With --tray a notification area is up before the widget starts, and the count
+# begins once the widget's icon has docked there.
+# Usage: benchmarks/idle_wakeups.sh [--tray] path/to/spacewarden [seconds]
+with_tray=false
+if [ "${1:-}" = --tray ]; then
+  with_tray=true
+  shift
+fi
 binary=$(realpath "$1")
 seconds=${2:-20}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 
 start_virtual_display
+if $with_tray; then
+  start_tray
+  wait_until 20 tray_panel || fail "the notification area did not come up"
+fi
 start_widget "$binary"
 widget=$WIDGET_PID
+if $with_tray; then
+  wait_until 20 tray_icon || fail "the widget's icon did not dock"
+fi
 sleep 3
 
 # "thread-id:name switches-so-far", one line per thread
 switches() {
   for task in /proc/"$widget"/task/*; do
-    local name voluntary involuntary
+    local name voluntary
     name=$(tr ' ' _ <"$task/comm")
+    # A voluntary switch is the thread going to sleep, so each is one wake-up
+    # after it; an involuntary one is the scheduler preempting a thread that
+    # still had work, which a busy machine adds and the widget does not ask for.
     voluntary=$(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$task/status")
-    involuntary=$(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$task/status")
-    echo "${task##*/}:$name $((voluntary + involuntary))"
+    echo "${task##*/}:$name $voluntary"
   done | sort
 }
 

@@ -14,4 +14,6 @@ rt::Text CopyrightLine() { return rt::FromUtf8(SW_COPYRIGHT); }
 
 rt::Text HomePageAddress() { return rt::FromUtf8(SW_HOMEPAGE); }
 
+rt::Text LinkNotOpenedMessage(const rt::Text& address) { return u"ホームページを開けませんでした。\n" + address; }
+
 }  // namespace dialogs

@@ -15,4 +15,8 @@ rt::Text CopyrightLine();
 // The home page in full, scheme included, as it is handed to the desktop.
 rt::Text HomePageAddress();
 
+// What the About box says when the desktop could not open `address`: that it
+// failed, and the address on a line of its own, for the user to copy.
+rt::Text LinkNotOpenedMessage(const rt::Text& address);
+
 }  // namespace dialogs

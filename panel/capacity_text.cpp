@@ -25,10 +25,12 @@ rt::Text F_GetSizeText(double bytes) {
   return gigabytes + u"GB";
 }
 
+bool ShowsName(const rt::Text& name, std::uint8_t nameCheck) { return !name.empty() && nameCheck == 1; }
+
 rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uint8_t nameCheck,
                           double freeBytes, double totalBytes) {
   const rt::Text figures = F_GetSizeText(freeBytes) + u"/" + F_GetSizeText(totalBytes);
-  if (!name.empty() && nameCheck == 1) return name + u"：" + figures;
+  if (ShowsName(name, nameCheck)) return name + u"：" + figures;
   return letter + u"ドライブ容量：" + figures;
 }
 

@@ -13,6 +13,9 @@ namespace panel {
 // at most one decimal, followed by its unit ("2KB", "973MB", "11.5GB").
 rt::Text F_GetSizeText(double bytes);
 
+// Whether a drive's line shows its display name `name` rather than its letter.
+bool ShowsName(const rt::Text& name, std::uint8_t nameCheck);
+
 // One readable drive's line. The display name form ("Data：11.5GB/74.5GB") applies
 // only when a name is given and `nameCheck` is 1; otherwise the letter form
 // ("Cドライブ容量：11.5GB/74.5GB").

@@ -11,10 +11,10 @@ namespace {
 // The first line starts this far below the frame's top edge, which lies 90 twips
 // above the window's, so 60 twips below the window's top edge.
 constexpr double kFirstTop = 150;
-// The window ends 7 twips below the frame, and both end 90 twips right of the widest line.
+// The window ends 7 twips below the frame, and both end 90 twips right of the
+// widest line (kBesideLines beyond its width).
 constexpr double kWindowBelowLines = 67;
 constexpr double kFrameBelowLines = 150;
-constexpr double kRightOfLines = 190;
 
 // A twips figure in the layout's 16-bit range, whole, halves to even.
 std::int16_t Twips16(double twips) {
@@ -38,7 +38,7 @@ PanelLayout LayOutLines(std::span<const SlotSize> lines) {
   }
   layout.windowHeight = Twips16(a + kWindowBelowLines);
   layout.frameHeight = Twips16(a + kFrameBelowLines);
-  layout.windowWidth = Twips16(b + kRightOfLines);
+  layout.windowWidth = Twips16(b + kBesideLines);
   layout.frameWidth = layout.windowWidth;
   return layout;
 }

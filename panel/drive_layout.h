@@ -25,6 +25,8 @@ struct PanelLayout final {
 
 // Every line's left edge inside the frame.
 inline constexpr std::int16_t kLineLeft = 100;
+// Window and frame are this much wider than the widest line.
+inline constexpr std::int16_t kBesideLines = 190;
 
 // Stacks the lines from the top, 1.2 line heights apart (each step rounded half to
 // even), and sizes window and frame to the widest line and the last step. The sums

@@ -5,6 +5,7 @@
 
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
+#include "panel/mount_point_fit.h"
 #include "runtime/number.h"
 
 namespace panel {
@@ -50,8 +51,14 @@ DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, Slot
 void DrivePanel::S_SetDisk(const std::int16_t& intForce) {
   drives_ = &source_.Refresh();
   const rt::Text force = rt::NumberText(std::int64_t{intForce});
+  // A readable drive's piece: its letter, a NUL (which no letter holds, so two
+  // letters never run into one), its free space in whole megabytes and the force.
+  // A drive moved, come or gone, or turned readable or unreadable, changes the
+  // pieces; an unreadable drive adds none, as it shows no line.
   for (const platform::Drive& drive : *drives_) {
     if (!drive.readable) continue;
+    strNewSign += drive.letter;
+    strNewSign += u'\0';
     strNewSign += rt::NumberText(rt::RoundHalfEven(drive.freeBytes / 1024 / 1024));
     strNewSign += force;
   }
@@ -78,8 +85,10 @@ void DrivePanel::LayOut() {
         slots_.SetCaption(slot, F_GetNoMediumCaption(drive.letter));
         continue;
       }
-      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, names.NameOf(drive.letter), setting_.NameCheck,
-                                               drive.freeBytes, drive.totalBytes));
+      const rt::Text name = names.NameOf(drive.letter);
+      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, name, setting_.NameCheck, drive.freeBytes, drive.totalBytes));
+      // A mount point too long for the screen is shortened; a name given by the user is shown as given.
+      if (slots_.Width(slot) > slots_.LineRoom() && !ShowsName(name, setting_.NameCheck)) FitLine(slot, drive);
       lines.push_back({slots_.Width(slot), slots_.Height(slot)});
     }
   }
@@ -90,6 +99,17 @@ void DrivePanel::LayOut() {
   }
   slots_.SizeWindow(layout.windowWidth, layout.windowHeight);
   slots_.SizeFrame(layout.frameWidth, layout.frameHeight);
+}
+
+void DrivePanel::FitLine(int slot, const platform::Drive& drive) {
+  const auto line = [&](const rt::Text& shown) {
+    return F_GetDiskCaption(shown, u"", 0, drive.freeBytes, drive.totalBytes);
+  };
+  const auto fits = [&](const rt::Text& caption) {
+    slots_.SetCaption(slot, caption);
+    return slots_.Width(slot) <= slots_.LineRoom();
+  };
+  slots_.SetCaption(slot, line(FitMountPoint(drive.letter, line, fits)));
 }
 
 }  // namespace panel

@@ -1,9 +1,11 @@
 #pragma once
-// The drive panel's refresh and relayout: once a second the drives' free space in
-// whole megabytes is compared with the previous refresh, and only a change writes
-// the lines into the label slots and sizes window and frame to them.
+// The drive panel's refresh and relayout: once a second the readable drives, each
+// with its letter and its free space in whole megabytes, are compared with the
+// previous refresh, and only a change writes the lines into the label slots and
+// sizes window and frame to them.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/drives.h"
@@ -27,6 +29,9 @@ class SlotView {
   virtual float Height(int slot) const = 0;
   virtual void SizeWindow(float width, float height) = 0;
   virtual void SizeFrame(float width, float height) = 0;
+  // The widest a line may be so that the window stays no wider than the screen
+  // it is on; without a screen to measure, any width.
+  virtual float LineRoom() const { return std::numeric_limits<float>::infinity(); }
 };
 
 // The settings the drive lines read, live at every layout: the drive list
@@ -45,9 +50,10 @@ class DrivePanel final {
  public:
   DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots);
 
-  // Reads the drives and lays out when the signature of their free space differs
-  // from the last refresh's. `intForce` is part of every piece of the signature, so
-  // a call with another value than the previous call always lays out.
+  // Takes the drives' latest figures and lays out when the signature of the
+  // readable drives and their free space differs from the last refresh's.
+  // `intForce` is part of every piece of the signature, so a call with another
+  // value than the previous call always lays out.
   void S_SetDisk(const std::int16_t& intForce);
 
   // Lays out the drives of the last refresh again, for new fonts; the signature
@@ -59,6 +65,9 @@ class DrivePanel final {
 
  private:
   void LayOut();
+  // Writes the letter-form line of `drive` into `slot` with its mount point
+  // shortened until the line fits the room.
+  void FitLine(int slot, const platform::Drive& drive);
 
   NameSettings setting_;
   platform::DriveSource& source_;

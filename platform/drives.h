@@ -25,13 +25,14 @@ class DriveSource {
  public:
   virtual ~DriveSource() = default;
 
-  // Brings the list of drives and their figures up to date and returns it, in the
-  // order the drives are shown. The list stays as it is until the next call.
+  // Returns the drives with their latest figures, in the order they are shown; a
+  // refresh on the window thread makes no call that can hang. The list stays as it
+  // is until the next call.
   virtual const std::vector<Drive>& Refresh() = 0;
 };
 
-// The machine's drives: on Windows the logical drives in letter order; on POSIX the
-// mounted disk file systems and network shares, once each, in mount-point order.
+// The machine's drives (see drives_system.h), read on a thread of their own so that
+// a drive that hangs never holds up the refresh (see drives_reader.h).
 std::unique_ptr<DriveSource> MakeSystemDriveSource();
 
 // A table of drives that its owner can change at any time; like the system's

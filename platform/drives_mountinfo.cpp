@@ -86,11 +86,15 @@ std::vector<std::string> DriveMountPoints(std::string_view table) {
   std::unordered_map<std::string_view, std::size_t> latest;
   for (std::size_t i = 0; i < mounts.size(); ++i) latest[mounts[i].mountPoint] = i;
 
+  // The root file system is always a drive, whatever its type (an overlay on a
+  // live session or in a container) and even when the table does not list "/"
+  // (a root that is no mount of its own); its file system counts there.
   std::unordered_set<std::string_view> devicesSeen;
-  std::vector<std::string> points;
+  std::vector<std::string> points{"/"};
+  if (const auto root = latest.find("/"); root != latest.end()) devicesSeen.insert(mounts[root->second].device);
   for (std::size_t i = 0; i < mounts.size(); ++i) {
     const Mount& mount = mounts[i];
-    if (latest[mount.mountPoint] != i || !IsDriveFileSystem(mount.type, mount.source)) continue;
+    if (latest[mount.mountPoint] != i || mount.mountPoint == "/" || !IsDriveFileSystem(mount.type, mount.source)) continue;
     if (devicesSeen.insert(mount.device).second) points.push_back(mount.mountPoint);
   }
   std::sort(points.begin(), points.end());

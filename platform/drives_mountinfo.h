@@ -14,10 +14,12 @@ namespace platform::mountinfo {
 // Pseudo and virtual file systems (proc, tmpfs, cgroup, overlay, autofs, ...) are not.
 bool IsDriveFileSystem(std::string_view type, std::string_view source);
 
-// The mount points of the drives of a mountinfo text, in byte order. A mount point
-// mounted over counts with its latest mount only; a file system mounted at several
-// places (bind mounts) counts once, at the place the table lists first, which is
-// the original mount. Lines that do not parse are passed over.
+// The mount points of the drives of a mountinfo text, in byte order. The root "/"
+// is always one, whatever is mounted there and even when the table does not list
+// it. A mount point mounted over counts with its latest mount only; a file system
+// mounted at several places (bind mounts) counts once, at the root when it is the
+// root's, else at the place the table lists first, which is the original mount.
+// Lines that do not parse are passed over.
 std::vector<std::string> DriveMountPoints(std::string_view table);
 
 }  // namespace platform::mountinfo

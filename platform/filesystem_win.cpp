@@ -61,7 +61,7 @@ bool NormalFileExists(const rt::Text& path) {
 
 bool FolderTakesNewFiles(const rt::Text& folder) {
   // The probe is deleted by the system when its handle closes.
-  const std::wstring probe = Wide(folder) + L"\\.spacewarden-write-test-" + std::to_wstring(::GetCurrentProcessId());
+  const std::wstring probe = WidePath(folder) + L"\\.spacewarden-write-test-" + std::to_wstring(::GetCurrentProcessId());
   const ScopedHandle file(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                         nullptr));
@@ -70,7 +70,7 @@ bool FolderTakesNewFiles(const rt::Text& folder) {
 
 // The private-profile functions rewrite the file in its place.
 bool FileCanBeRewritten(const rt::Text& path) {
-  const ScopedHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE,
+  const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.Get() != INVALID_HANDLE_VALUE;

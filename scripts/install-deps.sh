@@ -8,14 +8,19 @@ set -euo pipefail
 packages=(
   # tool chain
   g++ cmake ninja-build pkg-config
+  # the Windows cross build (std::thread needs the posix flavour) and Wine to test it
+  g++-mingw-w64-x86-64-posix wine64
   # libraries
   qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev libxcb-damage0-dev
-  # a Japanese font for the drive lines and the dialogs
-  fonts-vlgothic
+  # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
+  # for its standard dialogs
+  fonts-vlgothic qt6-translations-l10n
   # a virtual display, its tools and the workbook writer of the tests
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
   # the Debian package: its library dependencies, build flags and checks
   dpkg-dev lintian desktop-file-utils appstream
+  # a FUSE file system that hangs, for the hung-drive test
+  fuse3 libfuse3-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "app/qt/close_requests.h"
 #include "app/qt/line_fonts.h"
 #include "app/qt/program_windows.h"
+#include "app/qt/qt_translations.h"
 #include "app/qt/single_instance.h"
 #include "platform/filesystem.h"
 #include "platform/qt/display_pictures.h"
@@ -34,6 +35,7 @@ int RunSpacewarden(int argc, char** argv) {
   // visible one goes: the menu's window stays loaded while hidden.
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteJapaneseFonts();
+  InstallQtJapanese();
   platform::UseMessageDialogs();
 
   // The settings live until the process ends; the windows go first.

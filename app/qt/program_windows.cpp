@@ -10,7 +10,7 @@
 #include "settings/settings_store.h"
 
 ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<platform::DriveSource> drives)
-    : settings_(settings), main_(std::make_unique<frmMain>(settings, std::move(drives))) {
+    : settings_(settings), main_(std::make_unique<frmMain>(settings, std::move(drives))), menu_(main_.get()) {
   frmMain* main = main_.get();
   // The menu opens at the pointer, owned by the main window.
   QObject::connect(main, &frmMain::menuRequested, main, [this] { menu_.Instance().Menu->PopupFor(*main_); });

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace dialogs {
 namespace {
@@ -48,7 +49,9 @@ std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initia
 // Qt's own font dialog, not a native one: only here can we see what the dialog
 // put on display for the starting font before the user acts.
 std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& initial) {
-  QFont start(initial.name);
+  // The dialog opens on the family that actually draws the starting font: a
+  // name the font system only substitutes would show as some other family.
+  QFont start(QFontInfo(QFont(initial.name)).family());
   start.setBold(initial.bold);
   start.setItalic(initial.italic);
   if (initial.size > 0) start.setPointSizeF(initial.size);

@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QCursor>
 #include <QString>
-#include <QWindow>
+
+#include "window/qt/stay_above.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ ContextMenu::ContextMenu(QWidget* parent)
 void ContextMenu::PopupFor(QWidget& owner) {
   // The pop-up belongs to the window it was opened for, not to the hidden one
   // that carries it.
-  winId();
-  if (QWindow* popup = windowHandle()) popup->setTransientParent(owner.window()->windowHandle());
+  KeepAbove(*this, owner);
   exec(QCursor::pos());
 }
 

@@ -13,6 +13,7 @@
 #include "settings/settings_store.h"
 #include "window/qt/look.h"
 #include "window/qt/program_icon.h"
+#include "window/qt/stay_above.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void SetFontOf(QWidget& widget, const dialogs::FontChoice& choice) {
 }  // namespace
 
 frmOption::frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStore& settings)
-    : QDialog(nullptr, Qt::Window),
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
       lines_(lines),
@@ -83,6 +84,9 @@ frmOption::frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStor
   connect(btnOK, &QPushButton::clicked, this, &frmOption::btnOK_Click);
   connect(btnCancel, &QPushButton::clicked, this, &frmOption::btnCancel_Click);
   dialogs::SizeAndCentre(*this, 4185, 1650);
+  // Stacked over the panel whose lines it styles, even one that stays on top,
+  // and so are its choosers.
+  KeepAbove(*this, frame_);
   Form_Load();
 }
 

@@ -10,10 +10,12 @@
 #include "dialogs/about_texts.h"
 #include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/twips_layout.h"
+#include "platform/messagebox.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/window_manager_hints.h"
 #include "window/qt/look.h"
 #include "window/qt/program_icon.h"
+#include "window/qt/stay_above.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void SetAutoSizedText(QLabel& label, const rt::Text& text) {
 
 }  // namespace
 
-frmVer::frmVer()
+frmVer::frmVer(QWidget* owner)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Menu(new ContextMenu(this)),
@@ -40,7 +42,8 @@ frmVer::frmVer()
       lblTitle(PlacedLabel(*this, 1620, 315, 1560, 180)),
       lblCopy(PlacedLabel(*this, 1620, 675, 1755, 180)),
       lblAdo(PlacedLabel(*this, 1620, 1050, 2250, 180)),
-      btnEnd(new QPushButton(QStringLiteral("OK"), this)) {
+      btnEnd(new QPushButton(QStringLiteral("OK"), this)),
+      owner_(owner) {
   setWindowTitle(QString::fromUtf8("バージョン情報"));
   setFont(dialogs::DesignFont());
 
@@ -74,7 +77,11 @@ void frmVer::Form_Load() {
   SetAutoSizedText(*lblCopy, dialogs::CopyrightLine());
 }
 
+// Stacked over the panel, even one that stays on top; one the window manager
+// minimised (it has no task button to bring it back) is restored.
 void frmVer::ShowAbout() {
+  if (owner_ != nullptr) KeepAbove(*this, *owner_);
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -100,4 +107,11 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVer::btnEnd_Click() { hide(); }
 
-void frmVer::lblAdo_Click() { platform::ShellOpen(this, lblAdo->text()); }
+// When nothing on the desktop can open the address, the box says so and shows
+// the address for the user to copy.
+void frmVer::lblAdo_Click() {
+  const QString address = lblAdo->text();
+  if (!platform::ShellOpen(this, address)) {
+    platform::ShowMessage(dialogs::LinkNotOpenedMessage(address.toStdU16String()), platform::MessageIcon::None);
+  }
+}

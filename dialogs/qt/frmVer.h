@@ -3,6 +3,7 @@
 // About box. MenuWindow owns it: it is created hidden when first needed and
 // destroyed when its title-bar close button closes it.
 
+#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
@@ -15,8 +16,9 @@ class frmVer final : public QWidget {
   Q_OBJECT
 
  public:
-  // Creates the window hidden and runs its load step.
-  frmVer();
+  // Creates the window hidden and runs its load step; the About box is stacked
+  // over `owner`, the window the menu belongs to, when one is given.
+  explicit frmVer(QWidget* owner = nullptr);
   ~frmVer() override;
 
   // Shows the About box, or brings it up when it is shown already.
@@ -44,4 +46,6 @@ class frmVer final : public QWidget {
   void Form_Load();
   void btnEnd_Click();
   void lblAdo_Click();
+
+  const QPointer<QWidget> owner_;
 };

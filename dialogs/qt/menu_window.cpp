@@ -6,7 +6,7 @@
 
 frmVer& MenuWindow::Instance() {
   return window_.Load([this] {
-    auto window = std::make_unique<frmVer>();
+    auto window = std::make_unique<frmVer>(owner_);
     const ContextMenu* menu = window->Menu;
     connect(menu, &ContextMenu::frontChosen, this, &MenuWindow::frontChosen);
     connect(menu, &ContextMenu::namesSwitched, this, &MenuWindow::namesSwitched);

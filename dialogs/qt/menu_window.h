@@ -18,7 +18,9 @@ class MenuWindow final : public QObject {
   Q_OBJECT
 
  public:
-  MenuWindow() = default;
+  // `owner`, when given, is the window the menu belongs to; the About box is
+  // stacked over it.
+  explicit MenuWindow(QWidget* owner = nullptr) : owner_(owner) {}
 
   // The loaded window; creates it hidden, running its load step, when none is.
   frmVer& Instance();
@@ -38,6 +40,7 @@ class MenuWindow final : public QObject {
   void exitChosen();
 
  private:
+  QWidget* const owner_;
   // The marks given before the first window was created; it takes them.
   struct StartMarks final {
     bool names = false;

@@ -1,9 +1,7 @@
 #include "panel/qt/frmMain.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <cmath>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "runtime/number.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
+#include "window/qt/desktop_screens.h"
 #include "window/qt/look.h"
 #include "window/qt/program_icon.h"
 #include "window/qt/screen_twips.h"
@@ -181,6 +180,10 @@ void frmMain::Form_Load() {
 
   std::int16_t force = 0;
   S_SetDisk(force);
+  // A stored place that no screen holds wholly any more (a monitor unplugged, a
+  // lower resolution) is brought onto the nearest screen, now that the window
+  // has the size of its lines.
+  placement::KeepOnNearestScreen(*this);
   nidTray.Register();
 }
 
@@ -238,6 +241,13 @@ bool frmMain::event(QEvent* event) {
   // Qt re-creates the native window when some flags change; the new one must
   // be kept off the taskbar as well.
   if (event->type() == QEvent::WinIdChange && loaded_) platform::SkipTaskbar(*this);
+  // The panel has no task button that could bring it back from minimised. A
+  // window manager minimises it all the same, by its own keys or together with
+  // a dialog that stands over it; it comes straight back.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                              Qt::QueuedConnection);
+  }
   return QWidget::event(event);
 }
 
@@ -247,6 +257,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
+  pointer_ = mouse->globalPosition().toPoint();
   const double tpp = TwipsPerPixel();
   const auto x = static_cast<float>(mouse->position().x() * tpp);
   const auto y = static_cast<float>(mouse->position().y() * tpp);
@@ -294,14 +305,17 @@ void frmMain::S_SetMousePos(int, int, float x, float y) {
 }
 
 // Moves of a drag arrive in the coordinates of the control that got the press
-// (it holds the pointer until the release), the same frame as sngDownX/Y.
+// (it holds the pointer until the release), the same frame as sngDownX/Y. The
+// window is kept inside the screen under the pointer, so it can be dragged from
+// one monitor onto another.
 void frmMain::S_MoveForm(int button, int, float x, float y) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  const std::optional<placement::Rect> screen = placement::ScreenUnderPoint(pointer_);
+  if (!screen) return;
   const double tpp = TwipsPerPixel();
-  const drag::Point screenSize{static_cast<float>(twips::FromPixels(screen->size().width(), tpp)),
-                               static_cast<float>(twips::FromPixels(screen->size().height(), tpp))};
+  const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
+  const drag::Rect screenArea{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width),
+                              inTwips(screen->height)};
   const drag::Position to =
-      drag::MoveForm({Left(), Top(), Width(), Height()}, screenSize, {sngDownX, sngDownY}, {x, y}, button);
+      drag::MoveForm({Left(), Top(), Width(), Height()}, screenArea, {sngDownX, sngDownY}, {x, y}, button);
   Move(to.left, to.top);
 }

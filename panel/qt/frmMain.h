@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +91,8 @@ class frmMain final : public QWidget {
   SettingsStore& settings_;
   float sngDownX = 0;
   float sngDownY = 0;
+  // Where the pointer was on the desktop at the last mouse event on the panel.
+  QPoint pointer_;
   // The notification-area icon, from the last load step to the first close step.
   TrayIcon nidTray{this};
 

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
+#include "panel/drive_layout.h"
 #include "panel/qt/frmMain.h"
+#include "window/qt/desktop_screens.h"
 #include "window/twips.h"
 
 namespace {
@@ -38,8 +42,17 @@ float LabelSlots::Width(int slot) const { return Twips(Label(window_, slot).widt
 
 float LabelSlots::Height(int slot) const { return Twips(Label(window_, slot).height(), window_); }
 
-void LabelSlots::SizeWindow(float width, float height) { window_.resize(Pixels(width, window_), Pixels(height, window_)); }
+// A window that was on its screen stays on it when its lines grow wider or more.
+void LabelSlots::SizeWindow(float width, float height) {
+  placement::ResizeKeepingInside(window_, Pixels(width, window_), Pixels(height, window_));
+}
 
 void LabelSlots::SizeFrame(float width, float height) {
   window_.frm->resize(Pixels(width, window_), Pixels(height, window_));
+}
+
+float LabelSlots::LineRoom() const {
+  const std::optional<placement::Rect> screen = placement::ScreenOf(window_);
+  if (!screen) return SlotView::LineRoom();
+  return Twips(screen->width, window_) - panel::kBesideLines;
 }

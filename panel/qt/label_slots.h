@@ -19,6 +19,8 @@ class LabelSlots final : public panel::SlotView {
   float Height(int slot) const override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
+  // The width of the screen the window is on, less what the window adds beside its lines.
+  float LineRoom() const override;
 
  private:
   frmMain& window_;

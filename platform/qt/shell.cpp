@@ -12,7 +12,7 @@ ShellOpenHandler& CurrentHandler() {
 
 }  // namespace
 
-void ShellOpen(QWidget* owner, const QString& target) { CurrentHandler()(owner, target); }
+bool ShellOpen(QWidget* owner, const QString& target) { return CurrentHandler()(owner, target); }
 
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
   return std::exchange(CurrentHandler(), handler ? std::move(handler) : OpenWithDesktop);

@@ -10,17 +10,17 @@ class QWidget;
 
 namespace platform {
 
-using ShellOpenHandler = std::function<void(QWidget* owner, const QString& target)>;
+using ShellOpenHandler = std::function<bool(QWidget* owner, const QString& target)>;
 
-// Opens `target` with its default handler; `owner` is the window asking. Nothing
-// is reported when the desktop cannot open it.
-void ShellOpen(QWidget* owner, const QString& target);
+// Opens `target` with its default handler; `owner` is the window asking. False
+// when the desktop has nothing that could open it.
+bool ShellOpen(QWidget* owner, const QString& target);
 
 // Replaces how targets are opened and returns the handler that was in place; an
 // empty handler restores the desktop's own.
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 
 // The desktop's own way, the handler in place unless replaced.
-void OpenWithDesktop(QWidget* owner, const QString& target);
+bool OpenWithDesktop(QWidget* owner, const QString& target);
 
 }  // namespace platform

@@ -12,10 +12,12 @@
 
 namespace platform {
 
-void OpenWithDesktop(QWidget* owner, const QString& target) {
+// ShellExecuteA reports success with a value above 32.
+bool OpenWithDesktop(QWidget* owner, const QString& target) {
   const std::string file = ToAnsi(target.toStdU16String());
   const HWND window = owner != nullptr ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
-  ShellExecuteA(window, "Open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  const HINSTANCE result = ShellExecuteA(window, "Open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace platform

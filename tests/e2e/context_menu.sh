@@ -8,28 +8,6 @@ source "$(dirname "$0")/lib.sh"
 start_virtual_display
 start_widget "$1"
 
-# menu_window: the widget's open pop-up menu, if any: its one mapped window that
-# bypasses the window manager.
-menu_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
-    # (read whole: grep -q would close the pipe early, a failure under pipefail)
-    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
-menu_open() { menu_window >/dev/null; }
-menu_closed() { ! menu_open; }
-
-# click_panel BUTTON: clicks 10 pixels into the widget's window.
-click_panel() {
-  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
-  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
-}
-
 # open_menu: a right click on the panel opens the menu with its top-left corner at the pointer.
 open_menu() {
   click_panel 3

@@ -27,25 +27,16 @@ drag -400 -300
 final_x=$((corner_x - 400)) final_y=$((corner_y - 300))
 expect_position "$final_x" "$final_y" "a drag back from the corner"
 
-# The notification area comes up late, at the top right; the widget's icon joins it.
-trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
-icon_geometry() {
-  local panel
-  panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1)
-  [ -n "$panel" ] || return 1
-  # The icon's line: 0x200010 "spacewarden": ("spacewarden" "spacewarden")  22x22+0+0  +1257+1
-  xwininfo -tree -id "$panel" |
-    awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
-}
-wait_until 20 icon_geometry || fail "no icon in a notification area that came up after the widget"
-read -r icon_id size offset < <(icon_geometry)
+# The notification area comes up after the widget, at the top right; the widget's icon joins it.
+start_tray
+wait_until 20 tray_icon || fail "no icon in a notification area that came up after the widget"
+read -r icon_id size offset < <(tray_icon)
 icon_w=${size%%x*} icon_h=${size#*x} icon_h=${icon_h%%+*}
 offset=${offset#+} icon_x=${offset%%+*} icon_y=${offset#*+}
 icon_cx=$((icon_x + icon_w / 2)) icon_cy=$((icon_y + icon_h / 2))
 
 # The panel came up above the widget; a left click on the icon raises the widget.
-panel_id=$(printf '0x%x' "$(xdotool search --classname '^panel$' | head -n 1)")
+panel_id=$(printf '0x%x' "$(tray_panel)")
 widget_id=$(printf '0x%x' "$WIDGET_WINDOW")
 # on_top WINDOW: of panel and widget, WINDOW is higher in the stacking order
 # (the root's children are listed top first).

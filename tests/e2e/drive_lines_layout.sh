@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real widget lists its two fixed drives; a screenshot shows its window
+# The real widget lists its fixed drives (the root and two more); a screenshot shows its window
 # exactly as large as the layout of the lines it holds.
 source "$(dirname "$0")/lib.sh"
 
@@ -25,7 +25,7 @@ settled_screen() {
 wait_until 20 settled_screen || fail "the window and the screen did not settle"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 python3 "$E2E_DIR/check_drive_lines.py" "$shot.rgb" "$screen_width" "$screen_height" \
-  "$X" "$Y" "$WIDTH" "$HEIGHT" 2 || fail "the window does not match the layout of its lines"
+  "$X" "$Y" "$WIDTH" "$HEIGHT" 3 || fail "the window does not match the layout of its lines"
 
 stop_widget TERM
 echo "drive lines layout: passed"

@@ -35,10 +35,26 @@ else
   ACCOUNT=$(id -un 2>/dev/null) || skip "uid $(id -u) has no passwd entry, so the widget has no account to keep settings for"
 fi
 
-PROGRAM_FOLDER=$(mktemp -d)
-SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
-# The widget's runtime folder (where it finds an earlier start of itself), private to the test.
-export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+# use_program_folder FOLDER: the places the tests find in the program folder.
+use_program_folder() {
+  PROGRAM_FOLDER=$1
+  SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+  # What the widget writes to its standard output and error.
+  WIDGET_LOG=$PROGRAM_FOLDER/widget.log
+  # The widget's runtime folder (where it finds an earlier start of itself), private to the test.
+  export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+}
+
+# move_program_folder FOLDER: renames the program folder.
+move_program_folder() {
+  mv "$PROGRAM_FOLDER" "$1"
+  use_program_folder "$1"
+}
+
+# The program folder lies in memory (/dev/shm), no drive, which the widget's
+# root over the fixed drives shares with this one at the same place.
+[ -d /dev/shm ] || skip "no /dev/shm to share the program folder with the widget over the fixed drives"
+use_program_folder "$(mktemp -d -p /dev/shm)"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 WIDGET_PID=
 EXTRA_PIDS=()
@@ -53,6 +69,10 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$WIDGET_LOG" ]; then
+    echo "the widget wrote:" >&2
+    cat "$WIDGET_LOG" >&2
+  fi
   exit 1
 }
 
@@ -72,7 +92,7 @@ wait_until() {
 # over the fixed drives on the virtual display; WIDGET_WINDOW is its mapped window.
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" &
+  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
@@ -124,4 +144,54 @@ stop_widget() {
 # settings_value KEY: the value of a key in the settings file (without CR).
 settings_value() {
   sed -n "s/^$1=//p" "$SETTINGS_FILE" | tr -d '\r'
+}
+
+# start_tray: brings up a notification area (trayer) at the top right of the
+# screen; TRAY_PID is its process.
+start_tray() {
+  trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
+  TRAY_PID=$!
+  EXTRA_PIDS+=("$TRAY_PID")
+}
+
+# tray_panel: the notification area's window, if one is up.
+tray_panel() {
+  xdotool search --classname '^panel$' 2>/dev/null | head -n 1
+}
+
+# tray_icon: the widget's icon in the notification area, as its window id, size
+# and place on the screen ("0x200010 22x22+0+0 +1257+1"); fails while there is none.
+tray_icon() {
+  local panel
+  panel=$(tray_panel)
+  [ -n "$panel" ] || return 1
+  xwininfo -tree -id "$panel" |
+    awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
+}
+
+# menu_window: the widget's open pop-up menu, if any: its one mapped window that
+# bypasses the window manager.
+menu_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    # (read whole: grep -q would close the pipe early, a failure under pipefail)
+    if [[ $(xwininfo -id "$w") == *"Override Redirect State: yes"* ]]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+menu_open() { menu_window >/dev/null; }
+menu_closed() { ! menu_open; }
+
+# click_panel BUTTON: clicks 10 pixels into the widget's window.
+click_panel() {
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  xdotool mousemove $((X + 10)) $((Y + 10)) click "$1"
+}
+
+# now_ms: the time in milliseconds, for bounds on how soon something happens.
+now_ms() {
+  echo $(($(date +%s%N) / 1000000))
 }

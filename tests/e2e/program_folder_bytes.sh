@@ -3,9 +3,7 @@
 # Latin-1 "café"), finds its folder by its bytes and keeps its settings there.
 source "$(dirname "$0")/lib.sh"
 
-mv "$PROGRAM_FOLDER" "$PROGRAM_FOLDER-caf"$'\xe9'
-PROGRAM_FOLDER=$PROGRAM_FOLDER-caf$'\xe9'
-SETTINGS_FILE=$PROGRAM_FOLDER/$ACCOUNT/Volumewarden.ini
+move_program_folder "$PROGRAM_FOLDER-caf"$'\xe9'
 
 start_virtual_display
 start_widget "$1"

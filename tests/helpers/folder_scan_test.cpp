@@ -9,7 +9,9 @@
 
 #include "helpers/cFunc.h"
 #include "platform/codepage.h"
+#ifndef _WIN32
 #include "platform/codepage_posix.h"
+#endif
 #include "platform/filesystem.h"
 #include "tests/support/temp_dir.h"
 
@@ -100,6 +102,8 @@ TEST(GetFile, DotsInsideANameAreNoWayOut) {
   }
 }
 
+#ifndef _WIN32
+// Windows names are UTF-16, so every name decodes.
 // Names whose bytes do not decode in the code page (UTF-8 here), in a folder
 // whose own name does not decode either: every name found, and every picture
 // path chosen, opens its file again.
@@ -128,6 +132,10 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
   EXPECT_TRUE(platform::NormalFileExists(picture));
 }
 
+#endif
+
+#ifndef _WIN32
+// Symbolic links on Windows need a privilege that tests do not have.
 TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   // A link to itself cannot be opened as a folder, whoever runs the test.
   fs::create_symlink("loop", dir_.Path() / "loop");
@@ -139,6 +147,7 @@ TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   EXPECT_EQ(cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
   EXPECT_EQ(picture, u"unchanged");
 }
+#endif
 
 TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   test::TempDir dir;
@@ -148,7 +157,7 @@ TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   for (int i = 0; i < 50; ++i) {
     rt::Text out;
     ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
-    ASSERT_EQ(out, folder + u"/only.bmp");
+    ASSERT_EQ(out, folder + platform::kPathSeparator + u"only.bmp");
   }
 }
 
@@ -167,9 +176,9 @@ TEST(GetPicture, BitmapsAndJpegsAreEquallyLikely) {
   // fair generator leaves 750..1250 (almost ten deviations) with a chance
   // below 1e-20, while a file never or always chosen lands far outside.
   ASSERT_EQ(counts.size(), 3u);
-  for (const char* name : {"/a.bmp", "/B.BMP", "/c.jpg"}) {
+  for (const char* name : {"a.bmp", "B.BMP", "c.jpg"}) {
     SCOPED_TRACE(name);
-    const int count = counts[folder + rt::FromUtf8(name)];
+    const int count = counts[folder + platform::kPathSeparator + rt::FromUtf8(name)];
     EXPECT_GT(count, 750);
     EXPECT_LT(count, 1250);
   }
@@ -182,7 +191,7 @@ TEST(GetPicture, AFolderWithoutPicturesGivesTheFolderPath) {
     SCOPED_TRACE(folder.string());
     rt::Text out = u"unchanged";
     EXPECT_EQ(cFunc().F_GetPicture(PathText(folder), out), 0);
-    EXPECT_EQ(out, PathText(folder) + u"/");
+    EXPECT_EQ(out, PathText(folder) + platform::kPathSeparator);
   }
 }
 

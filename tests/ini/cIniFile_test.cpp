@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/system_code_page.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -64,8 +66,16 @@ TEST_F(IniFileTest, ValueOverTheBufferComesBackCutToWholeCharacters) {
   for (int i = 0; i < 20000; ++i) value += "\x83\x41";
   WriteFile("[Spacewarden]\r\nName=" + value + "\r\n");
   const rt::Text name = ini_.GetString(u"Name", u"");
+#ifdef _WIN32
+  // Windows cuts at 32766 bytes, inside the last character: its lead byte alone
+  // reads as the code page's default character.
+  SW_SKIP_UNDER_WINE(test::wine::kCutValueByteUnwritten);
+  ASSERT_EQ(name.size(), 1u + 16382u + 1u);
+  EXPECT_EQ(name.back(), u'・');
+#else
   ASSERT_EQ(name.size(), 1u + 16382u);  // 32765 bytes: the next character would need 32767
   EXPECT_EQ(name.back(), u'ア');
+#endif
 }
 
 TEST_F(IniFileTest, GetIntegerReadsTheLeadingNumber) {
@@ -124,6 +134,7 @@ TEST_F(IniFileTest, SetStringReportsAFileThatCannotBeWritten) {
 }
 
 TEST_F(IniFileTest, EnumSectionStringListsTheSectionsLines) {
+  if (!test::ProfileReadsCodePage("UTF-8")) GTEST_SKIP() << "the system's code page is not UTF-8";
   WriteFile("[Spacewarden]\r\nTop=100\r\n; note\r\nFont = ＭＳ\r\nDrive=C,D\r\n[Other]\r\nX=1\r\n");
   platform::SetAnsiCodePage("UTF-8");
   std::vector<rt::Text> lines{u"old1", u"old2", u"old3", u"old4"};
@@ -143,6 +154,7 @@ TEST_F(IniFileTest, EmptyListingsLeaveTheListAsItWas) {
 }
 
 TEST_F(IniFileTest, FoldernumSectionListsEachSectionOnce) {
+  if (!test::ProfileReadsCodePage("UTF-8")) GTEST_SKIP() << "the system's code page is not UTF-8";
   WriteFile("[Spacewarden]\r\nA=1\r\n[表示]\r\n[spacewarden]\r\nB=2\r\n");
   platform::SetAnsiCodePage("UTF-8");
   std::vector<rt::Text> names(5, u"old");

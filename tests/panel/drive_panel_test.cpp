@@ -1,63 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <vector>
 
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
+#include "tests/panel/recording_slots.h"
 
 namespace {
 
+using namespace std::string_literals;
 using platform::Drive;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
-
-// Label slots, window and frame that record what the panel does to them. A slot is
-// as wide as 100 twips per character of its caption and `lineHeight` high.
-class RecordingSlots final : public panel::SlotView {
- public:
-  struct Slot {
-    rt::Text caption = u"Label1";
-    std::vector<rt::Text> captions;  // every caption written, in order
-    std::optional<float> top;
-    float left = 0;
-    bool visible = false;
-  };
-
-  void SetCaption(int slot, const rt::Text& caption) override {
-    At(slot).caption = caption;
-    At(slot).captions.push_back(caption);
-  }
-  void Place(int slot, float top, float left) override {
-    At(slot).top = top;
-    At(slot).left = left;
-  }
-  void Show(int slot) override { At(slot).visible = true; }
-  float Width(int slot) const override { return 100.0f * static_cast<float>(slots.at(slot).caption.size()); }
-  float Height(int) const override { return lineHeight; }
-  void SizeWindow(float width, float height) override {
-    windowWidth = width;
-    windowHeight = height;
-    ++layouts;
-  }
-  void SizeFrame(float width, float height) override {
-    frameWidth = width;
-    frameHeight = height;
-  }
-
-  Slot& At(int slot) { return slots.at(static_cast<std::size_t>(slot)); }
-
-  std::array<Slot, panel::kSlotCount> slots;
-  float lineHeight = 180;
-  // The window's and the frame's sizes before any layout.
-  float windowWidth = 2685;
-  float windowHeight = 1920;
-  float frameWidth = 2040;
-  float frameHeight = 2010;
-  int layouts = 0;
-};
 
 Drive Readable(const char16_t* letter, double freeBytes, double totalBytes = 80026361856) {
   return {letter, true, freeBytes, totalBytes};
@@ -79,20 +34,48 @@ struct DriveSettings {
 class DrivePanelTest : public ::testing::Test {
  protected:
   void Refresh(std::int16_t force = 0) { panel.S_SetDisk(force); }
-  const RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
+  const test::RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
 
   DriveSettings setting;
   platform::TableDriveSource source;
-  RecordingSlots slots;
+  test::RecordingSlots slots;
   panel::DrivePanel panel{{setting.Drive, setting.Name, setting.NameCheck}, source, slots};
 };
 
-TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesWholeMegabytesAndTheForce) {
+TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesLetterWholeMegabytesAndTheForce) {
   source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D"), Readable(u"E", 996148)});
   Refresh(0);
-  EXPECT_EQ(panel.OldSign(), u"11774010");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117740E\u000010"s);
   Refresh(1);
-  EXPECT_EQ(panel.OldSign(), u"11774111");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117741E\u000011"s);
+}
+
+struct ChangeCase {
+  const char* what;
+  std::vector<Drive> before;
+  std::vector<Drive> after;
+  bool laysOut;
+};
+
+TEST_F(DrivePanelTest, EveryChangeOfTheLinesShownLaysOutAndNothingElseDoes) {
+  const ChangeCase cases[] = {
+      {"moved with equal free megabytes", {Readable(u"/a", 5e9)}, {Readable(u"/b", 5e9)}, true},
+      {"readability swapped",
+       {Readable(u"/a", 5e9), NoMedium(u"/b")},
+       {NoMedium(u"/a"), Readable(u"/b", 5e9)},
+       true},
+      {"letters that would run into one", {Readable(u"/a1", 2 * kMegabyte)}, {Readable(u"/a", 12 * kMegabyte)}, true},
+      {"an unreadable drive come", {Readable(u"/a", 5e9)}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
+      {"unchanged", {Readable(u"/a", 5e9), NoMedium(u"/b")}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
+  };
+  for (const ChangeCase& c : cases) {
+    source.SetDrives(c.before);
+    Refresh();
+    const int before = slots.layouts;
+    source.SetDrives(c.after);
+    Refresh();
+    EXPECT_EQ(slots.layouts - before, c.laysOut ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(DrivePanelTest, DriveWithoutMediumBetweenReadableOnesGetsNoLine) {
@@ -162,7 +145,7 @@ TEST_F(DrivePanelTest, LaysOutOnlyWhenTheWholeMegabytesChange) {
   source.Drives()[0].freeBytes = 11774.4 * kMegabyte;
   Refresh();
   EXPECT_EQ(slots.layouts, 2);
-  EXPECT_EQ(panel.OldSign(), u"117740");
+  EXPECT_EQ(panel.OldSign(), u"C\u0000117740"s);
 }
 
 TEST_F(DrivePanelTest, AnotherForceThanLastTimeLaysOut) {
@@ -199,7 +182,7 @@ TEST_F(DrivePanelTest, NoReadableDriveAtTheFirstRefreshLeavesTheWindowAsItWas) {
   EXPECT_EQ(slots.layouts, 0);
   EXPECT_EQ(slots.windowWidth, 2685);
   EXPECT_EQ(slots.windowHeight, 1920);
-  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_FALSE(slot.visible);
+  for (const test::RecordingSlots::Slot& slot : slots.slots) EXPECT_FALSE(slot.visible);
 }
 
 TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
@@ -209,7 +192,7 @@ TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
   source.SetDrives(drives);
   Refresh();
   EXPECT_TRUE(Slot(panel::kSlotCount - 1).visible);
-  for (const RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
+  for (const test::RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
   EXPECT_EQ(slots.windowHeight, 26 * 216 + 67);
 }
 
@@ -245,6 +228,31 @@ TEST_F(DrivePanelTest, DisplayNamesComeFromTheFirstMatchingItem) {
     EXPECT_EQ(Slot(0).caption, n.lines[0]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
     EXPECT_EQ(Slot(1).caption, n.lines[1]) << rt::Utf8(n.drive) << " / " << rt::Utf8(n.name);
   }
+}
+
+// A mount point too long for the screen is shortened in the middle until its
+// line fits; a name given by the user is shown as given, however long.
+TEST_F(DrivePanelTest, ALongMountPointIsShortenedToTheRoomAndANameIsNot) {
+  const rt::Text deep = u"/media/user/" + rt::Text(400, u'x') + u"/" + rt::Text(15, u'y') + u"/Photos";
+  const Drive drive = Readable(deep.c_str(), 12345678901);
+  source.SetDrives({drive, Readable(u"/", 996148)});
+  slots.lineRoom = 6000;  // 60 characters
+  Refresh();
+  const rt::Text& shown = Slot(0).caption;
+  EXPECT_LE(100.0f * static_cast<float>(shown.size()), slots.lineRoom);
+  EXPECT_GT(100.0f * static_cast<float>(shown.size()), slots.lineRoom - 100);  // no shorter than needed
+  EXPECT_TRUE(shown.starts_with(u"/media/user/x")) << rt::Utf8(shown);
+  const rt::Text ending = u"…/Photos" + LetterLine(drive).substr(deep.size());
+  EXPECT_TRUE(shown.ends_with(ending)) << rt::Utf8(shown);
+  EXPECT_EQ(Slot(1).caption, LetterLine(Readable(u"/", 996148)));
+  EXPECT_EQ(slots.windowWidth, 6000 + 190);
+
+  const rt::Text longName(80, u'N');
+  setting.Drive = deep;
+  setting.Name = longName;
+  setting.NameCheck = 1;
+  Refresh(1);
+  EXPECT_EQ(Slot(0).caption, panel::F_GetDiskCaption(deep, longName, 1, drive.freeBytes, drive.totalBytes));
 }
 
 }  // namespace

@@ -13,6 +13,21 @@
 
 namespace {
 
+// Where the two sides convert differently. On Windows the system converts: a
+// surrogate pair the code page lacks is two characters to it, and bytes that do
+// not decode become the code page's own default character ("・" in CP932), a
+// lead byte taking the byte after it along. These are Wine's results, which
+// read Windows' own code page tables.
+#ifdef _WIN32
+constexpr const char* kPairTheCodePageLacks = "x??y";
+const std::u16string kCutLeadByte = u"ab・";
+const std::u16string kLeadByteBeforeBlank = u"・z";
+#else
+constexpr const char* kPairTheCodePageLacks = "x?y";
+const std::u16string kCutLeadByte = u"ab�";
+const std::u16string kLeadByteBeforeBlank = u"� z";
+#endif
+
 // Runs each test in a fixed code page and returns to the system's afterwards.
 class CodePageTest : public ::testing::Test {
  protected:
@@ -48,15 +63,15 @@ TEST_F(CodePageTest, EncodesAndDecodesEachCodePageByItsBytes) {
 TEST_F(CodePageTest, CharacterTheCodePageLacksBecomesQuestionMark) {
   platform::SetAnsiCodePage("CP932");
   EXPECT_EQ(platform::ToAnsi(u"a\u00e9b"), "a?b");
-  EXPECT_EQ(platform::ToAnsi(u"x\U0001F600y"), "x?y");  // a surrogate pair is one character
+  EXPECT_EQ(platform::ToAnsi(u"x\U0001F600y"), kPairTheCodePageLacks);
   EXPECT_EQ(platform::ToAnsi(std::u16string(u"p\xD800q")), "p?q");  // a lone surrogate
   EXPECT_EQ(platform::ToAnsi(std::u16string(u"end\xD800")), "end?");
 }
 
 TEST_F(CodePageTest, BytesThatDoNotDecodeBecomeReplacementCharacter) {
   platform::SetAnsiCodePage("CP932");
-  EXPECT_EQ(platform::FromAnsi("ab\x82"), u"ab\uFFFD");  // lead byte cut off at the end
-  EXPECT_EQ(platform::FromAnsi("\x82\x20z"), u"\uFFFD z");
+  EXPECT_EQ(platform::FromAnsi("ab\x82"), kCutLeadByte);  // lead byte cut off at the end
+  EXPECT_EQ(platform::FromAnsi("\x82\x20z"), kLeadByteBeforeBlank);
   platform::SetAnsiCodePage("UTF-8");
   EXPECT_EQ(platform::FromAnsi("a\xff" "b"), u"a\uFFFDb");
   EXPECT_EQ(platform::FromAnsi("a\xe6\x97"), u"a\uFFFD");  // a cut-off sequence is one piece
@@ -66,6 +81,9 @@ struct Decoding {
   const char* name;
   std::string bytes;
   std::u16string text;
+  // The Windows system decoder gives other counts of U+FFFD for this piece
+  // (Wine: one for the first two bytes of an overlong or surrogate form).
+  bool systemCountsOtherwise = false;
 };
 
 // Well-formed UTF-8 at the edges of each length, and ill-formed pieces, each
@@ -79,10 +97,10 @@ const Decoding kUtf8Cases[] = {
     {"lead before a new lead", "\xe6\xc3\xa9", u"\uFFFD\u00e9"},
     {"cut-off three-byte form", "\xe6\x97" "A", u"\uFFFDA"},
     {"overlong slash", "\xc0\xaf", u"\uFFFD\uFFFD"},
-    {"overlong three bytes", "\xe0\x80\xaf", u"\uFFFD\uFFFD\uFFFD"},
-    {"overlong four bytes", "\xf0\x80\x80\xaf", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    {"surrogate", "\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},
-    {"above U+10FFFF", "\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"overlong three bytes", "\xe0\x80\xaf", u"\uFFFD\uFFFD\uFFFD", true},
+    {"overlong four bytes", "\xf0\x80\x80\xaf", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
+    {"surrogate", "\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD", true},
+    {"above U+10FFFF", "\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
     {"no lead byte", "\xf5\x80\xff", u"\uFFFD\uFFFD\uFFFD"},
     {"lone continuation", "a\x80" "b", u"a\uFFFDb"},
     {"cut off at the end", "a\xf0\x9f\x98", u"a\uFFFD"},
@@ -94,8 +112,14 @@ TEST_F(CodePageTest, Utf8IsValidatedWithOneReplacementPerIllFormedPiece) {
   platform::SetAnsiCodePage("UTF-8");
   for (const Decoding& c : kUtf8Cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(platform::FromAnsi(c.bytes), c.text);
     EXPECT_EQ(rt::FromUtf8(c.bytes), c.text);
+#ifdef _WIN32
+    if (c.systemCountsOtherwise) {
+      EXPECT_EQ(platform::FromAnsi(c.bytes).find_first_not_of(u'\uFFFD'), rt::Text::npos);
+      continue;
+    }
+#endif
+    EXPECT_EQ(platform::FromAnsi(c.bytes), c.text);
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
 #include <sys/mount.h>
 #endif
 
@@ -15,9 +18,11 @@
 
 #include "platform/drives.h"
 #include "platform/drives_mountinfo.h"
+#include "platform/drives_system.h"
 #include "runtime/text.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/skip.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -77,7 +82,24 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
       "42 28 0:56 / /broken rw\n";
   EXPECT_EQ(DriveMountPoints(table), (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto",
                                                                "/mnt/ssh", "/net"}));
-  EXPECT_TRUE(DriveMountPoints("").empty());
+}
+
+// The root is always a drive: an overlay on a live session or in a container, a
+// root the table does not list, or one whose file system is mounted elsewhere too.
+TEST(DriveMountPoints, TheRootIsAlwaysADrive) {
+  const std::string container =
+      "500 450 0:77 / / rw,relatime - overlay overlay rw,lowerdir=/l,upperdir=/u,workdir=/w\n"
+      "501 500 0:80 / /proc rw - proc proc rw\n"
+      "502 500 0:81 / /dev rw - tmpfs tmpfs rw\n"
+      "503 500 8:1 /data /srv/data rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(container), (std::vector<std::string>{"/", "/srv/data"}));
+  EXPECT_EQ(DriveMountPoints("22 1 0:21 / /proc rw - proc proc rw\n"), std::vector<std::string>{"/"});
+  EXPECT_EQ(DriveMountPoints(""), std::vector<std::string>{"/"});
+  // The root's disk bound at another place as well: shown once, as the root.
+  const std::string boundFirst =
+      "27 28 8:1 /srv /srv rw - ext4 /dev/sda1 rw\n"
+      "28 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
+  EXPECT_EQ(DriveMountPoints(boundFirst), std::vector<std::string>{"/"});
 }
 
 #ifndef _WIN32
@@ -155,6 +177,8 @@ std::vector<std::string> FindmntDrives(bool& ran) {
     if (place == placeOf.end() || device == deviceOfDrive.end()) continue;
     if (devices.insert(device->second).second) points.push_back(place->second);
   }
+  // The root is a drive whatever its file system.
+  if (std::find(points.begin(), points.end(), "/") == points.end()) points.push_back("/");
   std::sort(points.begin(), points.end());
   return points;
 }
@@ -187,26 +211,108 @@ TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
 constexpr int kChildPassed = 0;
 constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
 
-bool ListsRoot(platform::DriveSource& source) {
-  const std::vector<platform::Drive>& drives = source.Refresh();
-  return std::any_of(drives.begin(), drives.end(), [](const platform::Drive& drive) { return drive.letter == u"/"; });
+// Lists the drives when the calls report a change (`names` keeps the last list)
+// and tells whether one of them is at `place`.
+bool Lists(platform::DriveCalls& calls, std::vector<platform::DriveName>& names, const std::string& place) {
+  calls.ListDrives(names);
+  return std::any_of(names.begin(), names.end(), [&](const platform::DriveName& name) { return name.path == place; });
 }
 
 int ChangeMountsAndWatch() {
-  const auto source = platform::MakeSystemDriveSource();
-  if (!ListsRoot(*source)) return 1;
-  // A memory file system mounted over "/" hides the disk: the next refresh must see it.
+  char folder[] = "/tmp/sw-drive-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return kChildCannotIsolate;
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  if (!Lists(*calls, names, "/") || Lists(*calls, names, folder)) return 1;
+  if (calls->ListDrives(names)) return 6;  // nothing changed: no new list
+  // A memory file system that names a device as its source counts as a drive:
+  // mounted, the next listing has it; unmounted, the next one no longer does.
+  if (::mount("/dev/sw-test-disk", folder, "tmpfs", 0, "size=1m") != 0) return kChildCannotIsolate;
+  if (!Lists(*calls, names, folder)) return 2;
+  // A memory file system mounted over "/" leaves the root a drive.
   if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
-  if (ListsRoot(*source)) return 2;
-  if (::umount2("/", MNT_DETACH) != 0) return 3;
-  if (!ListsRoot(*source)) return 4;
+  if (!Lists(*calls, names, "/")) return 3;
+  if (::umount2("/", MNT_DETACH) != 0 || ::umount2(folder, MNT_DETACH) != 0) return 4;
+  if (Lists(*calls, names, folder) || !Lists(*calls, names, "/")) return 5;
+  ::rmdir(folder);
   return kChildPassed;
 }
 
-TEST(SystemDriveSource, ReadsTheMountTableAgainWhenTheMountsChange) {
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) {
   const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
   if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
   EXPECT_EQ(status, kChildPassed);
+}
+#else
+// The drive letters whose root the standard library finds, with its figures.
+TEST(SystemDriveSource, ListsThisMachinesDrivesWithTheirFigures) {
+  std::vector<std::string> expected;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(std::string(1, letter) + ":\\", error);
+    if (!error && space.capacity > 0) expected.emplace_back(1, letter);
+  }
+  const auto source = platform::MakeSystemDriveSource();
+  std::vector<std::string> listed;
+  for (const platform::Drive& drive : source->Refresh()) {
+    if (!drive.readable) continue;
+    listed.push_back(rt::Utf8(drive.letter));
+    const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter) + ":\\");
+    EXPECT_EQ(drive.totalBytes, static_cast<double>(space.capacity));
+    EXPECT_NEAR(drive.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
+  }
+  EXPECT_EQ(listed, expected);
+}
+
+// A drive letter given to a folder of the test for as long as it lives.
+class SubstitutedDrive final {
+ public:
+  SubstitutedDrive(const wchar_t* device, const std::filesystem::path& folder)
+      : device_(device), defined_(::DefineDosDeviceW(0, device, folder.c_str()) != 0) {}
+  ~SubstitutedDrive() {
+    if (defined_) ::DefineDosDeviceW(DDD_REMOVE_DEFINITION, device_, nullptr);
+  }
+  SubstitutedDrive(const SubstitutedDrive&) = delete;
+  SubstitutedDrive& operator=(const SubstitutedDrive&) = delete;
+  bool Defined() const { return defined_; }
+
+ private:
+  const wchar_t* device_;
+  bool defined_;
+};
+
+// The listed drive Q:, null when it is not listed.
+const platform::DriveName* DriveQ(const std::vector<platform::DriveName>& names) {
+  const auto found =
+      std::find_if(names.begin(), names.end(), [](const platform::DriveName& name) { return name.letter == u"Q"; });
+  return found == names.end() ? nullptr : &*found;
+}
+
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  ASSERT_TRUE(calls->ListDrives(names));
+  ASSERT_EQ(DriveQ(names), nullptr) << "drive Q: is in use here";
+  EXPECT_FALSE(calls->ListDrives(names));  // nothing changed: no new list
+  {
+    const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+    ASSERT_TRUE(drive.Defined());
+    ASSERT_TRUE(calls->ListDrives(names));
+    ASSERT_NE(DriveQ(names), nullptr);
+  }
+  ASSERT_TRUE(calls->ListDrives(names));
+  EXPECT_EQ(DriveQ(names), nullptr);
+}
+
+TEST(SystemDriveCalls, ReadTheFiguresOfADriveGivenToAFolder) {
+  SW_SKIP_UNDER_WINE(test::wine::kDefinedDriveUnreadable);
+  const auto calls = platform::MakeSystemDriveCalls();
+  const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+  ASSERT_TRUE(drive.Defined());
+  platform::DriveFigures figures;
+  ASSERT_TRUE(calls->ReadFigures({u"Q", "Q:\\"}, figures));
+  EXPECT_GT(figures.totalBytes, 0.0);
+  EXPECT_LE(figures.freeBytes, figures.totalBytes);
 }
 #endif
 

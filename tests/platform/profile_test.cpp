@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/system_code_page.h"
 #include "tests/support/sides.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -33,13 +35,19 @@ std::string Utf16File(std::u16string_view text, bool bigEndian = false) {
   return bytes;
 }
 
+// "値" in the code page the profile functions read: the Windows side reads the
+// system's (CP932 under the tests' Wine), the POSIX side the user's locale's.
+std::string Atai() { return platform::ToAnsi(u"\u5024"); }
+
 constexpr test::Sides kUtf8Mark{.windowsDiffers = "Windows 10 takes a UTF-8 mark for bytes of the first line; "
-                                                  "the POSIX side skips it",
-                                .wineDiffers = "Wine decodes a file with a UTF-8 mark as UTF-8"};
-constexpr test::Sides kWholeRewrite{.wineDiffers = "Wine rewrites the whole file on every write"};
-constexpr test::Sides kWholeEntries{.windowsDiffers = "Windows places the part of the next entry that fits; "
-                                                      "the POSIX side places whole entries only"};
-constexpr test::Sides kClamped{.windowsDiffers = "Windows wraps a number beyond 32 bits around"};
+                                                  "the POSIX side skips it"};
+// Windows' own rows for a file with a UTF-8 mark, which Wine decodes as UTF-8.
+constexpr test::Sides kUtf8MarkOnWindows{.wineDiffers = test::wine::kUtf8MarkDecoded};
+constexpr test::Sides kWholeRewrite{.wineDiffers = test::wine::kRewritesWholeFile};
+constexpr test::Sides kEmptyKey{.windowsDiffers = "Windows reads a line \"=v\" as the key \"\"; the POSIX side "
+                                                  "has no key without a name, as it writes none"};
+constexpr test::Sides kClamped{.windowsDiffers = "Windows wraps a number beyond 32 bits around; "
+                                                 "the POSIX side clamps it"};
 
 // An INI file in a fresh folder, read and written through the profile functions.
 class ProfileTest : public ::testing::Test {
@@ -88,7 +96,7 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
     const char* name;
     std::string file;
     const char* section;
-    const char* key;
+    std::string key;
     std::string expected;
     test::Sides sides{};
   } cases[] = {
@@ -96,10 +104,11 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"cr only", "[S]\rk=v\rx=y\r", "S", "x", "y"},
       {"cr only, no line end at end", "[S]\rk=v", "S", "k", "v"},
       {"cr after the last lf", "[T]\nk=1\n[S]\rk=v", "S", "k", "v"},
-      {"utf-16 le", Utf16File(u"[S]\r\nk= \u5024 \r\n"), "S", "k", "\xE5\x80\xA4"},
+      {"utf-16 le", Utf16File(u"[S]\r\nk= \u5024 \r\n"), "S", "k", Atai()},
       {"utf-16 le, cr only", Utf16File(u"[S]\rk=v"), "S", "k", "v"},
       {"utf-16 be", Utf16File(u"[S]\nk=v\n", true), "S", "k", "v"},
-      {"utf-16 unit holding byte 0a", Utf16File(u"[S]\r\n\u010A=v\r\n"), "S", "\xC4\x8A", "v"},
+      // "上" is U+4E0A: its first byte in the file is a line feed's.
+      {"utf-16 unit holding byte 0a", Utf16File(u"[S]\r\n\u4E0A=v\r\n"), "S", platform::ToAnsi(u"\u4E0A"), "v"},
       {"lf", "[S]\nk=v\nx=y\n", "S", "x", "y"},
       {"no newline at end", "[S]\r\nk=v", "S", "k", "v"},
       {"blanks around everything", "  [ S ]  \r\n\t k \t=  v  w \t\r\n", "S", "k", "v  w"},
@@ -112,7 +121,10 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"equals sign in value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
       {"empty value", "[S]\r\nk=\r\n", "S", "k", ""},
       {"key without equals sign", "[S]\r\nk\r\n", "S", "k", "<default>"},
-      {"empty key", "[S]\r\n=v\r\n", "S", "", "<default>"},
+      {"empty key", "[S]\r\n=v\r\n", "S", "", "<default>", kEmptyKey},
+#ifdef _WIN32
+      {"empty key", "[S]\r\n=v\r\n", "S", "", "v"},
+#endif
       {"first duplicate key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
       {"first duplicate section wins", "[S]\r\na=1\r\n[T]\r\n[s]\r\na=2\r\nb=3\r\n", "S", "a", "1"},
       {"later duplicate section unread", "[S]\r\na=1\r\n[s]\r\nb=3\r\n", "S", "b", "<default>"},
@@ -120,12 +132,20 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"key before any section", "k=v\r\n[S]\r\n", "S", "k", "<default>"},
       {"key of another section", "[S]\r\n[T]\r\nk=v\r\n", "S", "k", "<default>"},
       {"missing section", "[T]\r\nk=v\r\n", "S", "k", "<default>"},
+#ifdef _WIN32
+      // Windows takes a header without "]" for no header.
+      {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "<default>"},
+#else
       {"header without bracket", "[S\r\nk=v\r\n", "S", "k", "v"},
+#endif
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v", kUtf8Mark},
+#ifdef _WIN32
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>", kUtf8MarkOnWindows},
+#endif
       {"empty file", "", "S", "k", "<default>"},
   };
   for (const auto& c : cases) {
-    if (test::SkipReason(c.sides)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE(c.name);
     WriteFile(c.file);
     EXPECT_EQ(Get(c.section, c.key), c.expected);
@@ -140,6 +160,7 @@ TEST_F(ProfileTest, MissingFileAndTrailingBlanksOfDefault) {
 }
 
 TEST_F(ProfileTest, DoubleByteLettersDoNotMatchByTheirSecondByte) {
+  if (!test::ProfileReadsCodePage("CP932")) GTEST_SKIP() << "the system's code page is not CP932";
   platform::SetAnsiCodePage("CP932");
   // "ア" is 83 41; 83 61 is another character whose second byte is "a".
   WriteFile("[\x83\x41]\r\n\x83\x41=1\r\n[S]\r\n\x83\x61=2\r\n");
@@ -169,23 +190,30 @@ TEST_F(ProfileTest, DoubleByteCharacterWithBracketByteIsAName) {
 }
 
 TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
+  constexpr test::Sides kUpperHex{.windowsDiffers = "Windows reads \"0x\" in lower case only"};
+  constexpr test::Sides kFirstCharacters{.windowsDiffers = "Windows reads the number from the value's first "
+                                                           "29 characters only; the POSIX side reads it all"};
   const struct {
     const char* value;
     std::int32_t expected;
     test::Sides sides{};
   } cases[] = {
       {"-1", -1},  {"+7", 7},      {"12px", 12},  {"abc", 0},     {"- 5", 0},       {"'-5'", -5},  {"0", 0},
-      {"0x1F", 31}, {"0X1f", 31}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
+      {"0x1F", 31}, {"0X1f", 31, kUpperHex}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
       {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"99999999999", INT32_MAX, kClamped},
       {"-99999999999", INT32_MIN, kClamped}, {"0xFFFFFFFFFF", INT32_MAX, kClamped}, {"", 42},     {"  ", 42},
       // More digits than a 64-bit count holds: 2^64 + 41 must not wrap to 41.
       {"18446744073709551657", INT32_MAX, kClamped},
       {"-98765432109876543210", INT32_MIN, kClamped},
       {"123456789012345678901234567890", INT32_MAX, kClamped},
-      {"0000000000000000000000000000042", 42},
+      {"0000000000000000000000000000042", 42, kFirstCharacters},
+#ifdef _WIN32
+      {"0X1f", 0}, {"99999999999", 1215752191}, {"-99999999999", -1215752191}, {"0xFFFFFFFFFF", -1},
+      {"18446744073709551657", 41}, {"-98765432109876543210", 450461974},
+#endif
   };
   for (const auto& c : cases) {
-    if (test::SkipReason(c.sides)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE(c.value);
     WriteFile(std::string("[S]\r\nk=") + c.value + "\r\n");
     EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", 42, Path()), c.expected);
@@ -198,13 +226,22 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
     const char* codePage;
     std::string unit;
     std::size_t expected;
+    test::Sides sides{};
   } cases[] = {
       {"UTF-8", "a", 32766},
+#ifdef _WIN32
+      // Windows cuts at the buffer's size less one, inside a character too.
+      {"CP932", "\x93\xfa", 32766, {.wineDiffers = test::wine::kCutValueByteUnwritten}},
+      {"UTF-8", "\xe6\x97\xa5", 32766},
+#else
       {"CP932", "\x93\xfa", 32765},        // "日": two bytes, the cut would split the 16383rd
       {"UTF-8", "\xe6\x97\xa5", 32764},  // "日": three bytes
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codePage);
+    if (c.unit.size() > 1 && !test::ProfileReadsCodePage(c.codePage)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     platform::SetAnsiCodePage(c.codePage);
     std::string value = "a";
     while (value.size() < 40000) value += c.unit;
@@ -216,7 +253,7 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
 }
 
 TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
-  if (const char* why = test::SkipReason(kWholeRewrite)) GTEST_SKIP() << why;
+  SW_SKIP_UNDER_WINE(test::wine::kRewritesWholeFile);
   const std::string head = "; settings\n\n[Other]\r\nTop = 5\r\n\r\n[Spacewarden]\n  Top = 1 ; old\n";
   const std::string tail = "; colours\nFore=0\n\n[Last]\nX=1";
   WriteFile(head + tail);
@@ -233,7 +270,7 @@ TEST_F(ProfileTest, WriteOfOneKeyKeepsEveryOtherByte) {
 // Writes keep the file's encoding and line end; a new file is code-page text
 // with CR LF. Each row sets a key, adds a key and adds a section.
 TEST_F(ProfileTest, WritesKeepTheFilesEncodingAndLineEnd) {
-  const std::string value = "\xE5\x80\xA4";  // "値" in the code page (UTF-8)
+  const std::string value = Atai();
   const struct {
     const char* name;
     std::optional<std::string> before;
@@ -253,7 +290,7 @@ TEST_F(ProfileTest, WritesKeepTheFilesEncodingAndLineEnd) {
        kUtf8Mark},
   };
   for (const auto& c : cases) {
-    if (test::SkipReason(c.sides)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE(c.name);
     fs::remove(Path());
     if (c.before) WriteFile(*c.before);
@@ -267,6 +304,7 @@ TEST_F(ProfileTest, WritesKeepTheFilesEncodingAndLineEnd) {
 }
 
 TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
+  SW_SKIP_UNDER_WINE(test::wine::kRewritesWholeFile);
   WriteFile("[Spacewarden]\r\n\r\n[Next]\r\n");
   ASSERT_TRUE(Set("Spacewarden", "Top", ""));
   EXPECT_EQ(ReadFile(), "[Spacewarden]\r\nTop=\r\n\r\n[Next]\r\n");
@@ -278,9 +316,17 @@ TEST_F(ProfileTest, WriteToEmptySectionAndUnchangedWrite) {
 
 TEST_F(ProfileTest, RemovingKeysAndSections) {
   WriteFile("[S]\r\nk=1\r\n;c\r\nK = 2\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+#ifdef _WIN32
+  // Windows removes the first line of the key, and the first section of the name.
+  ASSERT_TRUE(Set("S", "k", std::nullopt));
+  EXPECT_EQ(ReadFile(), "[S]\r\n;c\r\nK=2\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
+  ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));
+  ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));
+#else
   ASSERT_TRUE(Set("S", "k", std::nullopt));  // every line of the key in the section
   EXPECT_EQ(ReadFile(), "[S]\r\n;c\r\nx=3\r\n[T]\r\nk=4\r\n[s]\r\ny=5\r\n");
   ASSERT_TRUE(Set("S", std::nullopt, std::nullopt));  // every section of the name
+#endif
   EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
   ASSERT_TRUE(Set("S", std::nullopt, "ignored"));  // no key: the value does not matter
   ASSERT_TRUE(Set("T", "missing", std::nullopt));
@@ -293,10 +339,9 @@ TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
   EXPECT_FALSE(fs::exists(Path()));
 }
 
+#ifndef _WIN32
+// Windows writes these texts as they are, to be read back as other lines.
 TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
-  if (const char* why = test::SkipReason({.windowsDiffers = "Windows writes these texts as they are"})) {
-    GTEST_SKIP() << why;
-  }
   WriteFile("[S]\r\nk=v\r\n=old\r\n");
   const struct {
     std::string section;
@@ -315,6 +360,7 @@ TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
   EXPECT_EQ(ReadFile(), "[S]\r\nk=v\r\n=old\r\n");
 }
 
+// Permission bits and symbolic links are POSIX's.
 TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   WriteFile("[S]\r\nk=v\r\n");
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -326,7 +372,10 @@ TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+#endif
+
 TEST_F(ProfileTest, ReadOnlyFileIsNotReplaced) {
+  SW_SKIP_UNDER_WINE(test::wine::kReadOnlyWrittenAsRoot);
   WriteFile("[S]\r\nk=v\r\n");
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_FALSE(Set("S", "k", "w"));
@@ -383,13 +432,22 @@ TEST_F(ProfileTest, SectionListingGivesTheEntriesOfTheFirstSection) {
 TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
   WriteFile("k=0\r\n[B]\r\n[a]\r\n[]\r\n[ b ]\r\n[A]\r\n[C]\r\n");
   std::string buffer(100, 'x');
+#ifdef _WIN32
+  // Windows lists every header with a name, duplicates too.
+  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 10u);
+  EXPECT_EQ(Joined(buffer), "B|a|b|A|C");
+#else
   EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 6u);
   EXPECT_EQ(Joined(buffer), "B|a|C");
+#endif
 }
 
-// A list cut to the buffer gives buffer.size() - 2; the POSIX side places the
-// whole entries that fit and NULs up to there, so no byte counted is unwritten.
+// A list cut to the buffer gives buffer.size() - 2 on both sides; the POSIX side
+// places the whole entries that fit and NULs up to there, so no byte counted is
+// unwritten, where Windows places what fits of the next entry too.
 TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
+  constexpr test::Sides kWholeEntries{.windowsDiffers = "Windows places the part of the next entry that fits; "
+                                                        "the POSIX side places whole entries only"};
   WriteFile("[Section]\r\nAa=1\r\nBb=22\r\n");
   const struct {
     bool names;
@@ -398,15 +456,22 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
     std::string placed;
     test::Sides sides{};
   } cases[] = {
-      {false, 12, 11, std::string("Aa=1\0Bb=22\0\0", 12)},  // everything just fits
+      // Everything just fits.
+      {false, 12, 11, std::string("Aa=1\0Bb=22\0\0", 12), {.wineDiffers = test::wine::kFullListCut}},
       {false, 11, 9, std::string("Aa=1\0\0\0\0\0\0\0", 11), kWholeEntries},
       {false, 6, 4, std::string("Aa=1\0\0", 6), kWholeEntries},
       {false, 5, 3, std::string(5, '\0'), kWholeEntries},  // no entry fits
       {false, 1, 0, std::string(1, '\0')},
       {true, 6, 4, std::string(6, '\0'), kWholeEntries},
+#ifdef _WIN32
+      {false, 11, 9, std::string("Aa=1\0Bb=2\0\0", 11)},
+      {false, 6, 4, std::string("Aa=1\0\0", 6)},
+      {false, 5, 3, std::string("Aa=\0\0", 5)},
+      {true, 6, 4, std::string("Sect\0\0", 6), {.wineDiffers = test::wine::kCutNamesOneNul}},
+#endif
   };
   for (const auto& c : cases) {
-    if (test::SkipReason(c.sides)) continue;
+    if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE((c.names ? "names " : "section ") + std::to_string(c.size));
     std::string buffer(c.size, 'x');
     const std::size_t result = c.names ? platform::GetPrivateProfileSectionNamesA(buffer, Path())

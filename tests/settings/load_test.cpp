@@ -4,7 +4,10 @@
 #include <string>
 
 #include "ini/cIniFile.h"
+#include "platform/filesystem.h"
+#ifndef _WIN32
 #include "platform/codepage_posix.h"
+#endif
 #include "settings/settings_store.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/temp_dir.h"
@@ -36,7 +39,8 @@ class Startup : public ::testing::Test {
 TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), "[Spacewarden]\r\n");
-  EXPECT_EQ(gSetting.IniPath, ProgramFolder() + u"/alice/Volumewarden.ini");
+  const rt::Text separator(1, platform::kPathSeparator);
+  EXPECT_EQ(gSetting.IniPath, ProgramFolder() + separator + u"alice" + separator + u"Volumewarden.ini");
   EXPECT_EQ(settings.clsIni().FileName(), gSetting.IniPath);
   EXPECT_EQ(settings.clsIni().Section(), u"Spacewarden");
   EXPECT_TRUE(gSetting.Top.empty() && gSetting.Font.empty() && gSetting.Drive.empty());
@@ -45,6 +49,8 @@ TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
+#ifndef _WIN32
+// Windows names are UTF-16, so every folder name decodes.
 TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
   // "caf\xe9" is Latin-1, not UTF-8: the folder's text carries the byte as it is.
   std::filesystem::create_directory(program.Path() / "caf\xe9");
@@ -60,6 +66,8 @@ TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
   EXPECT_EQ(program.Read("caf\xe9/alice/Volumewarden.ini"), "[Spacewarden]\r\nSize=12\r\nFront=1\r\n");
   EXPECT_TRUE(messages.Messages().empty());
 }
+
+#endif
 
 TEST_F(Startup, ExistingFolderWithoutFileGetsOnlyTheFile) {
   std::filesystem::create_directory(program.Path() / "alice");

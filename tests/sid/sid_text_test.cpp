@@ -15,6 +15,14 @@ using Cells = std::vector<std::uint32_t>;
 constexpr std::uint32_t Head(std::uint32_t count) { return 1 | count << 8; }
 constexpr std::uint32_t kAuthority5 = 0x05000000;
 
+// Windows accepts identifiers of up to 15 sub-authorities (only building one is
+// limited to 8); the POSIX side accepts what it can build.
+#ifdef _WIN32
+const std::u16string kNineSubAuthorities = u"S-1-5-1-2-3-4-5-6-7-8-9";
+#else
+const std::u16string kNineSubAuthorities = u"";
+#endif
+
 struct TextCase {
   const char* name;
   Cells cells;
@@ -32,7 +40,9 @@ TEST(SidToText, WritesRevisionAuthorityAndEveryCellFromTwoOn) {
       {"longer than the identifier", {Head(1), kAuthority5, 18, 0, 4294967295u}, u"S-1-5-18-0-4294967295"},
       {"authority of 2^32 or more", {Head(1) | 0x01000000, 0, 18}, u"S-1-0x000100000000-18"},
       {"revision other than 1", {2 | 1 << 8, kAuthority5, 18}, u""},
-      {"nine sub-authorities", {1 | 9 << 8, kAuthority5, 1, 2, 3, 4, 5, 6, 7, 8, 9}, u""},
+      {"nine sub-authorities", {1 | 9 << 8, kAuthority5, 1, 2, 3, 4, 5, 6, 7, 8, 9}, kNineSubAuthorities},
+      {"sixteen sub-authorities", {1 | 16 << 8, kAuthority5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+       u""},
       {"fewer cells than the count says", {Head(2), kAuthority5, 32}, u""},
       {"one cell", {Head(0)}, u""},
   };

@@ -4,15 +4,17 @@
 
 namespace {
 
-// A 1000 x 800 twips window on a 19200 x 10800 twips screen (1280 x 720 pixels
-// at 15 twips per pixel), pressed at (100, 100) on the control.
-constexpr drag::Point kScreen{19200, 10800};
+// A 1000 x 800 twips window on a 19200 x 10800 twips primary screen (1280 x 720
+// pixels at 15 twips per pixel), pressed at (100, 100) on the control.
+constexpr drag::Rect kScreen{0, 0, 19200, 10800};
+// A second screen right of the primary, 200 pixels lower and 1024 x 768 pixels.
+constexpr drag::Rect kSecond{19200, 3000, 15360, 11520};
 constexpr drag::Point kDown{100, 100};
 
 struct DragCase {
   const char* name;
-  drag::WindowRect window;
-  drag::Point screen;
+  drag::Rect window;
+  drag::Rect screen;
   drag::Point move;  // where the pointer is now, on the pressed control
   int buttons;
   drag::Position expected;
@@ -56,14 +58,23 @@ INSTANTIATE_TEST_SUITE_P(Drag, MoveFormTest, testing::Values(
     // Sums are rounded to single before they are compared: 1 + 2^24 is 16777217 in
     // double but 16777216 in single, which is not past a screen 2^24 twips wide,
     // so step 3 stays quiet and step 5 keeps the window at 1.
-    DragCase{"SumsRoundedToSingle", {1, 0, 16777216, 800}, {16777216, 10800}, kDown, 1, {1, 0}}),
+    DragCase{"SumsRoundedToSingle", {1, 0, 16777216, 800}, {0, 0, 16777216, 10800}, kDown, 1, {1, 0}},
+    // On a second screen its own edges hold the window.
+    DragCase{"SecondScreenFollowsThePointer", {20000, 4000, 1000, 800}, kSecond, {130, 60}, 1, {20030, 3960}},
+    DragCase{"SecondScreenPastItsLeftEdge", {19210, 4000, 1000, 800}, kSecond, {70, 100}, 1, {19200, 4000}},
+    DragCase{"SecondScreenPastItsTopEdge", {20000, 3010, 1000, 800}, kSecond, {100, 50}, 1, {20000, 3000}},
+    DragCase{"SecondScreenPastItsBottomRight", {33000, 13500, 1000, 800}, kSecond, {900, 900}, 1, {33560, 13720}},
+    // Dragged across from the primary: once the pointer is on the second screen,
+    // the window that stood flush with the primary's right edge lands on it
+    // (step 1 puts it on the left edge, step 5 then applies the move).
+    DragCase{"AcrossOntoTheSecondScreen", {18200, 4000, 1000, 800}, kSecond, {1015, 100}, 1, {20115, 4000}}),
     [](const testing::TestParamInfo<DragCase>& row) { return std::string(row.param.name); });
 // clang-format on
 
 // The window stays clamped while the pointer goes further past the edge, and moves
 // again once the pointer is back at the press point.
 TEST(MoveForm, HeldAtTheEdgeUntilThePointerComesBack) {
-  drag::WindowRect w{10, 600, 1000, 800};
+  drag::Rect w{10, 600, 1000, 800};
   for (const float x : {70.0f, 40.0f, 90.0f}) {
     const drag::Position p = drag::MoveForm(w, kScreen, kDown, {x, 100}, 1);
     w.left = p.left;

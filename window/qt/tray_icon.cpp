@@ -26,13 +26,7 @@ std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
-TrayIcon::TrayIcon(QObject* parent) : TrayIcon(Patience{}, parent) {}
-
-TrayIcon::TrayIcon(Patience patience, QObject* parent) : QObject(parent), patience_(patience) {
-  retry_.setSingleShot(true);
-  retry_.setInterval(patience_.interval);
-  connect(&retry_, &QTimer::timeout, this, &TrayIcon::ShowWhenTrayIsUp);
-}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
 
 void TrayIcon::Register() {
   if (icon_) return;
@@ -41,29 +35,19 @@ void TrayIcon::Register() {
   // Queued: the handlers may open the modal menu or even close the program, which
   // must not happen inside the tray's own mouse handling.
   connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated, Qt::QueuedConnection);
-  attemptsLeft_ = patience_.attempts;
-  ShowWhenTrayIsUp();
+  // Qt follows the owner of the desktop's tray selection itself and docks a
+  // shown icon whenever a tray takes it, so nothing here looks for one.
+  icon_->show();
 }
 
 void TrayIcon::Remove() {
-  retry_.stop();
   if (!icon_) return;
   icon_->hide();
   delete icon_;
   icon_ = nullptr;
 }
 
-bool TrayIcon::IsShown() const { return icon_ && icon_->isVisible(); }
-
-void TrayIcon::ShowWhenTrayIsUp() {
-  if (!icon_) return;
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    retry_.stop();
-    icon_->show();
-  } else if (attemptsLeft_-- > 0) {
-    retry_.start();
-  }
-}
+bool TrayIcon::IsRegistered() const { return icon_ && icon_->isVisible(); }
 
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
   if (!icon_) return;  // an activation still queued when the icon was removed

@@ -113,4 +113,14 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   }
 }
 
+// The panel has no task button to bring it back from minimised; a window
+// manager that minimises it anyway (with a dialog over it) sees it return.
+TEST_F(MainWindow, AMinimisedPanelComesStraightBack) {
+  frmMain& form = Load();
+  form.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.isMinimized());
+  EXPECT_TRUE(form.isVisible());
+}
+
 }  // namespace

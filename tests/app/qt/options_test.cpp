@@ -5,12 +5,18 @@
 #include <optional>
 #include <vector>
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "dialogs/qt/choosers.h"
+#include "dialogs/qt/context_menu.h"
+#include "dialogs/qt/frmVer.h"
 #include "tests/support/qt/loaded_program.h"
+#include "tests/support/qt/look_at_modal.h"
 #include "tests/support/qt/print_font_choice.h"
 #include "window/qt/look.h"
 
@@ -169,6 +175,25 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
     EXPECT_EQ(BackColor(*Windows().ShowOptions().lblColor[0]), 0x0000FFu);
     TearDown();
   }
+}
+
+// With the panel on top of every window, the About box, the options dialog
+// and the choosers it opens are stacked over the panel.
+TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
+  frmMain& form = Load();
+  frmVer& about = Menu().Instance();
+  about.Menu->menVer->trigger();
+  EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
+  frmOption& options = Windows().ShowOptions();
+  EXPECT_EQ(options.windowHandle()->transientParent(), form.windowHandle());
+  test::LookAtModal<QColorDialog>([&] { dialogs::PlatformColourDialog(&options, Qt::red); },
+                                  [&](QColorDialog& chooser) {
+                                    EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
+                                  });
+  test::LookAtModal<QFontDialog>([&] { dialogs::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
+                                 [&](QFontDialog& chooser) {
+                                   EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
+                                 });
 }
 
 }  // namespace

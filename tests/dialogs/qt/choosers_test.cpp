@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QTimer>
 
 #include "dialogs/qt/choosers.h"
@@ -26,10 +27,14 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
     std::optional<FontChoice> expected;
   };
   const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), true, false, 10.5};
-  const QFont picked(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+  // A family other than the one that draws the starting name, which the dialog opens on.
+  const QString other = QFontInfo(QFont(start.name)).family() == QStringLiteral("DejaVu Serif")
+                            ? QStringLiteral("DejaVu Sans")
+                            : QStringLiteral("DejaVu Serif");
+  const QFont picked(other, 14, QFont::Bold);
   const std::vector<Case> cases{
       {"unchanged", std::nullopt, true, start},
-      {"picked", picked, true, FontChoice{QStringLiteral("DejaVu Sans"), true, false, 14}},
+      {"picked", picked, true, FontChoice{other, true, false, 14}},
       {"cancelled", std::nullopt, false, std::nullopt},
   };
   for (const Case& answer : cases) {

@@ -15,6 +15,7 @@
 #include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/menu_window.h"
 #include "platform/qt/shell.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -84,8 +85,11 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
   EXPECT_EQ(about.lblAdo->cursor().shape(), Qt::PointingHandCursor);
 
   std::vector<std::pair<QWidget*, QString>> opened;
-  const auto previous = platform::SetShellOpenHandler(
-      [&](QWidget* owner, const QString& target) { opened.emplace_back(owner, target); });
+  const auto previous = platform::SetShellOpenHandler([&](QWidget* owner, const QString& target) {
+    opened.emplace_back(owner, target);
+    return true;
+  });
+  test::MessageCapture messages;
   about.lblAdo->setText(QStringLiteral("https://example.test/a b?x=1&y=2"));
   QTest::mouseClick(about.lblAdo, Qt::RightButton);
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
@@ -95,6 +99,37 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
   EXPECT_EQ(opened[0].first, &about);
   EXPECT_EQ(opened[0].second, QStringLiteral("https://example.test/a b?x=1&y=2"));
   EXPECT_TRUE(about.isVisible());
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+// Nothing on the desktop opens addresses: the box says so, with the address.
+TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
+  frmVer& about = menus.Instance();
+  about.ShowAbout();
+  const auto previous = platform::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
+  test::MessageCapture messages;
+  QTest::mouseClick(about.lblAdo, Qt::LeftButton);
+  platform::SetShellOpenHandler(previous);
+
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const rt::Text address = about.lblAdo->text().toStdU16String();
+  EXPECT_EQ(messages.Messages()[0].text, u"ホームページを開けませんでした。\n" + address);
+  EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::None);
+  EXPECT_TRUE(about.isVisible());
+}
+
+// The box has no task button: one the window manager minimised comes back
+// whole when About is chosen again.
+TEST_F(FrmVerTest, AMinimisedAboutBoxOpenedAgainIsShownAndNotMinimised) {
+  frmVer& about = menus.Instance();
+  EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+  about.ShowAbout();
+  about.showMinimized();
+  ASSERT_TRUE(about.isMinimized());
+  about.Menu->menVer->trigger();
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_FALSE(about.isMinimized());
 }
 
 TEST_F(FrmVerTest, TitleBarCloseDestroysTheWindowAndTheNextUseCreatesItAfresh) {

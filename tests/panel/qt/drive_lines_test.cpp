@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 
 #include <memory>
 #include <vector>
@@ -158,6 +160,19 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
       EXPECT_EQ(line.grab().toImage(), label.grab().toImage());
     }
   }
+}
+
+// A 430-character mount point: its line is shortened in the middle with "…"
+// so that the window is no wider than the screen.
+TEST_F(DriveLines, ALongMountPointKeepsTheWindowNoWiderThanItsScreen) {
+  const rt::Text deep = u"/media/user/" + rt::Text(430, u'd') + u"/Photos";
+  Load({Readable(deep.c_str(), 12345678901)});
+  const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+  EXPECT_LE(window->width(), screenWidth);
+  EXPECT_GT(window->width(), screenWidth - 30);  // shortened no more than needed
+  EXPECT_TRUE(Line(0).text().startsWith(QStringLiteral("/media/user/ddd")));
+  EXPECT_TRUE(Line(0).text().contains(QString::fromUtf8("d…/Photosドライブ容量：")));
+  ExpectLaidOut(1);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The system's drives read off the window thread. From the first refresh on, a
+// reader thread asks every drive for its figures once a second and keeps the
+// latest in a ledger; a refresh takes them from there without a system call and
+// without waiting, except the first, which waits for the first round so that the
+// first layout shows every drive that answers within the deadline. A drive stuck in its call counts as
+// unreadable from the deadline on; its reader is left to it and a fresh one reads
+// the others. The threads are never joined, so closing never waits for a drive.
+
+#include <memory>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/drives_ledger.h"
+#include "platform/drives_system.h"
+
+namespace platform {
+
+class DriveReader final : public DriveSource {
+ public:
+  DriveReader(std::shared_ptr<DriveCalls> calls, std::shared_ptr<const ReaderClock> clock);
+  ~DriveReader() override;
+  DriveReader(const DriveReader&) = delete;
+  DriveReader& operator=(const DriveReader&) = delete;
+
+  const std::vector<Drive>& Refresh() override;
+
+ private:
+  bool StartReader();
+
+  std::shared_ptr<DriveCalls> calls_;
+  std::shared_ptr<DriveLedger> ledger_;
+  std::vector<Drive> latest_;
+  bool running_ = false;  // a reader is in charge (false only when no thread could start)
+  bool firstRefresh_ = true;
+};
+
+}  // namespace platform

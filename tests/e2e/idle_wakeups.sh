@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The idle widget wakes once a second for its refresh and its drive reader once
+# for its round, and no more, with and without a notification area: nothing
+# looks for a tray while it runs. The
+# counting is the wake-up benchmark's; a few extra wake-ups from a busy machine
+# are allowed for.
+set -euo pipefail
+benchmark=$(dirname "$0")/../../benchmarks/idle_wakeups.sh
+
+# check_rates WHAT OUTPUT: the main thread and the drive reader at most 1.4
+# wake-ups a second, every other thread at most 0.4 (polling for a tray made
+# 2.15 and 1.30).
+check_rates() {
+  echo "$1:"
+  echo "$2"
+  echo "$2" | awk 'NR > 1 {
+      limit = ($2 == "spacewarden" || $2 == "drive_reader") ? 1.4 : 0.4
+      if ($3 > limit) { print "FAIL: thread " $2 " woke " $3 " times a second" > "/dev/stderr"; bad = 1 }
+    } END { exit bad }'
+}
+
+check_rates "without a tray" "$(bash "$benchmark" "$1" 10)"
+check_rates "with a tray" "$(bash "$benchmark" --tray "$1" 10)"
+echo "idle wake-ups: passed"

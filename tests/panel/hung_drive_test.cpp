@@ -1,0 +1,218 @@
+// The drive panel over the drive reader, with drives whose figure calls the test
+// holds: a held call hangs, as statvfs on a dead share does, until the test lets
+// it go. Time moves only when the test moves it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panel/capacity_text.h"
+#include "panel/drive_panel.h"
+#include "platform/drives_ledger.h"
+#include "platform/drives_reader.h"
+#include "platform/drives_system.h"
+#include "tests/panel/recording_slots.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous bound for what happens at once on the readers' threads; reached only
+// when the behaviour under test is broken.
+constexpr auto kPatience = 10s;
+
+class ManualClock final : public platform::ReaderClock {
+ public:
+  TimePoint Now() const override { return TimePoint(std::chrono::nanoseconds(now_.load())); }
+  // Time moves only by Advance, which notifies nobody: look again soon.
+  void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, TimePoint) const override {
+    wake.wait_for(lock, 1ms);
+  }
+  void Advance(std::chrono::nanoseconds by) { now_ += by.count(); }
+
+ private:
+  std::atomic<std::int64_t> now_{1'000'000'000};
+};
+
+struct HeldDrive {
+  double freeBytes = 0;
+  std::chrono::milliseconds takes{0};  // clock time one call takes
+  bool held = false;
+  int calls = 0;  // calls begun
+};
+
+// Drives listed once, in path order, each answering with its free bytes.
+class HeldDriveCalls final : public platform::DriveCalls {
+ public:
+  HeldDriveCalls(std::shared_ptr<ManualClock> clock, std::map<std::string, HeldDrive> drives)
+      : clock_(std::move(clock)), drives_(std::move(drives)) {}
+
+  bool ListDrives(std::vector<platform::DriveName>& names) override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (listed_) return false;
+    listed_ = true;
+    for (const auto& [path, drive] : drives_) names.push_back({rt::FromUtf8(path), path});
+    return true;
+  }
+
+  bool ReadFigures(const platform::DriveName& name, platform::DriveFigures& figures) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    HeldDrive& drive = drives_.at(name.path);
+    ++drive.calls;
+    changed_.notify_all();
+    clock_->Advance(drive.takes);
+    changed_.wait(lock, [&] { return !drive.held; });
+    figures = {drive.freeBytes, kTotalBytes};
+    return true;
+  }
+
+  void Hold(const std::string& path) { Change([&] { drives_.at(path).held = true; }); }
+  void LetGo(const std::string& path) { Change([&] { drives_.at(path).held = false; }); }
+  void LetAllGo() {
+    Change([&] {
+      for (auto& [path, drive] : drives_) drive.held = false;
+    });
+  }
+  void SetFree(const std::string& path, double bytes) { Change([&] { drives_.at(path).freeBytes = bytes; }); }
+
+  int Calls(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return drives_.at(path).calls;
+  }
+  // Waits until `path` has been asked `count` times in all.
+  bool WaitForCalls(const std::string& path, int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return drives_.at(path).calls >= count; });
+  }
+
+  static constexpr double kTotalBytes = 1e12;
+
+ private:
+  template <typename F>
+  void Change(F change) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    change();
+    changed_.notify_all();
+  }
+
+  const std::shared_ptr<ManualClock> clock_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, HeldDrive> drives_;
+  bool listed_ = false;
+};
+
+constexpr double kGigabyte = 1024.0 * 1024 * 1024;
+
+rt::Text Line(const char* path, double gigabytes) {
+  return panel::F_GetDiskCaption(rt::FromUtf8(path), u"", 0, gigabytes * kGigabyte, HeldDriveCalls::kTotalBytes);
+}
+
+using Lines = std::vector<rt::Text>;
+
+// Drives /a, /b, /c and /z. /z is asked last in every round and never changes, so
+// its n-th call shows that everything before it in that round has been read.
+class HungDriveTest : public ::testing::Test {
+ protected:
+  void TearDown() override { calls->LetAllGo(); }
+
+  // The load sequence's first refresh.
+  void Load() {
+    reader.emplace(calls, clock);
+    panel.emplace(panel::NameSettings{drive, name, nameCheck}, *reader, slots);
+    Refresh();
+  }
+  void Refresh() {
+    const std::int16_t force = 0;
+    panel->S_SetDisk(force);
+  }
+  // Whether a step run on a thread of its own comes back while a held call still
+  // hangs; if not, every call is let go so that the step can end.
+  bool Returns(std::future<void>& run) {
+    if (run.wait_for(kPatience) == std::future_status::ready) return true;
+    calls->LetAllGo();
+    return false;
+  }
+  bool TickReturns() {
+    auto tick = std::async(std::launch::async, [this] { Refresh(); });
+    return Returns(tick);
+  }
+
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+  std::shared_ptr<HeldDriveCalls> calls = std::make_shared<HeldDriveCalls>(
+      clock, std::map<std::string, HeldDrive>{
+                 {"/a", {1 * kGigabyte}}, {"/b", {2 * kGigabyte}}, {"/c", {3 * kGigabyte}}, {"/z", {9 * kGigabyte}}});
+  // No drive list and no names: every drive gets its letter line.
+  rt::Text drive;
+  rt::Text name;
+  std::uint8_t nameCheck = 0;
+  test::RecordingSlots slots;
+  std::optional<platform::DriveReader> reader;
+  std::optional<panel::DrivePanel> panel;
+};
+
+TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAndComesBackWhenItAnswers) {
+  Load();
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/b", 2), Line("/c", 3), Line("/z", 9)}));
+
+  calls->Hold("/b");
+  calls->SetFree("/a", 11 * kGigabyte);
+  calls->SetFree("/c", 13 * kGigabyte);
+  clock->Advance(platform::kReadInterval);
+  ASSERT_TRUE(calls->WaitForCalls("/b", 2));
+  // Asked less than the deadline ago, /b keeps its last figures.
+  ASSERT_TRUE(TickReturns());
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/b", 2), Line("/c", 3), Line("/z", 9)}));
+
+  clock->Advance(platform::kFigureDeadline);
+  ASSERT_TRUE(TickReturns());
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 3), Line("/z", 9)}));
+
+  // A fresh reader goes on with the others at once, then once a second.
+  ASSERT_TRUE(calls->WaitForCalls("/z", 2));
+  ASSERT_TRUE(TickReturns());
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 13), Line("/z", 9)}));
+  for (int round = 3; round <= 5; ++round) {
+    calls->SetFree("/c", (10 + round) * kGigabyte);
+    clock->Advance(platform::kReadInterval);
+    ASSERT_TRUE(calls->WaitForCalls("/z", round));
+    ASSERT_TRUE(TickReturns());
+    EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 10 + round), Line("/z", 9)}));
+  }
+  EXPECT_EQ(calls->Calls("/b"), 2) << "a call was made while the first still hung";
+
+  // Its answer comes in when the call returns; the next round asks it again.
+  calls->SetFree("/b", 12 * kGigabyte);
+  calls->LetGo("/b");
+  for (int round = 6; calls->Calls("/b") < 3 && round < 100; ++round) {
+    clock->Advance(platform::kReadInterval);
+    ASSERT_TRUE(calls->WaitForCalls("/z", round));
+  }
+  ASSERT_EQ(calls->Calls("/b"), 3);
+  ASSERT_TRUE(TickReturns());
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/b", 12), Line("/c", 15), Line("/z", 9)}));
+}
+
+TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {
+  const auto slowButInTime = std::chrono::duration_cast<std::chrono::milliseconds>(platform::kFigureDeadline) - 100ms;
+  calls = std::make_shared<HeldDriveCalls>(
+      clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte}},
+                                              {"/b", {2 * kGigabyte, 0ms, true}},
+                                              {"/c", {3 * kGigabyte, slowButInTime}},
+                                              {"/z", {9 * kGigabyte}}});
+  auto load = std::async(std::launch::async, [this] { Load(); });
+  ASSERT_TRUE(calls->WaitForCalls("/b", 1));
+  clock->Advance(platform::kFigureDeadline);
+  ASSERT_TRUE(Returns(load)) << "the first refresh waited for the hung drive";
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/c", 3), Line("/z", 9)}));
+}
+
+}  // namespace
