@@ -11,7 +11,7 @@ packages=(
   # the Windows cross build (std::thread needs the posix flavour) and Wine to test it
   g++-mingw-w64-x86-64-posix wine64
   # libraries
-  qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev libxcb-damage0-dev
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
   # for its standard dialogs
   fonts-vlgothic qt6-translations-l10n

@@ -9,6 +9,7 @@
 #include "app/qt/qt_translations.h"
 #include "app/qt/single_instance.h"
 #include "platform/filesystem.h"
+#include "platform/qt/display_pictures.h"
 #include "platform/qt/message_dialog.h"
 
 namespace {
@@ -27,7 +28,9 @@ void PreferX11ForPlacement() {
 
 int RunSpacewarden(int argc, char** argv) {
   PreferX11ForPlacement();
+  const platform::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
+  pictures.DisplayOpened();
   // The program ends when S_UnloadAll has closed its windows, not when the last
   // visible one goes: the menu's window stays loaded while hidden.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -15,8 +15,7 @@ ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<platform
   // The menu opens at the pointer, owned by the main window.
   QObject::connect(main, &frmMain::menuRequested, main, [this] { menu_.Instance().Menu->PopupFor(*main_); });
   QObject::connect(main, &frmMain::optionsRequested, main, [this] { ShowOptions(); });
-  QObject::connect(main, &frmMain::frontMarked, main,
-                   [this](bool on) { menu_.Instance().Menu->menFront->setChecked(on); });
+  QObject::connect(main, &frmMain::frontMarked, main, [this](bool on) { menu_.MarkFront(on); });
   QObject::connect(main, &frmMain::unloadAllRequested, main, [this] { S_UnloadAll(); });
 
   QObject::connect(&menu_, &MenuWindow::frontChosen, main, &frmMain::S_frmFront);

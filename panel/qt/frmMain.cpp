@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "panel/qt/drive_line.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
@@ -62,9 +63,40 @@ int PixelCoordinate(float twips, double perPixel) {
   return twips::ToPixels(twips, perPixel);
 }
 
+// The drive lines' look: the one the load sequence resets every line to, changed
+// by what the settings hold. A step the settings cannot give is skipped, so the
+// line keeps the reset's choice.
+struct StartLook final {
+  QFont font{QString::fromStdU16String(kLineFont), kLineFontPoints};
+  std::uint32_t fore = kWhite;
+  std::uint32_t back = kPanelBlue;
+  std::optional<std::uint32_t> frameBack;
+
+  explicit StartLook(const typSetting& gSetting) {
+    if (gSetting.Itar == -1) font.setItalic(true);
+    if (gSetting.Bold == -1) font.setBold(true);
+    // A size of 0 or an empty name (nothing stored yet) is refused by the label,
+    // which keeps what it had.
+    if (gSetting.Size > 0) font.setPointSize(gSetting.Size);
+    if (!gSetting.Font.empty()) font.setFamily(QString::fromStdU16String(gSetting.Font));
+    Attempt([&] { fore = ColourValue(gSetting.Fore); });
+    Attempt([&] { frameBack = back = ColourValue(gSetting.Back); });
+  }
+};
+
 int ShiftBits(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// An empty, hidden line in the look.
+void ApplyLook(QLabel& label, const StartLook& look) {
+  label.setText(QString());
+  label.setFont(look.font);
+  SetForeColor(label, look.fore);
+  SetBackColor(label, look.back);
+  label.adjustSize();
+  label.hide();
 }
 
 }  // namespace
@@ -86,7 +118,8 @@ frmMain::frmMain(SettingsStore& settings, std::unique_ptr<platform::DriveSource>
                    twips::ToPixels(kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
-    auto* label = new QLabel(QStringLiteral("Label1"), frm);
+    auto* label = new DriveLine(frm);
+    label->setText(QStringLiteral("Label1"));
     label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
     label->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = label;
@@ -120,7 +153,11 @@ void frmMain::Load() {
 void frmMain::Form_Load() {
   const typSetting& gSetting = settings_.gSetting();
   Timer1.start();
-  for (QLabel* label : lbl) ResetLabel(*label);
+  // The lines' reset and their stored look, in one pass: nothing is drawn between
+  // the two, so the reset look is never seen.
+  const StartLook look(gSetting);
+  for (QLabel* label : lbl) ApplyLook(*label, look);
+  if (look.frameBack) SetBackColor(*frm, *look.frameBack);
 
   Attempt([&] {
     const float top = gSetting.Top.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(gSetting.Top));
@@ -136,12 +173,10 @@ void frmMain::Form_Load() {
   show();
 
   // Always on top when Front is 1. The always-on-top entry's check mark
-  // follows; touching it loads the menu's window.
+  // follows (the menu's window takes it when it is first needed).
   const bool front = gSetting.Front == 1;
   emit frontMarked(front);
   ApplyFront(front);
-
-  for (QLabel* label : lbl) StyleLabel(*label);
 
   std::int16_t force = 0;
   S_SetDisk(force);
@@ -150,31 +185,6 @@ void frmMain::Form_Load() {
   // has the size of its lines.
   placement::KeepOnNearestScreen(*this);
   nidTray.Register();
-}
-
-void frmMain::ResetLabel(QLabel& label) {
-  label.setText(QString());
-  SetForeColor(label, kWhite);
-  SetBackColor(label, kPanelBlue);
-  label.setFont(QFont(QString::fromStdU16String(kLineFont), kLineFontPoints));
-  label.adjustSize();
-  label.hide();
-}
-
-void frmMain::StyleLabel(QLabel& label) {
-  const typSetting& gSetting = settings_.gSetting();
-  QFont font = label.font();
-  if (gSetting.Itar == -1) font.setItalic(true);
-  if (gSetting.Bold == -1) font.setBold(true);
-  // A size of 0 or an empty name (nothing stored yet) is refused by the label,
-  // which keeps what it had.
-  if (gSetting.Size > 0) font.setPointSize(gSetting.Size);
-  if (!gSetting.Font.empty()) font.setFamily(QString::fromStdU16String(gSetting.Font));
-  label.setFont(font);
-  label.adjustSize();
-  Attempt([&] { SetForeColor(label, ColourValue(gSetting.Fore)); });
-  Attempt([&] { SetBackColor(label, ColourValue(gSetting.Back)); });
-  Attempt([&] { SetBackColor(*frm, ColourValue(gSetting.Back)); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

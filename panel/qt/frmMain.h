@@ -76,8 +76,6 @@ class frmMain final : public QWidget {
  private:
   void Form_Load();
   void Form_Unload();
-  void ResetLabel(QLabel& label);
-  void StyleLabel(QLabel& label);
   void ApplyFront(bool on);
 
   void frm_MouseDown(int button, int shift, float x, float y);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -24,9 +25,11 @@ QLabel& Label(const frmMain& window, int slot) { return *window.lbl.at(static_ca
 
 void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
   QLabel& label = Label(window_, slot);
-  label.setTextFormat(Qt::PlainText);
-  label.setText(QString::fromStdU16String(caption));
-  label.adjustSize();
+  // A line that shows its caption already is neither set nor drawn again.
+  const QStringView text(caption.data(), static_cast<qsizetype>(caption.size()));
+  if (label.text() != text) label.setText(text.toString());
+  // A label that fits its text (in its font) keeps its size.
+  if (label.size() != label.sizeHint()) label.adjustSize();
 }
 
 void LabelSlots::Place(int slot, float top, float left) {

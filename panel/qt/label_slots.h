@@ -10,8 +10,8 @@ class LabelSlots final : public panel::SlotView {
  public:
   explicit LabelSlots(frmMain& window) : window_(window) {}
 
-  // Sets the caption as plain text (a drive's name is never read as markup) and
-  // lets the label fit its size to it.
+  // Sets the caption (the labels show plain text: a drive's name is never read
+  // as markup) and lets the label fit its size to it.
   void SetCaption(int slot, const rt::Text& caption) override;
   void Place(int slot, float top, float left) override;
   void Show(int slot) override;

@@ -4,5 +4,6 @@
 
 #include <QIcon>
 
-// The icon in every usual size, drawn from the picture compiled into the program.
+// The icon in every usual size, drawn from the picture compiled into the program
+// when a size is first asked for.
 QIcon ProgramIcon();

@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "app/qt/close_requests.h"
+#include "tests/support/qt/event_count.h"
 #include "tests/support/qt/loaded_panel.h"
 
 namespace {
@@ -45,29 +46,17 @@ const EndRequest kRequests[] = {
     {"SessionEnd", EndSession},
 };
 
-// Counts the close requests that reach a window.
-class CloseCount final : public QObject {
- public:
-  explicit CloseCount(QObject& window) { window.installEventFilter(this); }
-  int closes = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) ++closes;
-    return false;
-  }
-};
 
 class CloseOnRequest : public test::LoadedPanel, public ::testing::WithParamInterface<EndRequest> {
  protected:
-  bool CloseArrives(const CloseCount& count, int before) {
-    return QTest::qWaitFor([&] { return count.closes > before; }, 5000);
+  bool CloseArrives(const test::EventCount& count, int before) {
+    return QTest::qWaitFor([&] { return count.count > before; }, 5000);
   }
 };
 
 TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards) {
   frmMain& form = Load();
-  const CloseCount count(form);
+  const test::EventCount count(form, QEvent::Close);
   std::optional<CloseRequests> requests(std::in_place, form);
   form.Move(1500, 750);
 
@@ -83,7 +72,7 @@ TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards
   for (const EndRequest& later : kRequests) {
     SCOPED_TRACE(later.name);
     form.show();
-    const int before = count.closes;
+    const int before = count.count;
     later.make();
     ASSERT_TRUE(CloseArrives(count, before));
   }
@@ -91,9 +80,9 @@ TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards
 
   requests.reset();
   form.show();
-  const int before = count.closes;
+  const int before = count.count;
   EndSession();
-  EXPECT_EQ(count.closes, before);
+  EXPECT_EQ(count.count, before);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL) << signal;
 }
 

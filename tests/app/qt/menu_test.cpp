@@ -108,19 +108,23 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
   }
 }
 
+// Start-up's marks wait for the menu's window, which nothing creates before the
+// menu is first needed; the first window takes them.
 TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOnce) {
   PrepareSettings("NameCheck=0\r\n");
   Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
   EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_FALSE(Menu().Instance().Menu->menName->isChecked());
   TearDown();
 
   PrepareSettings("NameCheck=1\r\n");
   Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
-  ASSERT_TRUE(Menu().IsLoaded());
+  EXPECT_FALSE(Menu().IsLoaded());
+  Load();
+  EXPECT_FALSE(Menu().IsLoaded());
   QAction& names = *Menu().Instance().Menu->menName;
   EXPECT_TRUE(names.isChecked());
   EXPECT_FALSE(Menu().Instance().isVisible());
-  Load();
   names.trigger();
   EXPECT_FALSE(names.isChecked());
   EXPECT_EQ(settings->gSetting().NameCheck, 0);
@@ -189,13 +193,17 @@ TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
   EXPECT_FALSE(Stored("Left").empty());
 }
 
-// The load sequence's check mark loads the menu's window; a close of the main
-// window from outside ends the program like Exit: every other window goes too.
-TEST_F(MenuOnThePanel, LoadLoadsTheMenuWindowAndAnOutsideCloseTakesEveryWindowAway) {
-  Windows();
-  EXPECT_FALSE(Menu().IsLoaded());
+// The load sequence leaves the menu's window for its first use, which finds both
+// marks as start-up set them; a close of the main window from outside ends the
+// program like Exit: every other window goes too.
+TEST_F(MenuOnThePanel, TheMenuWindowComesAtFirstUseAndAnOutsideCloseTakesEveryWindowAway) {
+  PrepareSettings("Front=1\r\nNameCheck=1\r\n");
+  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
   frmMain& form = Load();
-  ASSERT_TRUE(Menu().IsLoaded());
+  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_EQ(Windows().Options(), nullptr);
+  EXPECT_TRUE(Menu().Instance().Menu->menFront->isChecked());
+  EXPECT_TRUE(Menu().Instance().Menu->menName->isChecked());
   Menu().Instance().ShowAbout();
   Windows().ShowOptions();
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 #include <memory>
@@ -9,9 +14,12 @@
 
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
+#include "panel/qt/drive_line.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
+#include "tests/support/qt/event_count.h"
 #include "tests/support/qt/loaded_panel.h"
+#include "window/qt/look.h"
 #include "window/twips.h"
 
 namespace {
@@ -104,6 +112,54 @@ TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
   window->S_SetItem();
   ExpectLaidOut(1);
   EXPECT_GT(window->height(), heightBefore);
+}
+
+// A tick that finds one drive's free megabytes changed rewrites and repaints that
+// line; the other lines and the window's size stay as they were.
+TEST_F(DriveLines, AChangedDriveRewritesItsLineAlone) {
+  Load({Readable(u"/", 12345678901), Readable(u"/home", 5e10)});
+  window->show();
+  QApplication::processEvents();
+  const test::EventCount first(Line(0), QEvent::Paint);
+  const test::EventCount second(Line(1), QEvent::Paint);
+  const QString firstCaption = Line(0).text();
+  const QSize windowSize = window->size();
+
+  table->Drives()[1].freeBytes -= 300.0 * 1024 * 1024;
+  Tick();
+  QApplication::processEvents();
+  EXPECT_EQ(Line(0).text(), firstCaption);
+  EXPECT_EQ(Line(1).text().toStdU16String(), panel::F_GetDiskCaption(u"/home", u"", 0, 5e10 - 300.0 * 1024 * 1024, 80026361856));
+  EXPECT_EQ(first.count, 0);
+  EXPECT_GE(second.count, 1);
+  EXPECT_EQ(window->size(), windowSize);
+  ExpectLaidOut(2);
+}
+
+// A drive line takes the size a plain label showing the same caption in the same
+// font takes, whichever scripts the caption mixes, and shows the same picture.
+TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
+  QFont large = QFont(QString::fromUtf8("ＭＳ ゴシック"), 20);
+  large.setBold(true);
+  large.setItalic(true);
+  for (const QFont& font : {QFont(QString::fromUtf8("ＭＳ ゴシック"), 9), large}) {
+    for (const char* caption : {"", "C", "/homeドライブ容量：11.5GB/74.5GB", "システム：700MB/1.5GB",
+                                "/mnt/bドライブ容量：ディスクが入っていません"}) {
+      SCOPED_TRACE(caption);
+      DriveLine line(nullptr);
+      QLabel label;
+      label.setTextFormat(Qt::PlainText);
+      for (QLabel* shown : {static_cast<QLabel*>(&line), &label}) {
+        shown->setFont(font);
+        shown->setText(QString::fromUtf8(caption));
+        SetForeColor(*shown, 0xFFFFFF);
+        SetBackColor(*shown, 0xFF8080);
+        shown->adjustSize();
+      }
+      EXPECT_EQ(line.sizeHint(), label.sizeHint());
+      EXPECT_EQ(line.grab().toImage(), label.grab().toImage());
+    }
+  }
 }
 
 // A 430-character mount point: its line is shortened in the middle with "…"

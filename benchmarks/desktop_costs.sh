@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# What the widget costs a desktop, beside a bare Qt label (bench_bare_qt_label)
+# and, when it is installed, conky, all measured in the same run on a virtual
+# display of its own with a notification area (trayer), as a desktop has one,
+# and over fixed drives (tests/e2e/fixed_drives.sh), so the machine's own disks
+# play no part:
+# - CPU per tick: the whole process (every thread, /proc/<pid>/task/*/schedstat)
+#   over TICKS seconds, once while a file on a drive grows and drops again so
+#   that every tick shows another free space, and once with free space unchanged;
+#   both runs go side by side, each in a namespace of its own;
+# - exec -> map and exec -> first paint, the median of 5 warm starts, as the
+#   X server sees them (bench_window_watch: the first window mapped and the first
+#   drawing into it, through the DAMAGE extension);
+# - resident and anonymous memory (VmRSS, RssAnon) 10 s after the start and
+#   again LATE seconds after it, in the run where free space changes.
+# Usage: benchmarks/desktop_costs.sh [--quick]
+#   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60.
+# It builds what it measures (release preset) first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# --scene MODE FOLDER, inside a namespace of fixed drives: the programs of a tick
+# run side by side, and in MODE "changing" a file on /mnt/b that grows by 2 MB
+# every 0.1 s up to 400 MB and then drops to nothing, so that every second shows
+# another free space. Each program's "name pid" goes to FOLDER/pids.
+if [ "${1-}" = --scene ]; then
+  mode=$2 folder=$3
+  shift 3
+  trap 'kill $(jobs -p) 2>/dev/null; wait; exit 0' TERM
+  if [ "$mode" = changing ]; then
+    (
+      megabytes=0
+      while :; do
+        megabytes=$(((megabytes + 2) % 400))
+        if ((megabytes == 0)); then truncate -s 0 /mnt/b/growing; else fallocate -l "${megabytes}M" /mnt/b/growing; fi
+        sleep 0.1
+      done
+    ) &
+  fi
+  while [ $# -gt 0 ]; do
+    name=$1 command=$2
+    shift 2
+    bash -c "exec $command" &
+    echo "$name $!" >>"$folder/pids"
+  done
+  wait
+  exit 0
+fi
+
+ticks=${TICKS:-300} late=${LATE:-120}
+if [ "${1-}" = --quick ]; then ticks=60 late=60; fi
+export LC_ALL=C.UTF-8
+
+"$root/scripts/install-deps.sh"
+cmake --preset release -S "$root" >/dev/null
+cmake --build "$root/build/release" --target spacewarden bench_bare_qt_label bench_window_watch >/dev/null
+build=$root/build/release
+source "$root/tests/e2e/lib.sh"
+
+# The programs, each a command run by bash inside the namespace; each watches /mnt/b.
+names=(spacewarden "bare Qt label")
+commands=("$PROGRAM_FOLDER/@/spacewarden" "$build/benchmarks/bench_bare_qt_label /mnt/b")
+if command -v conky >/dev/null; then
+  cat >"$PROGRAM_FOLDER/conky.conf" <<'EOF'
+conky.config = { out_to_x = true, out_to_console = false, own_window = true,
+                 own_window_type = 'normal', update_interval = 1, background = false }
+conky.text = [[${fs_free /mnt/b}/${fs_size /mnt/b}]]
+EOF
+  names+=(conky)
+  commands+=("conky -q -c $PROGRAM_FOLDER/conky.conf")
+fi
+
+# program_folder PLACE: a program folder of the widget's own at PLACE.
+program_folder() {
+  mkdir -p "$PROGRAM_FOLDER/$1"
+  cp "$build/app/spacewarden" "$PROGRAM_FOLDER/$1/spacewarden"
+}
+
+# in_folder COMMAND PLACE: the command with the widget's program folder at PLACE.
+in_folder() { echo "${1//@/$2}"; }
+
+start_virtual_display
+trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
+EXTRA_PIDS+=($!)
+wait_until 10 xdotool search --name '^panel$' || fail "the notification area did not come up"
+
+# --- start-up ---------------------------------------------------------------
+
+# one_start COMMAND: "map paint" in µs after the exec, of one start; the program
+# is ended once it has painted.
+one_start() {
+  local stamp=$PROGRAM_FOLDER/exec-time events=$PROGRAM_FOLDER/window-events watcher started
+  rm -f "$stamp" "$events"
+  "$build/benchmarks/bench_window_watch" >"$events" &
+  watcher=$!
+  wait_until 10 grep -qx ready "$events" || fail "the window watch did not start"
+  # The time is taken in the namespace, after its drives are mounted, just
+  # before the program's exec.
+  "$E2E_DIR/fixed_drives.sh" bash -c 'printf "%s" "${EPOCHREALTIME/./}" >"$0"; exec $1' "$stamp" "$1" &
+  started=$!
+  wait_until 20 grep -q '^paint ' "$events" || fail "no first paint seen for $1"
+  kill "$started" 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
+  awk -v exec="$(cat "$stamp")" '{ at[$1] = $2 - exec } END { print at["map"], at["paint"] }' "$events"
+}
+
+# median: the middle of the numbers on standard input.
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+declare -A result
+program_folder start
+for p in "${!names[@]}"; do
+  command=$(in_folder "${commands[p]}" start)
+  one_start "$command" >/dev/null  # warms the caches and writes the widget's settings
+  one_start "$command" >/dev/null
+  starts=$(for _ in 1 2 3 4 5; do one_start "$command"; done)
+  result[map,$p]=$(awk '{ print $1 / 1000 }' <<<"$starts" | median)
+  result[paint,$p]=$(awk '{ print $2 / 1000 }' <<<"$starts" | median)
+done
+
+# --- ticks and memory -------------------------------------------------------
+
+# cpu_ns PID: the CPU time of every thread of the process so far.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+# memory_kb PID FIELD: a figure of /proc/PID/status in kB.
+memory_kb() { awk -v field="$2:" '$1 == field { print $2 }' /proc/"$1"/status; }
+
+for mode in changing steady; do
+  program_folder "$mode"
+  scene=()
+  for p in "${!names[@]}"; do scene+=("$p" "$(in_folder "${commands[p]}" "$mode")"); done
+  "$E2E_DIR/fixed_drives.sh" bash "$0" --scene "$mode" "$PROGRAM_FOLDER/$mode" "${scene[@]}" &
+  EXTRA_PIDS+=($!)
+done
+echo "Measuring $ticks ticks of each program (about $((ticks + 10)) s)..." >&2
+sleep 10
+declare -A pid
+for mode in changing steady; do
+  while read -r p process; do
+    pid[$mode,$p]=$process
+    result[cpu0,$mode,$p]=$(cpu_ns "$process")
+  done <"$PROGRAM_FOLDER/$mode/pids"
+done
+for p in "${!names[@]}"; do
+  result[rss10,$p]=$(memory_kb "${pid[changing,$p]}" VmRSS)
+  result[anon10,$p]=$(memory_kb "${pid[changing,$p]}" RssAnon)
+done
+for ((second = 10; second < 10 + ticks; second++)); do
+  if ((second == late)); then
+    for p in "${!names[@]}"; do
+      result[rssLate,$p]=$(memory_kb "${pid[changing,$p]}" VmRSS)
+      result[anonLate,$p]=$(memory_kb "${pid[changing,$p]}" RssAnon)
+    done
+  fi
+  sleep 1
+done
+for mode in changing steady; do
+  for p in "${!names[@]}"; do
+    result[tick,$mode,$p]=$((($(cpu_ns "${pid[$mode,$p]}") - result[cpu0,$mode,$p]) / ticks / 1000))
+  done
+done
+# The programs end before their display does.
+for mode in changing steady; do
+  for p in "${!names[@]}"; do kill "${pid[$mode,$p]}" 2>/dev/null || true; done
+done
+
+# --- report -----------------------------------------------------------------
+
+# row TITLE KEY UNIT SCALE: one figure of every program, then the widget's ratio
+# to each other program (and its difference, for start-up and memory).
+row() {
+  local title=$1 key=$2 scale=$3 line
+  line=$(printf '%-40s' "$title")
+  for p in "${!names[@]}"; do line+=$(printf ' %14s' "$(awk -v v="${result[$key,$p]}" -v s="$scale" 'BEGIN { printf "%.1f", v / s }')"); done
+  for ((p = 1; p < ${#names[@]}; p++)); do
+    line+=$(awk -v w="${result[$key,0]}" -v o="${result[$key,$p]}" -v s="$scale" \
+      'BEGIN { printf "   %5.2f x (%+.1f)", w / o, (w - o) / s }')
+  done
+  echo "$line"
+}
+
+header=$(printf '%-40s' "figure")
+for name in "${names[@]}"; do header+=$(printf ' %14s' "$name"); done
+for ((p = 1; p < ${#names[@]}; p++)); do header+=$(printf '   %-17s' "widget / ${names[p]}"); done
+echo
+echo "$header"
+for p in "${!names[@]}"; do
+  result[tickChanging,$p]=${result[tick,changing,$p]}
+  result[tickSteady,$p]=${result[tick,steady,$p]}
+done
+row "CPU per tick, every tick a change (µs)" tickChanging 1
+row "CPU per tick, nothing changes (µs)" tickSteady 1
+row "exec -> window mapped, median of 5 (ms)" map 1
+row "exec -> first paint, median of 5 (ms)" paint 1
+row "resident after 10 s (MB)" rss10 1024
+row "anonymous after 10 s (MB)" anon10 1024
+row "resident after $late s (MB)" rssLate 1024
+row "anonymous after $late s (MB)" anonLate 1024
+echo "(conky's first paint is the server filling its window's background at the map.)"
