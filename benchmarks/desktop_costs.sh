@@ -17,7 +17,10 @@
 #   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60.
 # It builds what it measures (release preset) first.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+# The fixed drives' namespace starts its command under a root of its own, whose
+# working folder is not this one: the script names itself by its full path.
+self=$(realpath "$0")
+root=$(cd "$(dirname "$self")/.." && pwd)
 
 # --scene MODE FOLDER, inside a namespace of fixed drives: the programs of a tick
 # run side by side, and in MODE "changing" a file on /mnt/b that grows by 2 MB
@@ -130,7 +133,7 @@ for mode in changing steady; do
   program_folder "$mode"
   scene=()
   for p in "${!names[@]}"; do scene+=("$p" "$(in_folder "${commands[p]}" "$mode")"); done
-  "$E2E_DIR/fixed_drives.sh" bash "$0" --scene "$mode" "$PROGRAM_FOLDER/$mode" "${scene[@]}" &
+  "$E2E_DIR/fixed_drives.sh" bash "$self" --scene "$mode" "$PROGRAM_FOLDER/$mode" "${scene[@]}" &
   EXTRA_PIDS+=($!)
 done
 echo "Measuring $ticks ticks of each program (about $((ticks + 10)) s)..." >&2
