@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-// The socket address of `name`; none when the path is too long for one.
+// The socket address of `path`; none when it is too long for one.
 std::optional<sockaddr_un> AddressOf(const QByteArray& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -56,11 +56,10 @@ struct InstanceListener::Bound final {
   FileDescriptor socket;
   // The file the socket is bound to, once it is.
   QByteArray path;
-  // Stops watching before the socket is closed.
+  // Declared last, so it stops watching before the socket is closed.
   std::unique_ptr<QSocketNotifier> notifier;
 
   ~Bound() {
-    notifier.reset();
     if (!path.isEmpty()) ::unlink(path.constData());
   }
 };
