@@ -3,26 +3,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <chrono>
 
 namespace {
 
 // How long a start waits for another one that is deciding at the same moment,
 // and for the running widget to answer; a widget too busy to answer in time
 // still owns its settings file.
-constexpr int kPatienceMs = 3000;
-
-// Asks a widget listening on `name` to bring its window up; false when none listens.
-bool AskToBringUp(const QString& name) {
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(kPatienceMs)) return false;
-  // The running widget answers once it has brought its window up.
-  socket.waitForReadyRead(kPatienceMs);
-  return true;
-}
+constexpr std::chrono::milliseconds kPatience{3000};
 
 }  // namespace
 
@@ -43,23 +34,12 @@ SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent) : Q
   // take the name. A lock left by a killed start is stale and taken over; one
   // that is not released in time is passed by, as without a lock.
   QLockFile deciding(name + QStringLiteral(".lock"));
-  deciding.tryLock(kPatienceMs);
-  if (AskToBringUp(name)) {
+  deciding.tryLock(static_cast<int>(kPatience.count()));
+  // The running widget answers once it has brought its window up.
+  if (platform::KnockAtRunningInstance(name, kPatience)) {
     handedOver_ = true;
     return;
   }
-  QLocalServer::removeServer(name);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
   // Without the name (a runtime folder that cannot hold it) the widget runs unguarded.
-  server_.listen(name);
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::AnswerLaterStarts);
-}
-
-void SingleInstance::AnswerLaterStarts() {
-  while (QLocalSocket* start = server_.nextPendingConnection()) {
-    emit bringUpRequested();
-    connect(start, &QLocalSocket::disconnected, start, &QObject::deleteLater);
-    start->write("1");
-    start->disconnectFromServer();
-  }
+  listener_ = std::make_unique<platform::InstanceListener>(name, [this] { emit bringUpRequested(); });
 }

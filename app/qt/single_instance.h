@@ -4,9 +4,12 @@
 // a later start connects, which asks the first one to bring its window up, and
 // then ends. Decide after the settings file is known and before any window exists.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+#include <memory>
+
+#include "platform/qt/instance_channel.h"
 
 class SingleInstance final : public QObject {
   Q_OBJECT
@@ -29,8 +32,6 @@ class SingleInstance final : public QObject {
   void bringUpRequested();
 
  private:
-  void AnswerLaterStarts();
-
-  QLocalServer server_;
+  std::unique_ptr<platform::InstanceListener> listener_;
   bool handedOver_ = false;
 };
