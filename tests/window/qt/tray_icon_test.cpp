@@ -45,7 +45,16 @@ TEST(ProgramIcon, EverySizeIsTheSvgPictureAtThatSize) {
     const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(shown, DrawnFromTheSvg(size.width()));
   }
-  EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+}
+
+// A size between the built ones, or beyond them, is still shown whole at that size.
+TEST(ProgramIcon, OtherSizesAreScaledToTheSizeAskedFor) {
+  const QIcon icon = ProgramIcon();
+  for (const int side : {20, 40, 256}) {
+    const QImage shown = icon.pixmap(side, side).toImage();
+    EXPECT_EQ(shown.size(), QSize(side, side));
+    EXPECT_GT(qAlpha(shown.pixel(side / 2, side * 11 / 16)), 0) << side;
+  }
 }
 
 TEST(TrayIcon, LeftPressShowsRightPressOpensTheMenuAndTheRestDoNothing) {
