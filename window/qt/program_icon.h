@@ -4,6 +4,6 @@
 
 #include <QIcon>
 
-// The icon in every usual size, drawn from the picture compiled into the program
-// when a size is first asked for.
+// The icon in every usual size, from the pictures drawn when the program was
+// built and compiled into it.
 QIcon ProgramIcon();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QSystemTrayIcon>
 
 #include "window/qt/program_icon.h"
@@ -18,6 +21,40 @@ TEST(ProgramIcon, DrawsTheDrivePicture) {
   EXPECT_EQ(small.size(), QSize(16, 16));
   // The picture is not blank: the drive's front face covers the middle.
   EXPECT_GT(qAlpha(small.pixel(8, 11)), 0);
+}
+
+// The picture the SVG gives at a size, drawn as the program drew it at run time.
+QImage DrawnFromTheSvg(int side) {
+  QSvgRenderer svg(QStringLiteral(SW_TEST_SOURCE_DIR "/../resources/icons/spacewarden.svg"));
+  QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  svg.render(&painter, drawn.rect());
+  painter.end();
+  return drawn;
+}
+
+// Every size the icon offers is the SVG's own picture at that size, pixel for
+// pixel: none is missing, stale or scaled from another size.
+TEST(ProgramIcon, EverySizeIsTheSvgPictureAtThatSize) {
+  const QIcon icon = ProgramIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  ASSERT_EQ(sizes.size(), 7);
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(size.width());
+    const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, DrawnFromTheSvg(size.width()));
+  }
+}
+
+// A size between the built ones, or beyond them, is still shown whole at that size.
+TEST(ProgramIcon, OtherSizesAreScaledToTheSizeAskedFor) {
+  const QIcon icon = ProgramIcon();
+  for (const int side : {20, 40, 256}) {
+    const QImage shown = icon.pixmap(side, side).toImage();
+    EXPECT_EQ(shown.size(), QSize(side, side));
+    EXPECT_GT(qAlpha(shown.pixel(side / 2, side * 11 / 16)), 0) << side;
+  }
 }
 
 TEST(TrayIcon, LeftPressShowsRightPressOpensTheMenuAndTheRestDoNothing) {
