@@ -3,8 +3,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sched.h>
+#include <stdlib.h>
 #include <sys/mount.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
