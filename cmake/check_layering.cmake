@@ -12,13 +12,10 @@
 #   file) is refused, whatever it names.
 # The test fixtures of this check (tests/layering/) are not part of the tree.
 #
-#   cmake -DROOT=<source tree> -DLAYERS=<table file> [-DTABLE=<where the table is>] -P check_layering.cmake
+#   cmake -DROOT=<source tree> -DLAYERS=<table file> -P check_layering.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
-if(NOT DEFINED TABLE)
-  set(TABLE "SW_LAYERS in CMakeLists.txt")
-endif()
 
 file(STRINGS "${LAYERS}" table_lines)
 sw_read_layers(table_lines "${LAYERS}")
@@ -27,15 +24,7 @@ sw_read_layers(table_lines "${LAYERS}")
 function(allowed_for key out_allowed out_text)
   if(key MATCHES "^tests:(.+)$")
     set(tested ${CMAKE_MATCH_1})
-    set(below ${SW_USES_${tested}})
-    set(seen "")
-    while(NOT "${below}" STREQUAL "${seen}")
-      set(seen ${below})
-      foreach(used IN LISTS seen)
-        list(APPEND below ${SW_USES_${used}})
-      endforeach()
-      list(REMOVE_DUPLICATES below)
-    endwhile()
+    sw_modules_below(${tested} below)
     set(support test_support)
     if(tested MATCHES "_qt$")
       list(APPEND support test_support_qt)
@@ -93,5 +82,5 @@ endforeach()
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Includes against the layering:\n  ${text}\n"
-                      "The table of who may use whom is ${TABLE}.")
+                      "The table of who may use whom is SW_LAYERS in CMakeLists.txt.")
 endif()

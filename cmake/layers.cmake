@@ -125,6 +125,20 @@ macro(sw_read_layers lines where)
   sw_layer_floors("${where}")
 endmacro()
 
+# Every module that `module` uses, directly or through others.
+function(sw_modules_below module out)
+  set(below ${SW_USES_${module}})
+  set(seen "")
+  while(NOT "${below}" STREQUAL "${seen}")
+    set(seen ${below})
+    foreach(used IN LISTS seen)
+      list(APPEND below ${SW_USES_${used}})
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+  endwhile()
+  set(${out} ${below} PARENT_SCOPE)
+endfunction()
+
 # Sets SW_FLOOR_<M> for every module: 0 for a module that uses none, else one
 # above the highest module it uses. A table with a cycle has no floors and
 # stops the build, naming the modules caught in it.
