@@ -107,8 +107,8 @@ has no floors and stops the build. Every build checks every include against the 
 | floor | module | folder | may use |
 |---|---|---|---|
 ${program_rows}
-Beside the program (its tests may include the module they test, the modules below it, their
-own test folder and the test support):
+Beside the program: the test support, the benchmarks and the resources. A test may include the
+module it tests, the modules below it, its own test folder and the test support:
 
 | floor | module | folder | may use |
 |---|---|---|---|

@@ -5,8 +5,8 @@
 # A table line reads "module: used used ...". A module is a folder's top
 # ("panel"), its Qt part ("panel_qt", in panel/qt/) or its Win32 part
 # ("panel_win32", in panel/win32/); "test_support" and "test_support_qt" are
-# the tests' support (tests/support/, tests/support/qt/) and "benchmarks" the
-# benchmarks. Any deeper folder belongs to the module of the folder above it
+# the tests' support (tests/support/, tests/support/qt/), "benchmarks" the
+# benchmarks and "resources" the program's resources. Any deeper folder belongs to the module of the folder above it
 # (platform/without_freexl/ is part of platform).
 
 # The folder holding `module`'s files, relative to the source tree.
@@ -17,9 +17,9 @@ function(sw_module_folder module out)
 endfunction()
 
 # True for the modules of the program itself, each built as sw_<module>; the
-# test support and the benchmarks are built by their own folders.
+# test support, the benchmarks and the resources are built by their own folders.
 function(sw_is_program_module module out)
-  if(module MATCHES "^(test_.*|benchmarks)$")
+  if(module MATCHES "^(test_.*|benchmarks|resources)$")
     set(${out} FALSE PARENT_SCOPE)
   else()
     set(${out} TRUE PARENT_SCOPE)
@@ -34,8 +34,6 @@ function(sw_module_of path out)
     set(module test_support_qt)
   elseif(path MATCHES "^tests/support/")
     set(module test_support)
-  elseif(path MATCHES "^benchmarks/")
-    set(module benchmarks)
   elseif(path MATCHES "^tests/([a-z0-9_]+)/(qt|win32)/")
     set(module tests:${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
   elseif(path MATCHES "^tests/([a-z0-9_]+)/")
