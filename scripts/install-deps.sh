@@ -6,8 +6,8 @@
 set -euo pipefail
 
 packages=(
-  # tool chain
-  g++ cmake ninja-build pkg-config
+  # tool chains: GCC, and Clang for the second compiler's build
+  g++ clang cmake ninja-build pkg-config
   # the Windows cross build (std::thread needs the posix flavour) and Wine to test it
   g++-mingw-w64-x86-64-posix wine64
   # libraries

@@ -41,8 +41,6 @@ std::string Atai() { return platform::ToAnsi(u"\u5024"); }
 
 constexpr test::Sides kUtf8Mark{.windowsDiffers = "Windows 10 takes a UTF-8 mark for bytes of the first line; "
                                                   "the POSIX side skips it"};
-// Windows' own rows for a file with a UTF-8 mark, which Wine decodes as UTF-8.
-constexpr test::Sides kUtf8MarkOnWindows{.wineDiffers = test::wine::kUtf8MarkDecoded};
 constexpr test::Sides kWholeRewrite{.wineDiffers = test::wine::kRewritesWholeFile};
 constexpr test::Sides kEmptyKey{.windowsDiffers = "Windows reads a line \"=v\" as the key \"\"; the POSIX side "
                                                   "has no key without a name, as it writes none"};
@@ -140,7 +138,9 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
 #endif
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v", kUtf8Mark},
 #ifdef _WIN32
-      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>", kUtf8MarkOnWindows},
+      // Windows' own row, which Wine decodes as UTF-8.
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>",
+       {.wineDiffers = test::wine::kUtf8MarkDecoded}},
 #endif
       {"empty file", "", "S", "k", "<default>"},
   };
