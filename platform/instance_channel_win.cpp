@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -139,10 +140,15 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
     return claim;
   }
   state->knocks = std::move(event);
-  state->waiting = std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
-    const HANDLE waited[] = {stop, knocks};
-    while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
-  });
+  try {
+    state->waiting = std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
+      const HANDLE waited[] = {stop, knocks};
+      while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
+    });
+  } catch (const std::system_error&) {
+    claim.whyUnguarded = Unguarded("no thread to listen on");
+    return claim;
+  }
   claim.outcome = InstanceClaim::Outcome::kFirst;
   claim.listener = std::make_unique<InstanceListener>(std::move(state));
   return claim;
