@@ -35,7 +35,7 @@ class PosixInstanceChannel : public InstanceChannelTest {
  public:
   // The socket's place for the settings file in `folder`.
   fs::path SocketIn(const fs::path& folder) const {
-    return folder / platform::InstanceChannelName(fs::canonical(file).string());
+    return folder / platform::InstanceChannelName(file);
   }
 
   // A socket bound at `path` by this process, listening when asked to.
