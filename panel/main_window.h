@@ -21,10 +21,13 @@ namespace panel {
 enum class ZOrder { Topmost, Bottom, Top };
 
 // What a front end's `frmMain` does for the sequences. All places and sizes are
-// twips of the desktop. The line slots, the window's and the frame's size come
-// from SlotView.
-class MainWindowView : public SlotView {
+// twips of the desktop.
+class MainWindowView {
  public:
+  virtual ~MainWindowView() = default;
+  // The line slots lbl(0..25), the window's and the frame's size, as the layout
+  // of the drive lines uses them.
+  virtual SlotView& Slots() = 0;
   // The window's Left, Top, Width and Height.
   virtual drag::Rect Bounds() const = 0;
   // Moves the window's top-left corner. Raises an rt::Error (Overflow) when the
@@ -96,6 +99,8 @@ class MainWindow final {
   // failure status), every window closed. Runs once; later calls do nothing.
   void Form_Unload();
   bool Loaded() const { return view_ != nullptr; }
+  // Closes the window (S_UnloadAll): the close sequence has run when this returns.
+  void Unload();
 
   // Timer1's tick: the refresh with 0.
   void Timer1_Timer();
@@ -106,6 +111,9 @@ class MainWindow final {
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
   void S_frmFront(bool marked);
+  // The drive-names command: NameCheck takes `on` and is saved at once (a failed
+  // save is shown in a message box), and the lines are laid out at once.
+  void SwitchNames(bool on);
   // Shows the window and brings it up: a left press on the icon, a second start.
   void BringUp();
   // A message of the notification-area icon (the shell's mouse message code).
@@ -124,6 +132,7 @@ class MainWindow final {
 
  private:
   void ApplyFront(bool on);
+  void ShowSaveFailed() const;
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
 
