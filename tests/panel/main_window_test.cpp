@@ -14,19 +14,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The rest of the program as the main window asks it.
-class RecordingProgram final : public panel::MainWindowRequests {
- public:
-  void OpenMenu() override { calls.push_back("OpenMenu"); }
-  void OpenOptions() override { calls.push_back("OpenOptions"); }
-  void MarkFront(bool on) override { front = on; }
-  void S_UnloadAll() override { calls.push_back("S_UnloadAll"); }
-  void CloseSaveFailed() override { calls.push_back("CloseSaveFailed"); }
-
-  Calls calls;
-  std::optional<bool> front;
-};
-
 // A main window core over a settings file of the test's own, a fake frmMain and
 // one drive.
 class MainWindowTest : public ::testing::Test {
@@ -37,7 +24,7 @@ class MainWindowTest : public ::testing::Test {
 
   test::LoadedSettings settings;
   platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
-  RecordingProgram program;
+  test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main{settings.store, drives, program};
 };
@@ -66,7 +53,7 @@ TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
   const LoadCase& c = GetParam();
   test::LoadedSettings settings(c.lines);
   platform::TableDriveSource drives;
-  RecordingProgram program;
+  test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main(settings.store, drives, program);
   main.Form_Load(view);

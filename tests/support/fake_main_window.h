@@ -80,4 +80,17 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::vector<std::string> calls;
 };
 
+// The rest of the program as the main window asks it.
+class RecordingProgram final : public panel::MainWindowRequests {
+ public:
+  void OpenMenu() override { calls.push_back("OpenMenu"); }
+  void OpenOptions() override { calls.push_back("OpenOptions"); }
+  void MarkFront(bool on) override { front = on; }
+  void S_UnloadAll() override { calls.push_back("S_UnloadAll"); }
+  void CloseSaveFailed() override { calls.push_back("CloseSaveFailed"); }
+
+  std::vector<std::string> calls;
+  std::optional<bool> front;
+};
+
 }  // namespace test
