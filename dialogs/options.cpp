@@ -26,7 +26,7 @@ void Options::btnColor_Click(int index) {
     }
     return;
   }
-  if (const std::optional<FontChoice> chosen = view_->ChooseFont(font_)) {
+  if (const std::optional<FontSample> chosen = view_->ChooseFont(font_)) {
     font_ = *chosen;
     view_->SetFontSample(font_);
   }

@@ -46,9 +46,9 @@ class FakeFrontEnd final : public app::ProgramView {
    public:
     explicit Options(FakeFrontEnd& owner) : front_(owner) {}
     void SetColourSample(int, std::uint32_t) override {}
-    void SetFontSample(const dialogs::FontChoice&) override {}
+    void SetFontSample(const dialogs::FontSample&) override {}
     std::optional<std::uint32_t> ChooseColour(std::uint32_t) override { return std::nullopt; }
-    std::optional<dialogs::FontChoice> ChooseFont(const dialogs::FontChoice&) override { return std::nullopt; }
+    std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample&) override { return std::nullopt; }
     void Show() override { front_.calls.push_back("ShowOptions"); }
     void Close() override {
       front_.calls.push_back("CloseOptions");

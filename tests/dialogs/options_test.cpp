@@ -14,19 +14,19 @@
 
 namespace {
 
-using dialogs::FontChoice;
+using dialogs::FontSample;
 
 // frmOption as the sequences drive it: samples, choosers answering what the
 // test queued (empty: the user cancelled), and its close.
 class FakeOptions final : public dialogs::OptionsView {
  public:
   void SetColourSample(int index, std::uint32_t bgr) override { colours[index] = bgr; }
-  void SetFontSample(const FontChoice& font) override { fontSample = font; }
+  void SetFontSample(const FontSample& font) override { fontSample = font; }
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
     offered.push_back(initial);
     return Next(colourAnswers);
   }
-  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override {
+  std::optional<FontSample> ChooseFont(const FontSample& initial) override {
     offeredFont = initial;
     return Next(fontAnswers);
   }
@@ -42,11 +42,11 @@ class FakeOptions final : public dialogs::OptionsView {
   }
 
   std::map<int, std::uint32_t> colours;
-  std::optional<FontChoice> fontSample;
+  std::optional<FontSample> fontSample;
   std::deque<std::optional<std::uint32_t>> colourAnswers;
-  std::deque<std::optional<FontChoice>> fontAnswers;
+  std::deque<std::optional<FontSample>> fontAnswers;
   std::vector<std::uint32_t> offered;
-  std::optional<FontChoice> offeredFont;
+  std::optional<FontSample> offeredFont;
   int closes = 0;
 };
 
@@ -68,17 +68,17 @@ class OptionsTest : public ::testing::Test {
 
 TEST_F(OptionsTest, LoadShowsTheLookOfTheLines) {
   EXPECT_EQ(view.colours, (std::map<int, std::uint32_t>{{0, 255}, {1, 65280}}));
-  EXPECT_EQ(view.fontSample, (FontChoice{u"Serif", true, false, 12}));
+  EXPECT_EQ(view.fontSample, (FontSample{u"Serif", true, false, 12}));
 }
 
 struct ButtonCase {
   const char* what;
   int index;
   std::optional<std::uint32_t> colour;
-  std::optional<FontChoice> font;
+  std::optional<FontSample> font;
   std::uint32_t fore;
   std::uint32_t back;
-  FontChoice sample;
+  FontSample sample;
 };
 
 class Buttons : public OptionsTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -97,8 +97,8 @@ TEST_P(Buttons, AChoiceChangesItsSampleACancelLeavesItAsItWas) {
   EXPECT_TRUE(settings.store.gSetting().Fore == u"255") << "nothing is recorded before OK";
 }
 
-const FontChoice kStored{u"Serif", true, false, 12};
-const FontChoice kChosen{u"Mono", false, true, 10.5};
+const FontSample kStored{u"Serif", true, false, 12};
+const FontSample kChosen{u"Mono", false, true, 10.5};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Buttons,
@@ -129,7 +129,7 @@ class OkRecords : public OptionsTest, public ::testing::WithParamInterface<SizeC
 
 TEST_P(OkRecords, OkAppliesTheSamplesToTheLinesClosesLaysOutAndRecordsTheLook) {
   view.colourAnswers = {0x000080u, 0x808080u};
-  view.fontAnswers = {FontChoice{u"Mono", false, true, GetParam().points}};
+  view.fontAnswers = {FontSample{u"Mono", false, true, GetParam().points}};
   options.btnColor_Click(0);
   options.btnColor_Click(1);
   options.btnColor_Click(2);
