@@ -49,6 +49,7 @@ class FakeMainWindow final : public panel::MainWindowView {
     look = applied;
     calls.push_back("ApplyLook");
   }
+  LineLook FirstLineLook() const override { return look.value_or(LineLook{}); }
   void SetFrameBackColor(std::uint32_t bgr) override { frameBack = bgr; }
   std::optional<drag::Rect> AreaUnderPointer() const override { return area; }
   void KeepOnNearestScreen() override { calls.push_back("KeepOnNearestScreen"); }
