@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -159,12 +160,18 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
 TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
   PrepareSettings("Front=1\r\n");
   frmMain& form = Load();
-  MenuWindow().ShowBox();
-  MenuWindow().close();
+  const QPointer<frmVer> first = &MenuWindow();
+  first->ShowBox();
+  first->close();
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(Windows().MenuWindowLoaded());
+  EXPECT_TRUE(first.isNull());
 
-  QAction& front = *MenuWindow().Menu->menFront;
+  frmVer& second = MenuWindow();
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_FALSE(second.Menu->menName->isChecked());
+  EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1")) << "its load step ran again";
+  QAction& front = *second.Menu->menFront;
   EXPECT_FALSE(front.isChecked());
   EXPECT_EQ(settings->gSetting().Front, 1);
   EXPECT_TRUE(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
