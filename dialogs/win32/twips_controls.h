@@ -1,0 +1,33 @@
+#pragma once
+// The dialogs' controls placed as designed, in twips at the window's dots per
+// inch, in the dialogs' font "ＭＳ Ｐゴシック" 9 points.
+
+#include <windows.h>
+
+#include "runtime/text.h"
+#include "window/win32/line_font.h"
+
+namespace dialogs_win32 {
+
+struct TwipsRect final {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+// The dialogs' own font.
+win32::FontChoice DesignFont();
+
+// Adds a control of `windowClass` ("STATIC", "BUTTON") to `parent` at `place`.
+HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, DWORD style, const TwipsRect& place,
+                int id, HFONT font);
+
+// Sizes a label to its text in its font, keeping its top-left corner.
+void FitToText(HWND label);
+
+// Gives `window` the outer size `width` x `height` twips, centred on the work
+// area of its monitor.
+void SizeAndCentre(HWND window, double width, double height);
+
+}  // namespace dialogs_win32

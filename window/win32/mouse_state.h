@@ -1,0 +1,16 @@
+#pragma once
+// The mouse messages of the program's windows in the program's terms: a button
+// state with 1 for the left, 2 for the right and 4 for the middle button.
+
+#include <windows.h>
+
+namespace win32 {
+
+// The buttons held, from a mouse message's MK_ flags.
+int ButtonState(WPARAM keys);
+
+// The button that a press message (WM_xBUTTONDOWN or its double-click) reports,
+// or 0 for any other message.
+int PressedButton(UINT message);
+
+}  // namespace win32
