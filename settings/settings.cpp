@@ -56,14 +56,15 @@ void LoadSettings(cIniFile& ini, typSetting& setting) {
   }
 }
 
-void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
-  ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
+bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
+  return ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
 }
 
-void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
-  ini.SetString(u"Top", rt::NumberTextSingle(top));
-  ini.SetString(u"Left", rt::NumberTextSingle(left));
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
+  bool saved = ini.SetString(u"Top", rt::NumberTextSingle(top));
+  saved = ini.SetString(u"Left", rt::NumberTextSingle(left)) && saved;
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    SaveSetting(ini, setting, key);
+    saved = SaveSetting(ini, setting, key) && saved;
   }
+  return saved;
 }

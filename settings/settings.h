@@ -45,8 +45,9 @@ extern const std::array<SettingKey, 12> kSettingKeys;
 void LoadSettings(cIniFile& ini, typSetting& setting);
 
 // Writes one key with the field's value as the file keeps it (numbers in decimal).
-void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
+// False when the file could not be written.
+bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
 // What the main window's close sequence saves: its live position in twips, then
-// font, colours and style from the record.
-void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);
+// font, colours and style from the record. False when any key could not be written.
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);

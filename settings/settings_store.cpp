@@ -53,14 +53,14 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
   return false;
 }
 
-void SettingsStore::SwitchFront(bool on) {
+bool SettingsStore::SwitchFront(bool on) {
   gSetting_.Front = Switch(on);
-  SaveSetting(clsIni_, gSetting_, u"Front");
+  return SaveSetting(clsIni_, gSetting_, u"Front");
 }
 
-void SettingsStore::SwitchNames(bool on) {
+bool SettingsStore::SwitchNames(bool on) {
   gSetting_.NameCheck = Switch(on);
-  SaveSetting(clsIni_, gSetting_, u"NameCheck");
+  return SaveSetting(clsIni_, gSetting_, u"NameCheck");
 }
 
 void SettingsStore::RecordLook(const LineLook& look) {
@@ -72,4 +72,4 @@ void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Size = rt::ToInteger(look.size);
 }
 
-void SettingsStore::SaveAtClose(float top, float left) { SaveWindowSettings(clsIni_, gSetting_, top, left); }
+bool SettingsStore::SaveAtClose(float top, float left) { return SaveWindowSettings(clsIni_, gSetting_, top, left); }

@@ -44,16 +44,16 @@ class SettingsStore final {
   const cIniFile& clsIni() const { return clsIni_; }
 
   // The always-on-top and drive-names switches: the record takes 1 or 0 and the
-  // key is written at once.
-  void SwitchFront(bool on);
-  void SwitchNames(bool on);
+  // key is written at once. False when the file could not be written.
+  bool SwitchFront(bool on);
+  bool SwitchNames(bool on);
 
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 
   // The close sequence's save: the window's live position in twips, then font,
-  // colours and style from the record.
-  void SaveAtClose(float top, float left);
+  // colours and style from the record. False when the file could not be written.
+  bool SaveAtClose(float top, float left);
 
  private:
   typSetting gSetting_;
