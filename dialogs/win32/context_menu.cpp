@@ -4,8 +4,7 @@ namespace dialogs_win32 {
 
 ContextMenu::ContextMenu() : menu_(::CreatePopupMenu()) {
   for (const MenuEntry& entry : kMenuEntries) {
-    // A Windows menu cannot hide an entry: one that is never shown is left out,
-    // and its check mark lives on here.
+    // A Windows menu cannot hide an entry: one that is never shown is left out.
     if (!entry.visible) continue;
     if (entry.command == MenuCommand::None) {
       ::AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
@@ -18,11 +17,8 @@ ContextMenu::ContextMenu() : menu_(::CreatePopupMenu()) {
 ContextMenu::~ContextMenu() { ::DestroyMenu(menu_); }
 
 void ContextMenu::MarkFront(bool on) {
-  front_ = on;
   ::CheckMenuItem(menu_, static_cast<UINT>(MenuCommand::Front), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
-
-void ContextMenu::MarkNames(bool on) { names_ = on; }
 
 MenuCommand ContextMenu::Popup(HWND owner, POINT at) const {
   // The menu closes when the user clicks elsewhere only if its owner is the

@@ -1,6 +1,7 @@
 #pragma once
 // The context menu as a Windows pop-up menu: the shown entries of the table,
-// the check marks of always-on-top and drive names, and the command chosen.
+// the always-on-top check mark, and the command chosen. The drive-names entry
+// is never shown, so its mark is the menu sequence's alone.
 
 #include <windows.h>
 
@@ -16,9 +17,6 @@ class ContextMenu final {
   ContextMenu& operator=(const ContextMenu&) = delete;
 
   void MarkFront(bool on);
-  void MarkNames(bool on);
-  bool FrontMarked() const { return front_; }
-  bool NamesMarked() const { return names_; }
 
   // Pops the menu up at `at` (desktop pixels) for `owner`, the window whose
   // menu it is, and returns the command chosen (None when dismissed). Modal: it
@@ -27,8 +25,6 @@ class ContextMenu final {
 
  private:
   HMENU menu_;
-  bool front_ = false;
-  bool names_ = false;
 };
 
 }  // namespace dialogs_win32

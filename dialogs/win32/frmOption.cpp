@@ -5,7 +5,6 @@
 #include "dialogs/win32/choosers.h"
 #include "dialogs/win32/twips_controls.h"
 #include "platform/win32/wide_text.h"
-#include "settings/settings_store.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
@@ -34,20 +33,22 @@ void Replace(HBRUSH& brush, COLORREF colour) {
   brush = ::CreateSolidBrush(colour);
 }
 
+win32::FontSpec SpecOf(const dialogs::FontChoice& font) { return {font.name, font.bold, font.italic, font.size}; }
+
 }  // namespace
 
-frmOption::frmOption(const win32::LineStyle& first, SettingsStore& settings, PanelRestyle restyle)
-    : samples_(first), settings_(settings), restyle_(std::move(restyle)) {}
+frmOption::frmOption(dialogs::Options& options, std::function<void()> unloaded)
+    : options_(options), unloaded_(std::move(unloaded)) {}
 
-bool frmOption::Load() {
+bool frmOption::Create() {
   // The default frame: title bar with close, minimise and maximise, a sizing border, a task button.
-  if (!Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, CW_USEDEFAULT,
-              CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  designFont_.Reset(win32::CreateChoiceFont(DesignFont(), win32::WindowDpi(Handle())));
+  designFont_.Reset(win32::CreateFontOf(DesignFont(), win32::WindowDpi(Handle())));
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const RowDesign& row = kRows[i];
@@ -58,58 +59,56 @@ bool frmOption::Load() {
     AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
                kFirstColorButton + static_cast<int>(i), font);
   }
+  // The font sample's caption until the load step names the font.
+  ::SetWindowTextW(lblColor[2], L"フォント");
+  Replace(brushes_[2], kWhite);
   AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {2760, 600, 1215, 375}, IDOK, font);
   AddControl(Handle(), L"BUTTON", u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, {2760, 1035, 1215, 375}, IDCANCEL, font);
   SizeAndCentre(Handle(), 4185, 1650);
-
-  // The load step: the samples show the first line's colours and font.
-  Replace(brushes_[0], samples_.fore);
-  Replace(brushes_[1], samples_.back);
-  Replace(brushes_[2], kWhite);
-  ShowFontSample();
   return true;
 }
 
-void frmOption::ShowUp() {
+void frmOption::SetColourSample(int index, std::uint32_t bgr) {
+  if (index != 0 && index != 1) return;
+  const auto i = static_cast<std::size_t>(index);
+  Replace(brushes_[i], bgr);
+  ::InvalidateRect(lblColor[i], nullptr, TRUE);
+}
+
+void frmOption::SetFontSample(const dialogs::FontChoice& font) {
+  sampleFont_.Reset(win32::CreateFontOf(SpecOf(font), win32::WindowDpi(Handle())));
+  ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
+  ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
+}
+
+std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
+  return dialogs_win32::ChooseColour(Handle(), initial);
+}
+
+std::optional<dialogs::FontChoice> frmOption::ChooseFont(const dialogs::FontChoice& initial) {
+  const std::optional<win32::FontSpec> chosen = ChooseLineFont(Handle(), SpecOf(initial));
+  if (!chosen) return std::nullopt;
+  return dialogs::FontChoice{chosen->name, chosen->bold, chosen->italic, chosen->points};
+}
+
+void frmOption::Show() {
   ::ShowWindow(Handle(), SW_SHOWNORMAL);
   ::SetForegroundWindow(Handle());
 }
 
-void frmOption::ShowFontSample() {
-  sampleFont_.Reset(win32::CreateChoiceFont(samples_.font, win32::WindowDpi(Handle())));
-  ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
-  ::SetWindowTextW(lblColor[2], platform::Wide(samples_.font.name));
+void frmOption::Close() {
+  if (Handle() != nullptr) ::DestroyWindow(Handle());
 }
 
-void frmOption::btnColor_Click(int index) {
-  if (index == 0 || index == 1) {
-    COLORREF& sample = index == 0 ? samples_.fore : samples_.back;
-    const std::optional<COLORREF> chosen = ChooseColour(Handle(), sample);
-    if (!chosen) return;
-    sample = *chosen;
-    Replace(brushes_[static_cast<std::size_t>(index)], sample);
-    ::InvalidateRect(lblColor[static_cast<std::size_t>(index)], nullptr, TRUE);
-    return;
+void frmOption::Destroyed() {
+  for (HBRUSH& brush : brushes_) {
+    if (brush != nullptr) ::DeleteObject(brush);
+    brush = nullptr;
   }
-  const std::optional<win32::FontChoice> chosen = ChooseLineFont(Handle(), samples_.font);
-  if (!chosen) return;
-  samples_.font = *chosen;
-  ShowFontSample();
+  unloaded_();
 }
 
-// The lines take the samples, the dialog closes, the panel is laid out with the
-// new line sizes, and the settings record the look the first line now has.
-void frmOption::btnOK_Click() {
-  const win32::LineStyle look = samples_;
-  SettingsStore& settings = settings_;
-  const PanelRestyle restyle = restyle_;
-  restyle.apply(look);
-  ::DestroyWindow(Handle());
-  restyle.relayout();
-  settings.RecordLook({look.font.name, look.font.bold, look.font.italic, look.font.points, look.fore, look.back});
-}
-
-HBRUSH frmOption::SampleBrush(HWND sample) {
+HBRUSH frmOption::SampleBrush(HWND sample) const {
   for (std::size_t i = 0; i < lblColor.size(); ++i) {
     if (lblColor[i] == sample) return brushes_[i];
   }
@@ -119,29 +118,27 @@ HBRUSH frmOption::SampleBrush(HWND sample) {
 LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
-      const int id = LOWORD(wParam);
       if (HIWORD(wParam) != BN_CLICKED) break;
+      const int id = LOWORD(wParam);
       if (id == IDOK) {
-        btnOK_Click();
+        options_.btnOK_Click();
       } else if (id == IDCANCEL) {
-        ::DestroyWindow(Handle());
-      } else if (id >= kFirstColorButton && id < kFirstColorButton + 3) {
-        btnColor_Click(id - kFirstColorButton);
+        options_.btnCancel_Click();
+      } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(kRows.size())) {
+        options_.btnColor_Click(id - kFirstColorButton);
       }
       return 0;
     }
+    case WM_CLOSE:
+      // The title bar's close button cancels, like Cancel.
+      options_.btnCancel_Click();
+      return 0;
     case WM_CTLCOLORSTATIC:
       if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(brush);
       }
       break;
-    case WM_DESTROY:
-      for (HBRUSH& brush : brushes_) {
-        if (brush != nullptr) ::DeleteObject(brush);
-        brush = nullptr;
-      }
-      return 0;
     default:
       break;
   }

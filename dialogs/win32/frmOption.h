@@ -1,49 +1,43 @@
 #pragma once
 // frmOption on Windows (class "Spacewarden.frmOption", caption "オプション"):
-// three samples (text colour, background colour, font) set through the
-// system's choosers; OK gives the lines their look, lays the panel out again
-// and records the look in the settings.
+// the three samples (text colour, background colour, font), their buttons that
+// open the system's choosers, OK and Cancel. Its input goes to the options
+// dialog's sequences.
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
 
+#include "dialogs/options.h"
 #include "window/win32/line_font.h"
 #include "window/win32/native_window.h"
 
-class SettingsStore;
-
 namespace dialogs_win32 {
 
-// What OK does to the main window: gives every line and the frame the look,
-// then lays the panel out again.
-struct PanelRestyle final {
-  std::function<void(const win32::LineStyle&)> apply;
-  std::function<void()> relayout;
-};
-
-class frmOption final : public win32::NativeWindow {
+class frmOption final : public win32::NativeWindow, public dialogs::OptionsView {
  public:
-  // The samples start from `first`, the look of the first line.
-  frmOption(const win32::LineStyle& first, SettingsStore& settings, PanelRestyle restyle);
+  // `unloaded` runs once the window is gone, whatever closed it.
+  frmOption(dialogs::Options& options, std::function<void()> unloaded);
 
-  // Creates the window (not yet shown) and its controls. False when the system gave no window.
-  bool Load();
-  // Shows the dialog, or brings it up when it is shown.
-  void ShowUp();
+  // Makes the window (not yet shown) and its controls. False when the system gave no window.
+  bool Create();
+
+  // dialogs::OptionsView
+  void SetColourSample(int index, std::uint32_t bgr) override;
+  void SetFontSample(const dialogs::FontChoice& font) override;
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
+  std::optional<dialogs::FontChoice> ChooseFont(const dialogs::FontChoice& initial) override;
+  void Show() override;
+  void Close() override;
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void btnColor_Click(int index);
-  void btnOK_Click();
-  // Makes the font sample's font and caption follow the chosen font.
-  void ShowFontSample();
-  HBRUSH SampleBrush(HWND sample);
+  void Destroyed() override;
+  HBRUSH SampleBrush(HWND sample) const;
 
-  win32::LineStyle samples_;
-  SettingsStore& settings_;
-  PanelRestyle restyle_;
+  dialogs::Options& options_;
+  std::function<void()> unloaded_;
   win32::OwnedFont designFont_;
   win32::OwnedFont sampleFont_;
   std::array<HWND, 3> lblColor{};

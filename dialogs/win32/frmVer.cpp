@@ -1,10 +1,9 @@
 #include "dialogs/win32/frmVer.h"
 
 #include <string>
+#include <utility>
 
-#include "dialogs/about_texts.h"
 #include "dialogs/win32/twips_controls.h"
-#include "platform/messagebox.h"
 #include "platform/win32/shell_open.h"
 #include "platform/win32/wide_text.h"
 #include "window/win32/monitor_dpi.h"
@@ -14,15 +13,8 @@ namespace dialogs_win32 {
 namespace {
 
 constexpr COLORREF kLinkBlue = 0xFF0000;  // 0x00BBGGRR
-constexpr int kOkId = IDOK;
+constexpr int kIconId = 200;
 constexpr int kLinkId = 201;
-
-rt::Text WindowText(HWND window) {
-  const int length = ::GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(window, text.data(), length + 1);
-  return platform::FromWide(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
-}
 
 void SetAutoSizedText(HWND label, const rt::Text& text) {
   ::SetWindowTextW(label, platform::Wide(text));
@@ -31,15 +23,19 @@ void SetAutoSizedText(HWND label, const rt::Text& text) {
 
 }  // namespace
 
-bool frmVer::Load() {
+frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded)
+    : menu_(menu), about_(about), unloaded_(std::move(unloaded)) {}
+
+bool frmVer::Create() {
   // A fixed border with a close button and no minimise or maximise button; a
   // tool window, so it has no task button.
-  if (!Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW,
-              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                            WS_EX_TOOLWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                            ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   const unsigned dpi = win32::WindowDpi(Handle());
-  designFont_.Reset(win32::CreateChoiceFont(DesignFont(), dpi));
+  designFont_.Reset(win32::CreateFontOf(DesignFont(), dpi));
   LOGFONTW link = win32::LogFontOf(DesignFont(), dpi);
   link.lfUnderline = TRUE;
   link.lfCharSet = SHIFTJIS_CHARSET;
@@ -47,71 +43,80 @@ bool frmVer::Load() {
 
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, 480, 480}, 200, nullptr);
+  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, 480, 480}, kIconId, nullptr);
   ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(win32::ProgramIcon(32)), 0);
-  lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, designFont_.Get());
-  lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, designFont_.Get());
+  const HFONT font = designFont_.Get();
+  lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, font);
+  lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, font);
   lblAdo = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {1620, 1050, 2250, 180}, kLinkId,
                       linkFont_.Get());
-  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {4935, 315, 1470, 315}, kOkId,
-             designFont_.Get());
+  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {4935, 315, 1470, 315}, IDOK, font);
   SizeAndCentre(Handle(), 6720, 1545);
-  Form_Load();
   return true;
 }
 
-void frmVer::Form_Load() {
-  SetAutoSizedText(lblTitle, dialogs::AboutTitle());
-  SetAutoSizedText(lblAdo, dialogs::HomePageAddress());
-  SetAutoSizedText(lblCopy, dialogs::CopyrightLine());
+void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
+  if (entry == dialogs::MenuEntry::menFront) Menu.MarkFront(on);
 }
 
-void frmVer::PopupMenu() {
+// The menu belongs to this hidden window, which gets its commands.
+void frmVer::PopUp() {
   POINT at{};
   ::GetCursorPos(&at);
   switch (Menu.Popup(Handle(), at)) {
-    case MenuCommand::Front:
-      commands_.front(Menu.FrontMarked());
-      break;
     case MenuCommand::Names:
-      Menu.MarkNames(!Menu.NamesMarked());
-      commands_.names(Menu.NamesMarked());
+      menu_.menName_Click();
+      break;
+    case MenuCommand::Front:
+      menu_.menFront_Click();
       break;
     case MenuCommand::About:
-      ShowAbout();
+      menu_.menVer_Click();
       break;
     case MenuCommand::Options:
-      commands_.options();
+      menu_.menOption_Click();
       break;
     case MenuCommand::Exit:
-      commands_.exit();
+      menu_.menEnd_Click();
       break;
     case MenuCommand::None:
       break;
   }
 }
 
-void frmVer::ShowAbout() {
+void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(lblTitle, text); }
+void frmVer::SetCopyright(const rt::Text& text) { SetAutoSizedText(lblCopy, text); }
+void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(lblAdo, text); }
+
+rt::Text frmVer::Address() const {
+  const int length = ::GetWindowTextLengthW(lblAdo);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(lblAdo, text.data(), length + 1);
+  return platform::FromWide(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
+}
+
+bool frmVer::OpenAddress(const rt::Text& address) { return platform::ShellOpen(Handle(), address); }
+
+void frmVer::ShowBox() {
   ::ShowWindow(Handle(), SW_SHOWNORMAL);
   ::SetForegroundWindow(Handle());
 }
 
-// When nothing can open the address, the box says so and shows the address for
-// the user to copy.
-void frmVer::lblAdo_Click() {
-  const rt::Text address = WindowText(lblAdo);
-  if (!platform::ShellOpen(Handle(), address)) {
-    platform::ShowMessage(dialogs::LinkNotOpenedMessage(address), platform::MessageIcon::None);
-  }
+void frmVer::HideBox() { ::ShowWindow(Handle(), SW_HIDE); }
+
+void frmVer::Close() {
+  if (Handle() != nullptr) ::DestroyWindow(Handle());
 }
+
+void frmVer::Destroyed() { unloaded_(); }
 
 LRESULT frmVer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == kOkId && HIWORD(wParam) == BN_CLICKED) {
-        ::ShowWindow(Handle(), SW_HIDE);
+      if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+        about_.btnEnd_Click();
       } else if (LOWORD(wParam) == kLinkId && HIWORD(wParam) == STN_CLICKED) {
-        lblAdo_Click();
+        about_.lblAdo_Click();
       }
       return 0;
     case WM_CTLCOLORSTATIC:

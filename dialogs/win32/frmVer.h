@@ -1,46 +1,51 @@
 #pragma once
 // frmVer on Windows: the hidden window that carries the context menu (class
 // "Spacewarden.frmVer"), which is the About box when it is shown: the icon, the
-// title with the version, the copyright line, the home-page link and OK.
+// title with the version, the copyright line, the home-page link and OK. Its
+// input goes to the menu's and the About box's sequences.
 
 #include <windows.h>
 
 #include <functional>
 
+#include "dialogs/about.h"
+#include "dialogs/menu.h"
 #include "dialogs/win32/context_menu.h"
 #include "window/win32/line_font.h"
 #include "window/win32/native_window.h"
 
 namespace dialogs_win32 {
 
-// What the menu's commands do outside the menu's own window.
-struct MenuCommands final {
-  std::function<void(bool marked)> front;  // always on top, with the entry's mark as it was
-  std::function<void(bool on)> names;      // drive names switched to `on`
-  std::function<void()> options;
-  std::function<void()> exit;
-};
-
-class frmVer final : public win32::NativeWindow {
+class frmVer final : public win32::NativeWindow, public dialogs::MenuWindowView {
  public:
-  explicit frmVer(const MenuCommands& commands) : commands_(commands) {}
+  // `unloaded` runs once the window is gone, whatever closed it.
+  frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded);
 
-  // Creates the window hidden and runs its load step. False when the system gave no window.
-  bool Load();
+  // Makes the window, hidden. False when the system gave no window.
+  bool Create();
 
-  ContextMenu Menu;
-
-  // Pops the menu up at the pointer and carries out the command chosen.
-  void PopupMenu();
-  // Shows the About box, or brings it up when it is shown.
-  void ShowAbout();
+  // dialogs::MenuView
+  void SetChecked(dialogs::MenuEntry entry, bool on) override;
+  void PopUp() override;
+  // dialogs::AboutView
+  void SetTitle(const rt::Text& text) override;
+  void SetCopyright(const rt::Text& text) override;
+  void SetAddress(const rt::Text& text) override;
+  rt::Text Address() const override;
+  bool OpenAddress(const rt::Text& address) override;
+  void ShowBox() override;
+  void HideBox() override;
+  // dialogs::MenuWindowView
+  void Close() override;
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void Form_Load();
-  void lblAdo_Click();
+  void Destroyed() override;
 
-  const MenuCommands& commands_;
+  dialogs::Menu& menu_;
+  dialogs::About& about_;
+  std::function<void()> unloaded_;
+  ContextMenu Menu;
   win32::OwnedFont designFont_;
   win32::OwnedFont linkFont_;
   HWND lblTitle = nullptr;

@@ -21,7 +21,7 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 // in the pressed control's own coordinates wherever the pointer goes.
 bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam, bool isLine) {
   if (message == WM_MOUSEMOVE) {
-    mouse.Moved(control, win32::ButtonState(wParam), PointOf(lParam));
+    mouse.Moved(control, win32::ButtonState(wParam), win32::ShiftState(wParam), PointOf(lParam));
     return true;
   }
   if (message == WM_LBUTTONUP) {
@@ -30,9 +30,14 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
   }
   const int button = win32::PressedButton(message);
   if (button == 0) return false;
+  // A quick second press of the left button on a line is its double-click; any
+  // other quick second press is a press like the first.
+  if (message == WM_LBUTTONDBLCLK && isLine) {
+    mouse.LineDoubleClicked(control);
+    return true;
+  }
   if (button == 1) ::SetCapture(control);
-  mouse.Pressed(control, button, PointOf(lParam));
-  if (message == WM_LBUTTONDBLCLK && isLine) mouse.LineDoubleClicked();
+  mouse.Pressed(control, button, win32::ShiftState(wParam), PointOf(lParam));
   return true;
 }
 

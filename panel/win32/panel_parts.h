@@ -10,10 +10,11 @@
 
 namespace panel_win32 {
 
-// The colours and font of the drive lines and of the frame behind them.
+// The colours and font of the drive lines and of the frame behind them, as
+// they are painted; until the load sequence gives them, those of the design.
 struct PanelLook final {
   HFONT font = nullptr;
-  COLORREF fore = 0xFFFFFF;
+  COLORREF fore = 0x000000;
   COLORREF back = 0xFF8080;
   COLORREF frameBack = 0xFF8080;
 };
@@ -23,11 +24,11 @@ class PanelMouse {
  public:
   virtual ~PanelMouse() = default;
   // A press of `button` (1 left, 2 right, 4 middle) at `at` on `control`.
-  virtual void Pressed(HWND control, int button, POINT at) = 0;
+  virtual void Pressed(HWND control, int button, int shift, POINT at) = 0;
   // A move with `buttons` held, at `at` on `control`.
-  virtual void Moved(HWND control, int buttons, POINT at) = 0;
-  // A left double-click on a line.
-  virtual void LineDoubleClicked() = 0;
+  virtual void Moved(HWND control, int buttons, int shift, POINT at) = 0;
+  // A left double-click on the line `control`.
+  virtual void LineDoubleClicked(HWND control) = 0;
 };
 
 // The frame `frm`: class "Spacewarden.frm", painted in the frame's background.

@@ -1,6 +1,6 @@
 #pragma once
-// A font of the program as its windows speak of it (name, bold, italic, size in
-// points) and the GDI font that draws it at a window's dots per inch.
+// A font as the program speaks of it (name, bold, italic, size in points) and
+// the GDI font that draws it at a window's dots per inch.
 
 #include <windows.h>
 
@@ -8,25 +8,18 @@
 
 namespace win32 {
 
-struct FontChoice final {
+struct FontSpec final {
   rt::Text name;
   bool bold = false;
   bool italic = false;
   double points = 9;
 };
 
-// The look of the drive lines: their font and colours (0x00BBGGRR).
-struct LineStyle final {
-  FontChoice font;
-  COLORREF fore = 0xFFFFFF;
-  COLORREF back = 0xFF8080;
-};
+// The font of `spec` for a window at `dpi` dots per inch; the caller deletes it.
+HFONT CreateFontOf(const FontSpec& spec, unsigned dpi);
 
-// The font of `choice` for a window at `dpi` dots per inch; the caller deletes it.
-HFONT CreateChoiceFont(const FontChoice& choice, unsigned dpi);
-
-// The LOGFONTW of `choice` at `dpi`, as the font chooser starts from it.
-LOGFONTW LogFontOf(const FontChoice& choice, unsigned dpi);
+// The LOGFONTW of `spec` at `dpi`, as the font chooser starts from it.
+LOGFONTW LogFontOf(const FontSpec& spec, unsigned dpi);
 
 // The height of a LOGFONTW (negative: character height) in points at `dpi`.
 double PointsOfHeight(LONG height, unsigned dpi);

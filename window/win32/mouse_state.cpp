@@ -7,6 +7,12 @@ int ButtonState(WPARAM keys) {
          ((keys & MK_MBUTTON) != 0 ? 4 : 0);
 }
 
+int ShiftState(WPARAM keys) {
+  // Mouse messages carry Shift and Ctrl; Alt is read from the keyboard's state.
+  const bool alt = (::GetKeyState(VK_MENU) & 0x8000) != 0;
+  return ((keys & MK_SHIFT) != 0 ? 1 : 0) | ((keys & MK_CONTROL) != 0 ? 2 : 0) | (alt ? 4 : 0);
+}
+
 int PressedButton(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:

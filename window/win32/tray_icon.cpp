@@ -11,6 +11,8 @@ constexpr UINT kIconId = 1;
 
 }  // namespace
 
+TrayIcon::TrayIcon() : taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {}
+
 NOTIFYICONDATAW TrayIcon::Record() const {
   NOTIFYICONDATAW record{};
   record.cbSize = sizeof record;
@@ -26,7 +28,6 @@ NOTIFYICONDATAW TrayIcon::Record() const {
 void TrayIcon::Register(HWND owner, HICON icon) {
   owner_ = owner;
   icon_ = icon;
-  if (taskbarCreated_ == 0) taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
   NOTIFYICONDATAW record = Record();
   registered_ = ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
 }
@@ -37,19 +38,15 @@ void TrayIcon::Remove() {
     ::Shell_NotifyIconW(NIM_DELETE, &record);
     registered_ = false;
   }
-  // A notification area made after this knows no icon of ours and gets none.
   owner_ = nullptr;
 }
 
-tray::Action TrayIcon::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kCallbackMessage && wParam == kIconId) {
-    return tray::ActionFor(static_cast<std::int32_t>(LOWORD(lParam)));
-  }
-  if (taskbarCreated_ != 0 && message == taskbarCreated_ && owner_ != nullptr) {
-    // The new notification area knows no icon of ours, registered or not before.
-    Register(owner_, icon_);
-  }
-  return tray::Action::None;
+bool TrayIcon::IsOurs(WPARAM wParam) { return wParam == kIconId; }
+
+// The new notification area knows no icon of ours, whether the last
+// registration was taken or refused.
+void TrayIcon::RegisterAgain() {
+  if (owner_ != nullptr) Register(owner_, icon_);
 }
 
 }  // namespace win32

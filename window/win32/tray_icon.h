@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include "window/tray_code.h"
-
 namespace win32 {
 
 class TrayIcon final {
@@ -15,7 +13,7 @@ class TrayIcon final {
   // The message the shell sends to the owner for the icon.
   static constexpr UINT kCallbackMessage = WM_APP + 1;
 
-  TrayIcon() = default;
+  TrayIcon();
   TrayIcon(const TrayIcon&) = delete;
   TrayIcon& operator=(const TrayIcon&) = delete;
   ~TrayIcon() { Remove(); }
@@ -23,12 +21,15 @@ class TrayIcon final {
   // Registers the icon for `owner`; a refused registration leaves the program
   // without an icon until the next "TaskbarCreated".
   void Register(HWND owner, HICON icon);
-  // Removes the icon; nothing when none was registered.
+  // Removes the icon; a notification area made after this gets none.
   void Remove();
 
-  // What a message of the owner means for the icon: the action of a callback
-  // message, and for "TaskbarCreated" the icon is registered again.
-  tray::Action Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Whether a callback message's wParam names this icon.
+  static bool IsOurs(WPARAM wParam);
+  // Whether `message` announces a new notification area.
+  bool IsTaskbarCreated(UINT message) const { return message != 0 && message == taskbarCreated_; }
+  // Registers the icon in the new notification area, when it was registered before.
+  void RegisterAgain();
 
  private:
   NOTIFYICONDATAW Record() const;
