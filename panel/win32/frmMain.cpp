@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "panel/drive_layout.h"
 #include "runtime/error.h"
 #include "window/placement.h"
 #include "window/twips.h"
@@ -38,7 +39,8 @@ placement::Rect PlacementRect(const RECT& rect) {
 }  // namespace
 
 frmMain::frmMain(panel::MainWindow& core) : core_(core) {
-  for (auto& slot : lbl) slot = std::make_unique<LineSlot>(painted_, *this);
+  PanelMouse& mouse = *this;
+  for (auto& slot : lbl) slot = std::make_unique<LineSlot>(painted_, mouse);
 }
 
 frmMain::~frmMain() {

@@ -1,7 +1,5 @@
 #include "window/win32/tray_icon.h"
 
-#include <shellapi.h>
-
 #include <cwchar>
 
 namespace win32 {

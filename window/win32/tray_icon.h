@@ -5,6 +5,7 @@
 // notification area ("TaskbarCreated"), and the icon is registered again.
 
 #include <windows.h>
+#include <shellapi.h>
 
 namespace win32 {
 
