@@ -133,7 +133,7 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
     claim.outcome = InstanceClaim::Outcome::kHandedOver;
     return claim;
   }
-  auto state = std::make_unique<State>();
+  auto state = std::make_unique<InstanceListener::State>();
   if (!state->stop) {
     claim.whyUnguarded = Unguarded("no event to end the listener with (error " + std::to_string(GetLastError()) + ")");
     return claim;

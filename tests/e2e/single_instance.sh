@@ -2,7 +2,8 @@
 # One widget per account and settings file: a second start brings the running
 # widget's window up above the window covering it and ends with status 0, without
 # a window of its own and without touching the settings; a widget killed outright
-# leaves its socket behind, and the next start runs all the same.
+# leaves its socket behind, and the next start runs all the same; a folder in
+# the socket's place leaves both starts running, and the widget says why.
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
@@ -40,5 +41,20 @@ WIDGET_PID=
 start_widget "$1"
 timeout 20 "$PROGRAM_FOLDER/spacewarden" || fail "a later start did not hand over to the widget started after the kill"
 kill -0 "$WIDGET_PID" || fail "the widget started after the kill ended"
+socket=$(find "$XDG_RUNTIME_DIR" -type s)
+stop_widget TERM
+
+# Something else in the socket's place (a folder here) is neither used nor
+# removed: the widget says why on stderr and runs without single-instance, so a
+# second start runs beside it instead of being stopped.
+mkdir "$socket"
+start_widget "$1"
+grep -qF "spacewarden runs without single-instance: $socket is a folder" "$WIDGET_LOG" ||
+  fail "the widget did not say why it runs without single-instance"
+"$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+EXTRA_PIDS+=($!)
+two_windows() { [ "$(xdotool search --onlyvisible --name '^Spacewarden$' | wc -l)" -eq 2 ]; }
+wait_until 20 two_windows || fail "a second start beside the folder in the socket's place did not run"
+[ -d "$socket" ] || fail "the folder in the socket's place was removed"
 stop_widget TERM
 echo "single instance: passed"

@@ -47,7 +47,7 @@ struct Everyone {
 };
 
 const StrangerCase kStrangerCases[] = {
-    {"AnotherKindOfObject", [](const std::wstring& name) { return CreateMutexW(nullptr, FALSE, name.c_str()); },
+    {"AnotherKindOfObject", [](const std::wstring& name) { return CreateSemaphoreW(nullptr, 0, 1, name.c_str()); },
      "is another kind of object"},
     {"AnEventThisAccountMayNotOpen",
      [](const std::wstring& name) {
