@@ -13,6 +13,8 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFirstColorButton = 300;
+// Pixels between a caption and its sample.
+constexpr int kCaptionGap = 4;
 
 // Where each row of the dialog sits, in twips: caption, sample and its button.
 struct RowDesign final {
@@ -27,6 +29,23 @@ constexpr std::array<RowDesign, 3> kRows{{
     {u"背景色", 660, 540, 975, 1800},
     {u"フォント", 1080, 570, 1455, 2280},
 }};
+
+RECT PlaceInParent(HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// A font whose captions come out wider than designed would run under the
+// sample; such a caption keeps its gap to the sample and grows to the left.
+void KeepClearOf(HWND caption, HWND sample) {
+  const RECT captionPlace = PlaceInParent(caption);
+  const int overlap = captionPlace.right + kCaptionGap - PlaceInParent(sample).left;
+  if (overlap <= 0) return;
+  const int left = captionPlace.left > overlap ? captionPlace.left - overlap : 0;
+  ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void Replace(HBRUSH& brush, COLORREF colour) {
   if (brush != nullptr) ::DeleteObject(brush);
@@ -52,10 +71,12 @@ bool frmOption::Create() {
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const RowDesign& row = kRows[i];
-    FitToText(AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                         {240, row.top + 75, row.captionWidth, 180}, 0, font));
+    const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
+                                    {240, row.top + 75, row.captionWidth, 180}, 0, font);
+    FitToText(caption);
     lblColor[i] = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | WS_BORDER,
                              {840, row.top, row.sampleWidth, 330}, 0, font);
+    KeepClearOf(caption, lblColor[i]);
     AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
                kFirstColorButton + static_cast<int>(i), font);
   }

@@ -41,10 +41,16 @@ void FitToText(HWND label) {
   ::SetWindowPos(label, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The designed outer size becomes the client area's: the title bar and border
+// that the system (or under Wine the window manager) adds differ too much to
+// fit the controls into what they leave of it.
 void SizeAndCentre(HWND window, double width, double height) {
   const double perPixel = win32::WindowTwipsPerPixel(window);
-  const int outerWidth = twips::ToPixels(width, perPixel);
-  const int outerHeight = twips::ToPixels(height, perPixel);
+  RECT outer{0, 0, twips::ToPixels(width, perPixel), twips::ToPixels(height, perPixel)};
+  ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  const int outerWidth = outer.right - outer.left;
+  const int outerHeight = outer.bottom - outer.top;
   const placement::Rect area = win32::WorkAreaOf(window);
   ::SetWindowPos(window, nullptr, area.left + (area.width - outerWidth) / 2, area.top + (area.height - outerHeight) / 2,
                  outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -26,8 +26,8 @@ HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, D
 // Sizes a label to its text in its font, keeping its top-left corner.
 void FitToText(HWND label);
 
-// Gives `window` the outer size `width` x `height` twips, centred on the work
-// area of its monitor.
+// Gives `window` the designed size `width` x `height` twips, as its client
+// area, centred on the work area of its monitor.
 void SizeAndCentre(HWND window, double width, double height);
 
 }  // namespace dialogs_win32
