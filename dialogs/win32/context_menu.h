@@ -17,6 +17,7 @@ class ContextMenu final {
   ContextMenu& operator=(const ContextMenu&) = delete;
 
   void MarkFront(bool on);
+  HMENU Handle() const { return menu_; }
 
   // Pops the menu up at `at` (desktop pixels) for `owner`, the window whose
   // menu it is, and returns the command chosen (None when dismissed). Modal: it
