@@ -115,6 +115,8 @@ std::optional<dialogs::FontChoice> frmOption::ChooseFont(const dialogs::FontChoi
 void frmOption::Show() {
   ::ShowWindow(Handle(), SW_SHOWNORMAL);
   ::SetForegroundWindow(Handle());
+  // The keyboard starts on OK, so Tab, Enter and Esc work at once.
+  if (!::IsChild(Handle(), ::GetFocus())) ::SetFocus(::GetDlgItem(Handle(), IDOK));
 }
 
 void frmOption::Close() {
