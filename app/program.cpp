@@ -33,7 +33,7 @@ bool Program::MenuWindowLoaded() const { return menuWindow_ != nullptr && !menuW
 Program::MenuWindow& Program::LoadMenuWindow() {
   if (!MenuWindowLoaded()) {
     // The window made before is done with by now: this runs in a new event.
-    menuWindow_ = std::make_unique<MenuWindow>(static_cast<dialogs::MenuCommands&>(*this));
+    menuWindow_ = std::make_unique<MenuWindow>(*this);
     MenuWindow& window = *menuWindow_;
     window.view = &view_.MakeMenuWindow(window.menu, window.about);
     window.menu.Form_Load(*window.view);

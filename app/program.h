@@ -34,7 +34,7 @@ class ProgramView {
   virtual void Quit(int status) = 0;
 };
 
-class Program final : private panel::MainWindowRequests, private dialogs::MenuCommands {
+class Program final : public panel::MainWindowRequests, public dialogs::MenuCommands {
  public:
   // The windows read and change their settings through `settings` and show the
   // drives of `drives`; both outlive the program's windows.
@@ -67,22 +67,22 @@ class Program final : private panel::MainWindowRequests, private dialogs::MenuCo
   // 0, or 1 when the close sequence could not save the settings.
   int ExitStatus() const { return exitStatus_; }
 
- private:
-  // frmVer's cores and view, and frmOption's. A window that has closed is kept
-  // until the next is made, since its close may run inside its own handler.
-  struct MenuWindow;
-  struct OptionsWindow;
-
+  // The main window's requests and the menu's commands.
   void OpenMenu() override;
   void OpenOptions() override;
   void MarkFront(bool on) override;
   void CloseSaveFailed() override;
-
   void FrontChosen(bool marked) override;
   void NamesSwitched(bool on) override;
   void AboutChosen() override;
   void OptionsChosen() override;
   void ExitChosen() override;
+
+ private:
+  // frmVer's cores and view, and frmOption's. A window that has closed is kept
+  // until the next is made, since its close may run inside its own handler.
+  struct MenuWindow;
+  struct OptionsWindow;
 
   MenuWindow& LoadMenuWindow();
 

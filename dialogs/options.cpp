@@ -6,7 +6,7 @@ namespace dialogs {
 
 void Options::Form_Load(OptionsView& view) {
   view_ = &view;
-  const LineLook& first = main_.Look();
+  const LineLook first = main_.Look();
   fore_ = first.fore;
   back_ = first.back;
   font_ = {first.font, first.bold, first.italic, first.size};
@@ -26,7 +26,7 @@ void Options::btnColor_Click(int index) {
     }
     return;
   }
-  if (const std::optional<FontChoice> chosen = view_->ChooseFont(font_)) {
+  if (const std::optional<FontSample> chosen = view_->ChooseFont(font_)) {
     font_ = *chosen;
     view_->SetFontSample(font_);
   }
@@ -41,7 +41,8 @@ void Options::btnOK_Click() {
   view_ = nullptr;
   view.Close();
   main_.S_SetItem();
-  settings_.RecordLook(look);
+  // Recorded as the first line carries it, which may differ from what was asked.
+  settings_.RecordLook(main_.Look());
 }
 
 void Options::btnCancel_Click() {

@@ -16,12 +16,12 @@ class MainWindow;
 namespace dialogs {
 
 // A font as the font sample holds it; `size` in points.
-struct FontChoice final {
+struct FontSample final {
   rt::Text name;
   bool bold = false;
   bool italic = false;
   double size = 0;
-  friend bool operator==(const FontChoice&, const FontChoice&) = default;
+  friend bool operator==(const FontSample&, const FontSample&) = default;
 };
 
 // What a front end's frmOption does for the sequences.
@@ -31,11 +31,11 @@ class OptionsView {
   // lblColor(0) (text colour) or lblColor(1) (background): its background colour.
   virtual void SetColourSample(int index, std::uint32_t bgr) = 0;
   // lblColor(2): drawn in `font`, its caption the font's name.
-  virtual void SetFontSample(const FontChoice& font) = 0;
+  virtual void SetFontSample(const FontSample& font) = 0;
   // The platform's modal colour and font choosers, starting from `initial`;
   // empty when the user cancelled or the chooser failed.
   virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
-  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
+  virtual std::optional<FontSample> ChooseFont(const FontSample& initial) = 0;
   // Shows the dialog non-modally, or brings it up when it is shown.
   virtual void Show() = 0;
   // Closes and destroys the dialog; the front end then tells the program
@@ -61,7 +61,7 @@ class Options final {
 
   std::uint32_t Fore() const { return fore_; }
   std::uint32_t Back() const { return back_; }
-  const FontChoice& Font() const { return font_; }
+  const FontSample& Font() const { return font_; }
 
  private:
   panel::MainWindow& main_;
@@ -69,7 +69,7 @@ class Options final {
   OptionsView* view_ = nullptr;
   std::uint32_t fore_ = 0;
   std::uint32_t back_ = 0;
-  FontChoice font_;
+  FontSample font_;
 };
 
 }  // namespace dialogs

@@ -52,20 +52,20 @@ void MainWindow::Form_Load(MainWindowView& view) {
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
   // cannot give keeps the reset's choice.
-  look_ = {rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
-  if (gSetting.Itar == -1) look_.italic = true;
-  if (gSetting.Bold == -1) look_.bold = true;
-  if (gSetting.Size > 0) look_.size = gSetting.Size;
-  if (!gSetting.Font.empty()) look_.font = gSetting.Font;
-  Attempt([&] { look_.fore = ColourValue(gSetting.Fore); });
+  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
+  if (gSetting.Itar == -1) look.italic = true;
+  if (gSetting.Bold == -1) look.bold = true;
+  if (gSetting.Size > 0) look.size = gSetting.Size;
+  if (!gSetting.Font.empty()) look.font = gSetting.Font;
+  Attempt([&] { look.fore = ColourValue(gSetting.Fore); });
   bool frameBack = false;
   Attempt([&] {
-    look_.back = ColourValue(gSetting.Back);
+    look.back = ColourValue(gSetting.Back);
     frameBack = true;
   });
   view.ResetLines();
-  view.ApplyLook(look_);
-  if (frameBack) view.SetFrameBackColor(look_.back);
+  view.ApplyLook(look);
+  if (frameBack) view.SetFrameBackColor(look.back);
 
   Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
   Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
@@ -164,9 +164,10 @@ void MainWindow::TrayMessage(std::int32_t code) {
   }
 }
 
+LineLook MainWindow::Look() const { return view_ != nullptr ? view_->FirstLineLook() : LineLook{}; }
+
 void MainWindow::ApplyLook(const LineLook& look) {
   if (view_ == nullptr) return;
-  look_ = look;
   view_->ApplyLook(look);
   view_->SetFrameBackColor(look.back);
 }

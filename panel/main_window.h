@@ -49,6 +49,8 @@ class MainWindowView {
   // each slot fits its size to its caption again. A name or size the toolkit
   // refuses keeps the slot's previous one.
   virtual void ApplyLook(const LineLook& look) = 0;
+  // The look lbl(0) carries now, as the toolkit holds it.
+  virtual LineLook FirstLineLook() const = 0;
   // The background of the frame `frm` (0x00BBGGRR).
   virtual void SetFrameBackColor(std::uint32_t bgr) = 0;
   // The screen (or on Windows the work area of the monitor) under the pointer,
@@ -121,8 +123,9 @@ class MainWindow final {
 
   // The options dialog's OK: every line and the frame take `look`.
   void ApplyLook(const LineLook& look);
-  // The look the lines carry now (the options dialog starts from it).
-  const LineLook& Look() const { return look_; }
+  // The look the first line carries now (the options dialog starts from it and
+  // records it); before the load, none.
+  LineLook Look() const;
 
   void frm_MouseDown(int button, int shift, float x, float y);
   void frm_MouseMove(int button, int shift, float x, float y);
@@ -141,7 +144,6 @@ class MainWindow final {
   MainWindowRequests& program_;
   MainWindowView* view_ = nullptr;
   std::optional<DrivePanel> panel_;
-  LineLook look_;
   float sngDownX = 0;
   float sngDownY = 0;
   bool unloaded_ = false;

@@ -46,14 +46,13 @@ int RunSpacewarden(int argc, char** argv) {
   if (instance.HandedOver()) return 0;
 
   ProgramWindows windows(settings);
-  windows.Menu().MarkDriveNamesAtStart(settings.gSetting().NameCheck);
-
   frmMain& main = windows.Main();
-  QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, &frmMain::BringUp);
+  QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
   // like any other close, so its close sequence saves the settings. Requests held
   // since main began arrive now and close the window once it has loaded.
   const CloseRequests closeRequests(main);
-  main.Load();
+  windows.Start();
+  // Non-zero when the close sequence could not save the settings.
   return QApplication::exec();
 }

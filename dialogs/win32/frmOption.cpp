@@ -52,7 +52,7 @@ void Replace(HBRUSH& brush, COLORREF colour) {
   brush = ::CreateSolidBrush(colour);
 }
 
-win32::FontSpec SpecOf(const dialogs::FontChoice& font) { return {font.name, font.bold, font.italic, font.size}; }
+win32::FontSpec SpecOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void frmOption::SetColourSample(int index, std::uint32_t bgr) {
   ::InvalidateRect(lblColor[i], nullptr, TRUE);
 }
 
-void frmOption::SetFontSample(const dialogs::FontChoice& font) {
+void frmOption::SetFontSample(const dialogs::FontSample& font) {
   sampleFont_.Reset(win32::CreateFontOf(SpecOf(font), win32::WindowDpi(Handle())));
   ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
   ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
@@ -106,10 +106,10 @@ std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
   return dialogs_win32::ChooseColour(Handle(), initial);
 }
 
-std::optional<dialogs::FontChoice> frmOption::ChooseFont(const dialogs::FontChoice& initial) {
+std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
   const std::optional<win32::FontSpec> chosen = ChooseLineFont(Handle(), SpecOf(initial));
   if (!chosen) return std::nullopt;
-  return dialogs::FontChoice{chosen->name, chosen->bold, chosen->italic, chosen->points};
+  return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
 }
 
 void frmOption::Show() {

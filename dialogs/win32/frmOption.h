@@ -25,9 +25,9 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
 
   // dialogs::OptionsView
   void SetColourSample(int index, std::uint32_t bgr) override;
-  void SetFontSample(const dialogs::FontChoice& font) override;
+  void SetFontSample(const dialogs::FontSample& font) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
-  std::optional<dialogs::FontChoice> ChooseFont(const dialogs::FontChoice& initial) override;
+  std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
   void Show() override;
   void Close() override;
 

@@ -140,6 +140,11 @@ void frmMain::ApplyLook(const LineLook& look) {
   RebuildFont();
 }
 
+// Every line carries the same look; a name or size it refused is not in it.
+LineLook frmMain::FirstLineLook() const {
+  return {font_.name, font_.bold, font_.italic, font_.points, painted_.fore, painted_.back};
+}
+
 void frmMain::SetFrameBackColor(std::uint32_t bgr) {
   painted_.frameBack = bgr;
   ::InvalidateRect(frm.Handle(), nullptr, TRUE);

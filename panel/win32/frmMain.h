@@ -40,6 +40,7 @@ class frmMain final : public win32::NativeWindow,
   void SetZOrder(panel::ZOrder order) override;
   void ResetLines() override;
   void ApplyLook(const LineLook& look) override;
+  LineLook FirstLineLook() const override;
   void SetFrameBackColor(std::uint32_t bgr) override;
   std::optional<drag::Rect> AreaUnderPointer() const override;
   void KeepOnNearestScreen() override;

@@ -86,7 +86,7 @@ TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
   dismiss.start();
   emit icon->activated(QSystemTrayIcon::Context);
   QCoreApplication::processEvents();
-  EXPECT_EQ(popup, Menu().Instance().Menu);
+  EXPECT_EQ(popup, MenuWindow().Menu);
 }
 
 TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
@@ -100,7 +100,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   });
   form.Move(3000, 1500);
 
-  Menu().Instance().Menu->menEnd->trigger();
+  MenuWindow().Menu->menEnd->trigger();
 
   EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
   EXPECT_FALSE(positionSavedWhenIconWent);
