@@ -57,9 +57,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource();
   app_win32::ProgramWindows windows;
   app::Program program(settings, *drives, windows);
-  windows.Serve(program);
   panel_win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
+  windows.Serve(program, main.Handle());
   program.Start(main);
   const int status = RunMessageLoop(windows, program);
   return status != 0 ? status : program.ExitStatus();

@@ -4,13 +4,13 @@ namespace app_win32 {
 
 dialogs::MenuWindowView& ProgramWindows::MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) {
   menuWindow_ = std::make_unique<dialogs_win32::frmVer>(menu, about, [this] { program_->MenuWindowUnloaded(); });
-  menuWindow_->Create();
+  menuWindow_->Create(panel_);
   return *menuWindow_;
 }
 
 dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
   options_ = std::make_unique<dialogs_win32::frmOption>(options, [this] { program_->OptionsUnloaded(); });
-  options_->Create();
+  options_->Create(panel_);
   return *options_;
 }
 

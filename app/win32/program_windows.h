@@ -19,8 +19,12 @@ class ProgramWindows final : public app::ProgramView {
  public:
   ProgramWindows() = default;
 
-  // Binds the windows to the program they tell of their end.
-  void Serve(app::Program& program) { program_ = &program; }
+  // Binds the windows to the program they tell of their end and to the panel
+  // they stand above.
+  void Serve(app::Program& program, HWND panel) {
+    program_ = &program;
+    panel_ = panel;
+  }
 
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
@@ -32,6 +36,7 @@ class ProgramWindows final : public app::ProgramView {
 
  private:
   app::Program* program_ = nullptr;
+  HWND panel_ = nullptr;
   std::unique_ptr<dialogs_win32::frmVer> menuWindow_;
   std::unique_ptr<dialogs_win32::frmOption> options_;
 };

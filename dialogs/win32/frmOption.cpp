@@ -59,10 +59,12 @@ win32::FontSpec SpecOf(const dialogs::FontSample& font) { return {font.name, fon
 frmOption::frmOption(dialogs::Options& options, std::function<void()> unloaded)
     : options_(options), unloaded_(std::move(unloaded)) {}
 
-bool frmOption::Create() {
-  // The default frame: title bar with close, minimise and maximise, a sizing border, a task button.
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
+bool frmOption::Create(HWND panel) {
+  // The default frame: title bar with close, minimise and maximise, a sizing
+  // border, and a task button of its own although it is owned.
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
+                            ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));

@@ -20,8 +20,10 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
   // `unloaded` runs once the window is gone, whatever closed it.
   frmOption(dialogs::Options& options, std::function<void()> unloaded);
 
-  // Makes the window (not yet shown) and its controls. False when the system gave no window.
-  bool Create();
+  // Makes the window (not yet shown) and its controls, owned by `panel` so that
+  // it stands above it even when the panel stays on top. False when the system
+  // gave no window.
+  bool Create(HWND panel);
 
   // dialogs::OptionsView
   void SetColourSample(int index, std::uint32_t bgr) override;

@@ -26,12 +26,11 @@ void SetAutoSizedText(HWND label, const rt::Text& text) {
 frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded)
     : menu_(menu), about_(about), unloaded_(std::move(unloaded)) {}
 
-bool frmVer::Create() {
-  // A fixed border with a close button and no minimise or maximise button; a
-  // tool window, so it has no task button.
-  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                            WS_EX_TOOLWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                            ::GetSysColorBrush(COLOR_BTNFACE))) {
+bool frmVer::Create(HWND panel) {
+  // A fixed border with a close button and no minimise or maximise button; an
+  // owned window, so it has no task button.
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   const unsigned dpi = win32::WindowDpi(Handle());

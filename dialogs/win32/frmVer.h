@@ -21,8 +21,9 @@ class frmVer final : public win32::NativeWindow, public dialogs::MenuWindowView 
   // `unloaded` runs once the window is gone, whatever closed it.
   frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded);
 
-  // Makes the window, hidden. False when the system gave no window.
-  bool Create();
+  // Makes the window, hidden, owned by `panel` so that it stands above it even
+  // when the panel stays on top. False when the system gave no window.
+  bool Create(HWND panel);
 
   // dialogs::MenuView
   void SetChecked(dialogs::MenuEntry entry, bool on) override;
