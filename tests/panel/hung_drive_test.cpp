@@ -131,8 +131,7 @@ class HungDriveTest : public ::testing::Test {
     Refresh();
   }
   void Refresh() {
-    const std::int16_t force = 0;
-    panel->S_SetDisk(force);
+    panel->S_SetDisk(0);
   }
   // Whether a step run on a thread of its own comes back while a held call still
   // hangs; if not, every call is let go so that the step can end.
