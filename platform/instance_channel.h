@@ -37,7 +37,8 @@ struct InstanceClaim {
   };
   Outcome outcome = Outcome::kUnguarded;
   std::unique_ptr<InstanceListener> listener;
-  // One line (UTF-8, no line end) for stderr: what is in the channel's place.
+  // One line (no line end) for stderr: what stands in the channel's place, or
+  // what failed; paths in it are the platform's bytes.
   std::string whyUnguarded;
 };
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-std::string InstanceChannelName(std::string_view canonicalPath) {
+std::string InstanceChannelNameOf(std::string_view canonicalPath) {
   // 64-bit FNV-1a: two settings files of one account get different channels.
   // The name needs no secrecy, since only this account can reach the channel.
   std::uint64_t hash = 0xcbf29ce484222325u;

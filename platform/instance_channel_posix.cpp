@@ -216,21 +216,20 @@ InstanceClaim Listen(const std::string& path, const sockaddr_un& address, std::f
   return claim;
 }
 
-// The settings file as the system finds it, links resolved; the path as given
-// when it cannot be resolved.
-std::string CanonicalPath(const rt::Text& settingsPath) {
+}  // namespace
+
+std::string InstanceChannelName(const rt::Text& settingsPath) {
+  // The settings file as the system finds it; the path as given when it cannot be resolved.
   const std::string native = ToAnsi(settingsPath);
   char resolved[PATH_MAX];
-  return ::realpath(native.c_str(), resolved) != nullptr ? std::string(resolved) : native;
+  return InstanceChannelNameOf(::realpath(native.c_str(), resolved) != nullptr ? std::string_view(resolved) : native);
 }
-
-}  // namespace
 
 InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
   InstanceClaim claim;
   const std::optional<std::string> folder = PrivateFolder(claim.whyUnguarded);
   if (!folder) return claim;
-  const std::string path = *folder + "/" + InstanceChannelName(CanonicalPath(settingsPath));
+  const std::string path = *folder + "/" + InstanceChannelName(settingsPath);
   const std::optional<sockaddr_un> address = AddressOf(path);
   if (!address) {
     claim.whyUnguarded = Unguarded(path + " is too long for a socket");

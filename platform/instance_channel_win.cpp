@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -60,22 +61,6 @@ bool OwnedBy(HANDLE object, PSID user) {
   return ours;
 }
 
-// The settings file's full path; the same file through another spelling of its
-// path is the same channel.
-std::string CanonicalPath(const rt::Text& settingsPath) {
-  const std::wstring given = WidePath(settingsPath);
-  std::wstring full(MAX_PATH, L'\0');
-  DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-  if (length >= full.size()) {
-    full.resize(length);
-    length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-  }
-  full.resize(length == 0 || length >= full.size() ? 0 : length);
-  if (full.empty()) full = given;
-  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-  return std::string(reinterpret_cast<const char*>(full.data()), full.size() * sizeof(wchar_t));
-}
-
 }  // namespace
 
 // The first start's event, and a thread that waits on it and calls onKnock for
@@ -97,13 +82,27 @@ InstanceListener::InstanceListener(std::unique_ptr<State> state) : state_(std::m
 
 InstanceListener::~InstanceListener() = default;
 
+std::string InstanceChannelName(const rt::Text& settingsPath) {
+  const std::wstring given = WidePath(settingsPath);
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length >= full.size()) {
+    full.resize(length);
+    length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  }
+  full.resize(length == 0 || length >= full.size() ? 0 : length);
+  if (full.empty()) full = given;
+  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+  return InstanceChannelNameOf(std::string_view(reinterpret_cast<const char*>(full.data()), full.size() * sizeof(wchar_t)));
+}
+
 int InstanceListener::KnockDescriptor() const { return -1; }
 
 void InstanceListener::AnswerKnocks() {}
 
 InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
   InstanceClaim claim;
-  const std::string leaf = InstanceChannelName(CanonicalPath(settingsPath));
+  const std::string leaf = InstanceChannelName(settingsPath);
   const std::wstring name = L"Local\\" + std::wstring(leaf.begin(), leaf.end());
   const std::string shown = "Local\\" + leaf;
   ForThisAccountAlone security(ProcessUserSid());
@@ -139,10 +138,15 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
     return claim;
   }
   state->knocks = std::move(event);
-  state->waiting = std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
-    const HANDLE waited[] = {stop, knocks};
-    while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
-  });
+  try {
+    state->waiting = std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
+      const HANDLE waited[] = {stop, knocks};
+      while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
+    });
+  } catch (const std::system_error&) {
+    claim.whyUnguarded = Unguarded("no thread to listen on");
+    return claim;
+  }
   claim.outcome = InstanceClaim::Outcome::kFirst;
   claim.listener = std::make_unique<InstanceListener>(std::move(state));
   return claim;

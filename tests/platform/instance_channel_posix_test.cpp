@@ -35,7 +35,7 @@ class PosixInstanceChannel : public InstanceChannelTest {
  public:
   // The socket's place for the settings file in `folder`.
   fs::path SocketIn(const fs::path& folder) const {
-    return folder / platform::InstanceChannelName(fs::canonical(file).string());
+    return folder / platform::InstanceChannelName(file);
   }
 
   // A socket bound at `path` by this process, listening when asked to.
@@ -132,13 +132,22 @@ struct HostileCase {
   // Prepares the place and returns the path that must be left as it is.
   std::function<fs::path(PosixInstanceChannel&)> prepare;
   Outcome expected;
-  // Words that the line on stderr holds (kUnguarded), or the folder where the
-  // start then listens (kFirst).
+  // What the line on stderr says of the kept path (kUnguarded only); a start
+  // that is kFirst listens in its own folder in the temporary folder.
   const char* said;
 };
 
 void OwnedByAnotherAccount(const fs::path& path) {
   ASSERT_EQ(::lchown(path.c_str(), test::kOtherUid, test::kOtherUid), 0) << std::strerror(errno);
+}
+
+// Unsets the runtime folder's variable and makes a folder with `perms` where the
+// start makes its own one.
+fs::path FolderInThePlaceOfTheOwnOne(PosixInstanceChannel& h, fs::perms perms) {
+  ::unsetenv("XDG_RUNTIME_DIR");
+  fs::create_directory(h.ownFolder);
+  fs::permissions(h.ownFolder, perms);
+  return h.ownFolder;
 }
 
 class HostilePlace : public PosixInstanceChannel, public ::testing::WithParamInterface<HostileCase> {};
@@ -173,10 +182,7 @@ const HostileCase kHostileCases[] = {
      Outcome::kUnguarded, "is a symbolic link"},
     {"AnotherAccountsFolderInThePlaceOfTheOwnOne", true,
      [](PosixInstanceChannel& h) {
-       ::unsetenv("XDG_RUNTIME_DIR");
-       fs::create_directory(h.ownFolder);
-       fs::permissions(h.ownFolder, fs::perms::owner_all);
-       OwnedByAnotherAccount(h.ownFolder);
+       OwnedByAnotherAccount(FolderInThePlaceOfTheOwnOne(h, fs::perms::owner_all));
        return h.ownFolder;
      },
      Outcome::kUnguarded, "belongs to uid 65534"},
@@ -188,25 +194,20 @@ const HostileCase kHostileCases[] = {
      },
      Outcome::kUnguarded, "is a symbolic link"},
     {"AnOwnFolderOpenToOthers", false,
-     [](PosixInstanceChannel& h) {
-       ::unsetenv("XDG_RUNTIME_DIR");
-       fs::create_directory(h.ownFolder);
-       fs::permissions(h.ownFolder, fs::perms::all);
-       return h.ownFolder;
-     },
+     [](PosixInstanceChannel& h) { return FolderInThePlaceOfTheOwnOne(h, fs::perms::all); },
      Outcome::kUnguarded, "is open to other accounts (mode 0777)"},
     {"ARuntimeFolderOfAnotherOwner", true,
      [](PosixInstanceChannel& h) {
        OwnedByAnotherAccount(h.runtime.Path());
        return h.runtime.Path();
      },
-     Outcome::kFirst, "own folder"},
+     Outcome::kFirst, nullptr},
     {"ARuntimeFolderOpenToOthers", false,
      [](PosixInstanceChannel& h) {
        fs::permissions(h.runtime.Path(), fs::perms::all);
        return h.runtime.Path();
      },
-     Outcome::kFirst, "own folder"},
+     Outcome::kFirst, nullptr},
 };
 
 TEST_P(HostilePlace, IsLeftAsItIsAndNeverStopsTheWidget) {

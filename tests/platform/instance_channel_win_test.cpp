@@ -74,12 +74,7 @@ class StrangerInThePlace : public InstanceChannelTest, public ::testing::WithPar
 
 TEST_P(StrangerInThePlace, IsLeftAsItIsAndSaidSo) {
   const rt::Text file = Settings("alice");
-  std::wstring full(MAX_PATH, L'\0');
-  const std::wstring given(file.begin(), file.end());
-  full.resize(GetFullPathNameW(given.c_str(), MAX_PATH, full.data(), nullptr));
-  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-  const std::string leaf = platform::InstanceChannelName(
-      std::string(reinterpret_cast<const char*>(full.data()), full.size() * sizeof(wchar_t)));
+  const std::string leaf = platform::InstanceChannelName(file);
   const platform::UniqueHandle stranger(GetParam().make(L"Local\\" + std::wstring(leaf.begin(), leaf.end())));
   ASSERT_TRUE(stranger) << "error " << GetLastError();
 
