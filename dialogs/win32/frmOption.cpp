@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogs/options_design.h"
 #include "dialogs/win32/choosers.h"
 #include "dialogs/win32/twips_controls.h"
 #include "platform/win32/wide_text.h"
@@ -15,20 +16,6 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFirstColorButton = 300;
 // Pixels between a caption and its sample.
 constexpr int kCaptionGap = 4;
-
-// Where each row of the dialog sits, in twips: caption, sample and its button.
-struct RowDesign final {
-  const char16_t* caption;
-  double top;
-  double captionWidth;
-  double sampleWidth;
-  double buttonLeft;
-};
-constexpr std::array<RowDesign, 3> kRows{{
-    {u"文字色", 240, 540, 975, 1800},
-    {u"背景色", 660, 540, 975, 1800},
-    {u"フォント", 1080, 570, 1455, 2280},
-}};
 
 RECT PlaceInParent(HWND control) {
   RECT place{};
@@ -71,10 +58,10 @@ bool frmOption::Create(HWND panel) {
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
   designFont_.Reset(win32::CreateFontOf(DesignFont(), win32::WindowDpi(Handle())));
   const HFONT font = designFont_.Get();
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const RowDesign& row = kRows[i];
+  for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
+    const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {240, row.top + 75, row.captionWidth, 180}, 0, font);
+                                    {240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180}, 0, font);
     FitToText(caption);
     lblColor[i] = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | WS_BORDER,
                              {840, row.top, row.sampleWidth, 330}, 0, font);
@@ -149,7 +136,7 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         options_.btnOK_Click();
       } else if (id == IDCANCEL) {
         options_.btnCancel_Click();
-      } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(kRows.size())) {
+      } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(dialogs::kOptionRows.size())) {
         options_.btnColor_Click(id - kFirstColorButton);
       }
       return 0;

@@ -9,11 +9,12 @@
 
 namespace dialogs_win32 {
 
+// A control's place as designed, in whole twips.
 struct TwipsRect final {
-  double left;
-  double top;
-  double width;
-  double height;
+  int left;
+  int top;
+  int width;
+  int height;
 };
 
 // The dialogs' own font.
