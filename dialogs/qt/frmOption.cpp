@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "dialogs/options_design.h"
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/twips_layout.h"
 #include "window/qt/look.h"
@@ -19,20 +20,6 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Pixels between a caption and its sample.
 constexpr int kCaptionGap = 4;
-
-// Where each row of the dialog sits, in twips: caption, sample and its button.
-struct RowDesign {
-  const char* caption;
-  int top;
-  int captionWidth;
-  int sampleWidth;
-  int buttonLeft;
-};
-constexpr std::array<RowDesign, 3> kRows{{
-    {"文字色", 240, 540, 975, 1800},
-    {"背景色", 660, 540, 975, 1800},
-    {"フォント", 1080, 570, 1455, 2280},
-}};
 
 dialogs::FontChoice ChoiceOf(const dialogs::FontSample& font) {
   return {QString::fromStdU16String(font.name), font.bold, font.italic, font.size};
@@ -52,10 +39,10 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   setWindowTitle(QString::fromUtf8("オプション"));
   setFont(dialogs::DesignFont());
   setWindowIcon(ProgramIcon());
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const RowDesign& row = kRows[i];
-    lblColName[i] = new QLabel(QString::fromUtf8(row.caption), this);
-    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + 75, row.captionWidth, 180);
+  for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
+    const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
+    lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
+    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
