@@ -38,7 +38,7 @@ void DriveLine::SetCaption(QStringView caption) {
   } else {
     update();
   }
-  if (!isHidden() && QAccessible::isActive()) {
+  if (!isHidden()) {
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
   }

@@ -61,6 +61,8 @@ frmMain::frmMain(panel::MainWindow& core)
       frm(new QFrame(this)),
       core_(core),
       slots_(*this, *frm, lbl) {
+  // Before any line exists, so no line is ever given the toolkit's own interface.
+  InstallPanelAccessibility();
   setWindowTitle(QStringLiteral("Spacewarden"));
   SetBackColor(*this, kPanelBlue);
   const double tpp = TwipsPerPixel();
@@ -78,7 +80,6 @@ frmMain::frmMain(panel::MainWindow& core)
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;
   }
-  InstallPanelAccessibility();
 
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, [this] { core_.Timer1_Timer(); });

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include "panel/qt/drive_line.h"
@@ -11,10 +12,12 @@
 
 namespace {
 
+// The lines the last layout shows: a slot the layout left shown below the
+// window's lower edge is out of view.
 QList<DriveLine*> ShownLines(const frmMain& panel) {
   QList<DriveLine*> shown;
   for (DriveLine* line : panel.lbl) {
-    if (!line->isHidden()) shown.push_back(line);
+    if (!line->isHidden() && line->mapTo(&panel, QPoint(0, line->height())).y() <= panel.height()) shown.push_back(line);
   }
   return shown;
 }
