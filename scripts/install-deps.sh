@@ -17,6 +17,8 @@ packages=(
   fonts-vlgothic qt6-translations-l10n
   # a virtual display, its tools and the workbook writer of the tests
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # the screen readers' bus and a client of it, for the accessibility test
+  dbus-bin at-spi2-core python3-pyatspi
   # the Debian package: its library dependencies, build flags and checks
   dpkg-dev lintian desktop-file-utils appstream
   # a FUSE file system that hangs, for the hung-drive test

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A screen reader's view of the panel from outside, over AT-SPI on a session bus
+# of the test's own: the application holds one list named "Spacewarden" whose
+# items are exactly the shown drive lines, each static text named by its caption;
+# no unused slot, no nameless frame.
+# The bus listens in /dev/shm, which the widget over its fixed drives shares
+# (their /tmp is a read-only view).
+if [ -z "${SW_SCREEN_READER_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
+  config=$(mktemp -p /dev/shm)
+  cat >"$config" <<'XML'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=/dev/shm</listen>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+XML
+  status=0
+  SW_SCREEN_READER_BUS=1 dbus-run-session --config-file="$config" -- bash "$0" "$@" || status=$?
+  rm -f "$config"
+  exit "$status"
+fi
+source "$(dirname "$0")/lib.sh"
+
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip "no AT-SPI bus launcher (at-spi2-core)"
+# The system's Python, which Debian's pyatspi is installed for.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || skip "no pyatspi (python3-pyatspi)"
+
+start_virtual_display
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+EXTRA_PIDS+=($!)
+# Qt speaks to the AT-SPI bus when asked to, whatever the desktop's settings.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_widget "$1"
+
+# read_panel: the panel's role and name, then one line per item: role, a tab, name.
+read_panel() {
+  timeout 20 "$python" - <<'PY'
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+apps = [app for app in desktop if app is not None and app.name == "spacewarden"]
+assert len(apps) == 1, [app.name for app in desktop if app is not None]
+panels = [child for child in apps[0] if child is not None and child.name == "Spacewarden"]
+assert len(panels) == 1, [(child.getRoleName(), child.name) for child in apps[0] if child is not None]
+panel = panels[0]
+print(panel.getRoleName() + "\t" + panel.name)
+for item in panel:
+    print(item.getRoleName() + "\t" + item.name)
+PY
+}
+
+expected=$(printf '%s\t%s\n' "list" "Spacewarden" \
+  "label" "/ドライブ容量：2GB/2GB" "label" "/mnt/aドライブ容量：3GB/3GB" "label" "/mnt/bドライブ容量：699MB/700MB")
+# The bridge registers the application a little after the window is mapped.
+wait_until 20 read_panel || true
+seen=$(read_panel) || fail "the panel could not be read over AT-SPI"
+[ "$seen" = "$expected" ] || fail "over AT-SPI the panel reads
+$seen
+and not
+$expected"
+
+stop_widget TERM
+echo "screen reader: passed"
