@@ -1,7 +1,7 @@
 #include "panel/main_window.h"
 
+#include <cstdio>
 #include <functional>
-#include <iostream>
 
 #include "platform/messagebox.h"
 #include "runtime/error.h"
@@ -92,8 +92,9 @@ void MainWindow::Form_Unload() {
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   if (!settings_.SaveAtClose(place.top, place.left)) {
-    std::cerr << "spacewarden: the settings could not be saved to "
-              << rt::Utf8(settings_.gSetting().IniPath) << '\n';
+    // stdio, not iostream: the program sets up no stream objects at start-up for one line.
+    std::fprintf(stderr, "spacewarden: the settings could not be saved to %s\n",
+                 rt::Utf8(settings_.gSetting().IniPath).c_str());
     program_.CloseSaveFailed();
   }
   program_.S_UnloadAll();
