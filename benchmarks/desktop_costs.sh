@@ -15,8 +15,9 @@
 #   drawing into it, through the DAMAGE extension);
 # - resident and anonymous memory (VmRSS, RssAnon) 10 s after the start and
 #   again LATE seconds after it, in the run where free space changes.
-# Usage: benchmarks/desktop_costs.sh [--quick]
-#   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60.
+# Usage: [BASELINE=path/to/spacewarden] benchmarks/desktop_costs.sh [--quick]
+#   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60. BASELINE adds an
+#   earlier build of the widget to the same run ("earlier widget").
 # It builds what it measures (release preset) first.
 set -euo pipefail
 # The fixed drives' namespace starts its command under a root of its own, whose
@@ -66,6 +67,10 @@ source "$root/tests/e2e/lib.sh"
 names=(spacewarden "bare Qt label" "lean Qt probe")
 commands=("$PROGRAM_FOLDER/@/spacewarden" "$build/benchmarks/bench_bare_qt_label /mnt/b"
   "$build/benchmarks/bench_lean_qt_probe /mnt/b")
+if [ -n "${BASELINE:-}" ]; then
+  names+=("earlier widget")
+  commands+=("$PROGRAM_FOLDER/@/earlier/spacewarden")
+fi
 if command -v conky >/dev/null; then
   cat >"$PROGRAM_FOLDER/conky.conf" <<'EOF'
 conky.config = { out_to_x = true, out_to_console = false, own_window = true,
@@ -80,6 +85,10 @@ fi
 program_folder() {
   mkdir -p "$PROGRAM_FOLDER/$1"
   cp "$build/app/spacewarden" "$PROGRAM_FOLDER/$1/spacewarden"
+  if [ -n "${BASELINE:-}" ]; then
+    mkdir -p "$PROGRAM_FOLDER/$1/earlier"
+    cp "$BASELINE" "$PROGRAM_FOLDER/$1/earlier/spacewarden"
+  fi
 }
 
 # in_folder COMMAND PLACE: the command with the widget's program folder at PLACE.

@@ -9,9 +9,10 @@
 
 namespace {
 
-// Shortened mount points try many heads while a line is fitted; the pieces
-// shaped for them are dropped rather than kept for good.
-constexpr qsizetype kMostPieces = 64;
+// The figures of a line come in a few hundred pieces in their contexts over
+// time; beyond that (shortened mount points try many heads while a line is
+// fitted) every piece is dropped and shaped again when next needed.
+constexpr qsizetype kMostPieces = 512;
 
 bool Figure(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'/'; }
 
