@@ -8,22 +8,33 @@
 #include <QRect>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 DriveLine::DriveLine(QWidget* parent) : QWidget(parent) {
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
   glyphs_.SetFont(font());
-  Shape();
+}
+
+QSize DriveLine::sizeHint() const {
+  if (stale_) Shape();
+  return size_;
 }
 
 void DriveLine::SetCaption(QStringView caption) {
   if (caption_ == caption) return;
+  if (isHidden()) {
+    caption_ = caption.toString();
+    stale_ = true;
+    updateGeometry();
+    return;
+  }
+  const QSize before = sizeHint();
   // The first character that differs: the line is repainted from its piece on.
   const qsizetype same = std::mismatch(caption_.begin(), caption_.end(), caption.begin(), caption.end()).first -
                          caption_.begin();
   caption_ = caption.toString();
-  const QSize before = size_;
   Shape();
   if (size_ != before) {
     updateGeometry();
@@ -38,13 +49,12 @@ void DriveLine::SetCaption(QStringView caption) {
   } else {
     update();
   }
-  if (!isHidden()) {
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-  }
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
 }
 
-void DriveLine::Shape() {
+void DriveLine::Shape() const {
+  stale_ = false;
   shaped_ = glyphs_.Shape(caption_);
   double width = 0;
   if (shaped_) {
@@ -66,7 +76,7 @@ double DriveLine::LineHeight() const {
 void DriveLine::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     glyphs_.SetFont(font());
-    Shape();
+    stale_ = true;
     updateGeometry();
     update();
   }
@@ -74,6 +84,7 @@ void DriveLine::changeEvent(QEvent* event) {
 }
 
 void DriveLine::paintEvent(QPaintEvent*) {
+  if (stale_) Shape();
   if (caption_.isEmpty()) return;
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));

@@ -28,23 +28,24 @@ class DriveLine final : public QWidget {
   void SetCaption(QStringView caption);
 
   // The caption's size in one line (the line has no margins).
-  QSize sizeHint() const override { return size_; }
-  QSize minimumSizeHint() const override { return size_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  // Turns the caption into glyphs (or a text layout) and its size; the size hint
-  // changes only when the size does.
-  void Shape();
+  // Turns the caption into glyphs (or a text layout) and its size. A hidden line
+  // is shaped only when it is asked for its size or drawn: most slots never are.
+  void Shape() const;
   double LineHeight() const;
 
   QString caption_;
-  CaptionGlyphs glyphs_;
-  std::optional<CaptionGlyphs::Shaped> shaped_;
+  mutable CaptionGlyphs glyphs_;
+  mutable std::optional<CaptionGlyphs::Shaped> shaped_;
   // The caption laid out as ordinary text, for what glyph pieces cannot show.
-  QStaticText laidOut_;
-  QSize size_;
+  mutable QStaticText laidOut_;
+  mutable QSize size_;
+  mutable bool stale_ = true;  // caption or font changed since the last shaping
 };
