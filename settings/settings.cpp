@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ini/cIniFile.h"
 #include "runtime/error.h"
@@ -48,6 +50,10 @@ struct FieldText {
   rt::Text operator()(std::int16_t typSetting::*field) const { return rt::NumberText(std::int64_t{setting.*field}); }
 };
 
+rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
+  return std::visit(FieldText{setting}, FindKey(key).field);
+}
+
 }  // namespace
 
 void LoadSettings(cIniFile& ini, typSetting& setting) {
@@ -56,14 +62,16 @@ void LoadSettings(cIniFile& ini, typSetting& setting) {
   }
 }
 
-void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
-  ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
+bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
+  return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
-  ini.SetString(u"Top", rt::NumberTextSingle(top));
-  ini.SetString(u"Left", rt::NumberTextSingle(left));
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+                        std::chrono::milliseconds lockWait) {
+  std::vector<std::pair<rt::Text, rt::Text>> entries{{u"Top", rt::NumberTextSingle(top)},
+                                                     {u"Left", rt::NumberTextSingle(left)}};
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    SaveSetting(ini, setting, key);
+    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
   }
+  return ini.SetStrings(entries, lockWait);
 }

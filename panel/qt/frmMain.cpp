@@ -197,7 +197,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Unload() {
   nidTray.Remove();
-  settings_.SaveAtClose(Top(), Left());
+  // The window goes at once; the save may wait for another writer.
+  const float top = Top();
+  const float left = Left();
+  hide();
+  closeSaved_ = settings_.SaveAtClose(top, left);
   emit unloadAllRequested();
 }
 

@@ -42,6 +42,8 @@ class frmMain final : public QWidget {
   // Shows the window and brings it above the others, as a left press on the
   // notification-area icon does.
   void BringUp();
+  // False once the close sequence's save has failed: the program's exit status.
+  bool CloseSaved() const { return closeSaved_; }
 
   // Position and size of the window in twips, and the screen's twips per pixel.
   double TwipsPerPixel() const;
@@ -104,4 +106,5 @@ class frmMain final : public QWidget {
 
   bool loaded_ = false;
   bool unloaded_ = false;
+  bool closeSaved_ = true;
 };

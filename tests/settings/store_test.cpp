@@ -40,7 +40,7 @@ class Store : public ::testing::Test {
 TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
   struct Case {
     const char* name;
-    std::function<void(SettingsStore&, bool)> operation;
+    std::function<bool(SettingsStore&, bool)> operation;
     const char16_t* key;
     std::uint8_t typSetting::*field;
   };
@@ -51,7 +51,7 @@ TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool on : {true, false, true}) {
-      c.operation(settings, on);
+      EXPECT_TRUE(c.operation(settings, on));
       EXPECT_EQ(settings.gSetting().*c.field, on ? 1 : 0);
       EXPECT_EQ(Stored(c.key), on ? "1" : "0");
     }
@@ -73,7 +73,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(recorded.Size, 10);  // half to even
   EXPECT_EQ(Stored(u"Font"), "?");
 
-  settings.SaveAtClose(750, 1500.5f);
+  EXPECT_TRUE(settings.SaveAtClose(750, 1500.5f));
   EXPECT_EQ(Stored(u"Top"), "750");
   EXPECT_EQ(Stored(u"Left"), "1500.5");
   EXPECT_EQ(Stored(u"Font"), "DejaVu Sans");
