@@ -12,6 +12,7 @@ enum class Lack {
   kPrivateMountNamespace,  // containers often forbid one: a CI machine may lack it
   kPasswdEntry,            // a container may run a bare uid: a CI machine may lack it
   kProgram,                // a program the test asks (findmnt): installed on the CI machine
+  kRoot,                   // files of other accounts need root to make: CI runs as root
 };
 
 bool MayBeLackingHere(Lack lack);
