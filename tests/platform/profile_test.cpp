@@ -361,11 +361,14 @@ TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
 // back, and every other key reads as before.
 TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
   const std::string kNul(1, '\0');
+  constexpr test::Sides kNameBeforeNul{.windowsDiffers = "Windows reads a line holding a NUL up to the NUL; the "
+                                                         "POSIX side passes over the whole line"};
   const struct {
     const char* name;
     std::string file;
     std::vector<std::pair<std::string, std::string>> keys;  // of [S], as read
     std::string names;                                      // the section names, "|"-joined
+    test::Sides sides{};
   } cases[] = {
       {"lone CR at the end", "[Other]\r\nA=1\r", {}, "Other"},
       {"inside a line", "[S]\r\nLeft=-30\reTopx1\r\nk=2\r\n", {{"Left", "-30"}, {"eTopx1", "<default>"}, {"k", "2"}},
@@ -376,10 +379,13 @@ TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
       {"in a value", "[S]\r\nk=a\rb\r\nz=9\r\n", {{"k", "a"}, {"z", "9"}}, "S"},
       {"CR-only line ends", "[S]\ra=1\rb=2\r", {{"a", "1"}, {"b", "2"}}, "S"},
       {"NUL line after keys", "[S]\r\na=1\r\n" + kNul + "\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}, "S"},
-      {"NUL line before keys", "[S]\r\nx" + kNul + "y=0\r\na=1\r\n", {{"a", "1"}, {"x", "<default>"}}, "S"},
-      {"NUL in a header", "[S" + kNul + "]\r\n[S]\r\na=1\r\n", {{"a", "1"}}, "S"},
+      {"NUL line before keys", "[S]\r\n" + kNul + "\r\na=1\r\n", {{"a", "1"}}, "S"},
+      {"NUL inside a key's line", "[S]\r\nx" + kNul + "y=0\r\na=1\r\n", {{"a", "1"}, {"x", "<default>"}}, "S",
+       kNameBeforeNul},
+      {"NUL in a header", "[S" + kNul + "]\r\n[S]\r\na=1\r\n", {{"a", "1"}}, "S", kNameBeforeNul},
   };
   for (const auto& c : cases) {
+    if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE(c.name);
     WriteFile(c.file);
     for (const auto& [key, value] : c.keys) EXPECT_EQ(Get("S", key), value) << key;
@@ -536,7 +542,7 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
       {true, 9, 7, std::string(9, '\0'), kWholeEntries},
       {true, 10, 8, std::string("Section\0\0x", 10)},
 #ifdef _WIN32
-      {true, 9, 7, std::string("Section\0\0", 9)},
+      {true, 9, 7, std::string("Section\0\0", 9), {.wineDiffers = test::wine::kCutNamesOneNul}},
       {false, 11, 9, std::string("Aa=1\0Bb=2\0\0", 11)},
       {false, 6, 4, std::string("Aa=1\0\0", 6)},
       {false, 5, 3, std::string("Aa=\0\0", 5)},
