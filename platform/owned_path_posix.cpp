@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -36,13 +38,34 @@ std::string Joined(const std::vector<std::string>& folders, std::string_view las
 
 bool TrustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
+// Inside a user namespace that does not map the system's root, the system's
+// folders show the overflow uid as their owner; as folders they are root's.
+bool UnmappedRoot(uid_t owner) {
+  static const bool rootUnmapped = [] {
+    std::ifstream map("/proc/self/uid_map");
+    std::uint64_t inside = 0, outside = 0, count = 0;
+    for (; map >> inside >> outside >> count;) {
+      if (outside == 0) return false;
+    }
+    return map.eof();
+  }();
+  static const uid_t overflow = [] {
+    std::ifstream file("/proc/sys/kernel/overflowuid");
+    uid_t uid = 65534;
+    file >> uid;
+    return uid;
+  }();
+  return rootUnmapped && owner == overflow;
+}
+
 // A folder that others may write lets them swap its entries, unless it is sticky.
 bool OthersMayReplaceEntries(const struct stat& folder) {
   return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
 }
 
 bool TrustedFolder(const struct stat& folder) {
-  return S_ISDIR(folder.st_mode) && TrustedOwner(folder.st_uid) && !OthersMayReplaceEntries(folder);
+  return S_ISDIR(folder.st_mode) && (TrustedOwner(folder.st_uid) || UnmappedRoot(folder.st_uid)) &&
+         !OthersMayReplaceEntries(folder);
 }
 
 std::optional<std::string> LinkTarget(const std::string& link, std::size_t size) {

@@ -6,6 +6,9 @@
 
 #include "platform/owned_path.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,6 +166,40 @@ TEST(OwnedSettingsPath, ResolvesTheUsersOwnWay) {
   fs::create_symlink("loop", real / "loop");
   EXPECT_EQ(platform::OwnedSettingsPath((real / "loop").string()), std::nullopt);
   EXPECT_EQ(platform::OwnedSettingsPath(""), std::nullopt);
+}
+
+// As the root of a user namespace of its own (how the tests and the widget get a
+// mount namespace without root), the system's folders show the overflow uid:
+// they still count as root's, while a link of an unmapped account does not.
+TEST(OwnedSettingsPath, SystemFoldersCountAsRootsInAUserNamespace) {
+  if (::geteuid() != 0) SW_SKIP(test::Lack::kRoot, "the plain account of the namespace needs root to become");
+  const test::TempDir root;
+  const fs::path home = fs::canonical(root.Path());
+  ASSERT_EQ(::chown(home.c_str(), kUser, kUser), 0);
+  fs::create_symlink(home / "s.ini", home / "foreign.ini");
+  ASSERT_EQ(::lchown((home / "foreign.ini").c_str(), kOther, kOther), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(99);
+    // The change of account made the process undumpable, its /proc files root's.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    if (::unshare(CLONE_NEWUSER) != 0) ::_exit(77);
+    const auto write = [](const char* file, const std::string& text) {
+      const int fd = ::open(file, O_WRONLY);
+      const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (fd >= 0) ::close(fd);
+      return done;
+    };
+    if (!write("/proc/self/setgroups", "deny") || !write("/proc/self/uid_map", "0 4242 1\n")) ::_exit(77);
+    const bool own = platform::OwnedSettingsPath((home / "s.ini").string()) == (home / "s.ini").string();
+    const bool foreign = platform::OwnedSettingsPath((home / "foreign.ini").string()).has_value();
+    ::_exit(own && !foreign ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) SW_SKIP(test::Lack::kPrivateMountNamespace, "no user namespace here");
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
