@@ -333,6 +333,29 @@ TEST_F(ProfileTest, RemovingKeysAndSections) {
   EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
 }
 
+// Several keys in one write: each reads back, the section's other keys and the
+// other sections stay; on POSIX a refused key writes none of them.
+TEST_F(ProfileTest, SeveralKeysInOneWrite) {
+  WriteFile("[S]\r\nk=1\r\n;note\r\nx=2\r\n[T]\r\nk=3\r\n");
+  const std::vector<platform::ProfileEntry> entries{{"k", "9"}, {"new", "5"}, {"Empty", ""}, {"K", "10"}};
+  ASSERT_TRUE(platform::WritePrivateProfileEntries("S", entries, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(Get("S", "k"), "10");
+  EXPECT_EQ(Get("S", "new"), "5");
+  EXPECT_EQ(Get("S", "Empty"), "");
+  EXPECT_EQ(Get("S", "x"), "2");
+  EXPECT_EQ(Get("T", "k"), "3");
+  ASSERT_TRUE(platform::WritePrivateProfileEntries("U", entries, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(Get("U", "new"), "5");
+#ifndef _WIN32
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=10\r\n;note\r\nx=2\r\nnew=5\r\nEmpty=\r\n[T]\r\nk=3\r\n[U]\r\nk=10\r\n"
+                        "new=5\r\nEmpty=\r\n");
+  const std::string before = ReadFile();
+  const std::vector<platform::ProfileEntry> refused{{"k", "11"}, {"a=b", "1"}};
+  EXPECT_FALSE(platform::WritePrivateProfileEntries("S", refused, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(ReadFile(), before);
+#endif
+}
+
 // Windows creates an empty file for a removal from a missing one; the POSIX side
 // leaves the folder as it was.
 TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
