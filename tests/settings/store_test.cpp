@@ -9,14 +9,13 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include "ini/cIniFile.h"
 #include "settings/settings_store.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/skip.h"
 #include "tests/support/temp_dir.h"
@@ -168,31 +167,13 @@ TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
   ASSERT_TRUE(settings.SaveAtClose(0, 0));
   int last = 0;
   for (int round = 0; round < 300; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      for (int save = round * 100 + 1;; ++save) {
-        const auto n = static_cast<float>(save);
-        // Every key of save n holds n (the font "Fn"), a size up to 30,000 points too.
-        settings.RecordLook({u"F" + rt::FromUtf8(std::to_string(save)), false, false, static_cast<double>(save),
-                             static_cast<std::uint32_t>(save), static_cast<std::uint32_t>(save)});
-        if (settings.SaveAtClose(n, n) && ::write(progress[1], "w", 1) != 1) ::_exit(1);
-      }
-    }
-    ::close(progress[1]);
-    char ended[3];
-    int got = 0;
-    for (const int wanted = 1 + round % 3; got < wanted;) {
-      const ssize_t n = ::read(progress[0], ended, static_cast<std::size_t>(wanted - got));
-      if (n <= 0) break;
-      got += static_cast<int>(n);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(progress[0]);
+    const int got = test::KillDuringWrites(round, [&](int i) {
+      // Every key of save n holds n (the font "Fn"), a size up to 30,000 points too.
+      const int save = round * 100 + 1 + i;
+      settings.RecordLook({u"F" + rt::FromUtf8(std::to_string(save)), false, false, static_cast<double>(save),
+                           static_cast<std::uint32_t>(save), static_cast<std::uint32_t>(save)});
+      return settings.SaveAtClose(static_cast<float>(save), static_cast<float>(save));
+    });
     ASSERT_GT(got, 0) << "round " << round;
     const int saved = SaveInTheFile(settings.clsIni());
     ASSERT_GE(saved, last) << "round " << round << ":\n" << program.Read("alice/Volumewarden.ini");
