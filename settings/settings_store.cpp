@@ -30,6 +30,10 @@ bool SavedOrShown(bool saved) {
   return saved;
 }
 
+void RequireOwnWay(const rt::Text& file) {
+  if (!platform::OwnedSettingsPath(platform::ToAnsi(file))) rt::Raise(rt::ErrorKind::PermissionDenied);
+}
+
 std::uint8_t Switch(bool on) { return on ? std::uint8_t{1} : std::uint8_t{0}; }
 
 std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
@@ -46,10 +50,12 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
       platform::ShowMessage(u"ユーザー名が取得できません", platform::MessageIcon::Stop);
     }
 
+    // Nothing is probed, read or written through another account's link or
+    // folder: not the program folder's place, nor the place chosen.
+    RequireOwnWay(ProgramPlaceFile(programFolder, account));
     const SettingsPlace place = ChooseSettingsPlace(programFolder, account, platform::UserConfigFolder());
+    RequireOwnWay(place.file);
     gSetting_.IniPath = place.file;
-    // Nothing is read or written through another account's link or folder.
-    if (!platform::OwnedSettingsPath(platform::ToAnsi(gSetting_.IniPath))) rt::Raise(rt::ErrorKind::PermissionDenied);
     if (!platform::NormalFileExists(gSetting_.IniPath)) CreateSettingsFile(place);
 
     clsIni_.FileName(gSetting_.IniPath);
