@@ -1,11 +1,12 @@
 #include "platform/owned_path.h"
 
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -68,10 +69,13 @@ bool TrustedFolder(const struct stat& folder) {
          !OthersMayReplaceEntries(folder);
 }
 
+// The link's target; `size` is the link's stated size, which some file systems
+// leave at 0.
 std::optional<std::string> LinkTarget(const std::string& link, std::size_t size) {
-  std::string target(size + 1, '\0');
+  const std::size_t room = size > 0 ? size : PATH_MAX;
+  std::string target(room + 1, '\0');
   const ssize_t got = ::readlink(link.c_str(), target.data(), target.size());
-  if (got <= 0 || static_cast<std::size_t>(got) > size) return std::nullopt;
+  if (got <= 0 || static_cast<std::size_t>(got) > room) return std::nullopt;
   target.resize(static_cast<std::size_t>(got));
   return target;
 }
