@@ -135,7 +135,6 @@ class MainWindow final {
 
  private:
   void ApplyFront(bool on);
-  void ShowSaveFailed() const;
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
 

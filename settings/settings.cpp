@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ini/cIniFile.h"
 #include "runtime/error.h"
@@ -48,6 +50,10 @@ struct FieldText {
   rt::Text operator()(std::int16_t typSetting::*field) const { return rt::NumberText(std::int64_t{setting.*field}); }
 };
 
+rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
+  return std::visit(FieldText{setting}, FindKey(key).field);
+}
+
 }  // namespace
 
 void LoadSettings(cIniFile& ini, typSetting& setting) {
@@ -57,14 +63,15 @@ void LoadSettings(cIniFile& ini, typSetting& setting) {
 }
 
 bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
-  return ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
+  return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
-  bool saved = ini.SetString(u"Top", rt::NumberTextSingle(top));
-  saved = ini.SetString(u"Left", rt::NumberTextSingle(left)) && saved;
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+                        std::chrono::milliseconds lockWait) {
+  std::vector<std::pair<rt::Text, rt::Text>> entries{{u"Top", rt::NumberTextSingle(top)},
+                                                     {u"Left", rt::NumberTextSingle(left)}};
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    saved = SaveSetting(ini, setting, key) && saved;
+    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
   }
-  return saved;
+  return ini.SetStrings(entries, lockWait);
 }

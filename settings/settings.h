@@ -5,6 +5,7 @@
 // caller of these rules.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -44,10 +45,13 @@ extern const std::array<SettingKey, 12> kSettingKeys;
 // its field's type raises an overflow.
 void LoadSettings(cIniFile& ini, typSetting& setting);
 
-// Writes one key with the field's value as the file keeps it (numbers in decimal).
-// False when the file could not be written.
+// Writes one key with the field's value as the file keeps it (numbers in
+// decimal); true when the file holds it.
 bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
 // What the main window's close sequence saves: its live position in twips, then
-// font, colours and style from the record. False when any key could not be written.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);
+// font, colours and style from the record, all in one rewrite of the file (the
+// old keys or the new ones, never a mix), waiting for another writer at most
+// `lockWait`. True when the file holds them.
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+                        std::chrono::milliseconds lockWait);
