@@ -8,7 +8,7 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
-const std::array<SettingKey, 12> kSettingKeys{{
+const std::array<SettingKey, 17> kSettingKeys{{
     {u"Top", &typSetting::Top},
     {u"Left", &typSetting::Left},
     {u"Front", &typSetting::Front},
@@ -21,6 +21,11 @@ const std::array<SettingKey, 12> kSettingKeys{{
     {u"Itar", &typSetting::Itar},
     {u"Bold", &typSetting::Bold},
     {u"Size", &typSetting::Size},
+    {u"LowPercent", &typSetting::LowPercent, 10},
+    {u"CriticalPercent", &typSetting::CriticalPercent, 5},
+    {u"CriticalGB", &typSetting::CriticalGB, 2},
+    {u"Notify", &typSetting::Notify, 1},
+    {u"Quiet", &typSetting::Quiet},
 }};
 
 namespace {
@@ -36,10 +41,13 @@ struct FieldReader {
   cIniFile& ini;
   typSetting& setting;
   rt::Text key;
+  std::int16_t absent;
 
   void operator()(rt::Text typSetting::*field) const { setting.*field = rt::Trim(ini.GetString(key, u"")); }
-  void operator()(std::uint8_t typSetting::*field) const { setting.*field = rt::ToByte(ini.GetInteger(key, 0)); }
-  void operator()(std::int16_t typSetting::*field) const { setting.*field = rt::ToInteger(ini.GetInteger(key, 0)); }
+  void operator()(std::uint8_t typSetting::*field) const { setting.*field = rt::ToByte(ini.GetInteger(key, absent)); }
+  void operator()(std::int16_t typSetting::*field) const {
+    setting.*field = rt::ToInteger(ini.GetInteger(key, absent));
+  }
 };
 
 struct FieldText {
@@ -58,7 +66,7 @@ rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
 
 void LoadSettings(cIniFile& ini, typSetting& setting) {
   for (const SettingKey& key : kSettingKeys) {
-    std::visit(FieldReader{ini, setting, rt::Text(key.name)}, key.field);
+    std::visit(FieldReader{ini, setting, rt::Text(key.name), key.absent}, key.field);
   }
 }
 
