@@ -4,7 +4,7 @@
 # and the copyright text, both as Windows texts (CRLF line ends, the read-me
 # with a UTF-8 byte-order mark so that Notepad does not read it as CP932).
 set -euo pipefail
-zip=$1 program=$2
+zip=$(realpath "$1") program=$2
 fail() {
   echo "FAIL: $*" >&2
   exit 1
