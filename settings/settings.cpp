@@ -60,9 +60,12 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
   return ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
-  bool saved = ini.SetString(u"Top", rt::NumberTextSingle(top));
-  saved = ini.SetString(u"Left", rt::NumberTextSingle(left)) && saved;
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place) {
+  bool saved = true;
+  if (place) {
+    saved = ini.SetString(u"Top", rt::NumberTextSingle(place->top));
+    saved = ini.SetString(u"Left", rt::NumberTextSingle(place->left)) && saved;
+  }
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
     saved = SaveSetting(ini, setting, key) && saved;
   }

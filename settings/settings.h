@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -48,6 +49,13 @@ void LoadSettings(cIniFile& ini, typSetting& setting);
 // False when the file could not be written.
 bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
-// What the main window's close sequence saves: its live position in twips, then
-// font, colours and style from the record. False when any key could not be written.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);
+// The main window's position in twips.
+struct WindowPlace final {
+  float top;
+  float left;
+};
+
+// What the main window's close sequence saves: its live position in twips (none
+// where the window cannot know its position: the stored one stays), then font,
+// colours and style from the record. False when any key could not be written.
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place);

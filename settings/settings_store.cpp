@@ -72,4 +72,6 @@ void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Size = rt::ToInteger(look.size);
 }
 
-bool SettingsStore::SaveAtClose(float top, float left) { return SaveWindowSettings(clsIni_, gSetting_, top, left); }
+bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
+  return SaveWindowSettings(clsIni_, gSetting_, place);
+}

@@ -51,9 +51,10 @@ class SettingsStore final {
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 
-  // The close sequence's save: the window's live position in twips, then font,
-  // colours and style from the record. False when the file could not be written.
-  bool SaveAtClose(float top, float left);
+  // The close sequence's save: the window's live position in twips (none: the
+  // stored one stays), then font, colours and style from the record. False when
+  // the file could not be written.
+  bool SaveAtClose(std::optional<WindowPlace> place);
 
  private:
   typSetting gSetting_;

@@ -17,7 +17,7 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  SaveWindowSettings(ini, setting, 1500.5f, 300.0f);
+  SaveWindowSettings(ini, setting, WindowPlace{1500.5f, 300.0f});
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
@@ -31,6 +31,21 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   ini.EnumSectionString(lines);
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Font="), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Fore="), lines.end());
+}
+
+// A window that cannot know its position leaves the stored one as it was.
+TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
+  test::TempDir folder;
+  folder.Write("Volumewarden.ini", "[Spacewarden]\r\nTop=1061\r\nLeft=12000\r\n");
+  cIniFile ini;
+  ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
+  ini.Section(u"Spacewarden");
+  typSetting setting;
+  setting.Size = 11;
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, std::nullopt));
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1061");
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"12000");
+  EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(recorded.Size, 10);  // half to even
   EXPECT_EQ(Stored(u"Font"), "?");
 
-  settings.SaveAtClose(750, 1500.5f);
+  settings.SaveAtClose(WindowPlace{750, 1500.5f});
   EXPECT_EQ(Stored(u"Top"), "750");
   EXPECT_EQ(Stored(u"Left"), "1500.5");
   EXPECT_EQ(Stored(u"Font"), "DejaVu Sans");
