@@ -4,7 +4,7 @@
 #   sudo apt install ./build/package/spacewarden_*_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh package
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake --preset package \
