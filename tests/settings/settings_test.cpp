@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "settings/settings.h"
 #include "ini/cIniFile.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
-  test::TempDir folder;
-  folder.Write("Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+// A settings file in `folder` holding `lines` below its section header, opened at that section.
+cIniFile SettingsFile(test::TempDir& folder, const std::string& lines) {
+  folder.Write("Volumewarden.ini", "[Spacewarden]\r\n" + lines);
   cIniFile ini;
   ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
   ini.Section(u"Spacewarden");
+  return ini;
+}
+
+TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
+  test::TempDir folder;
+  cIniFile ini = SettingsFile(folder, "Front=1\r\n");
 
   typSetting setting;
   setting.Back = u"16744576";
@@ -36,10 +44,7 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
 // A window that cannot know its position leaves the stored one as it was.
 TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
   test::TempDir folder;
-  folder.Write("Volumewarden.ini", "[Spacewarden]\r\nTop=1061\r\nLeft=12000\r\n");
-  cIniFile ini;
-  ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
-  ini.Section(u"Spacewarden");
+  cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
   typSetting setting;
   setting.Size = 11;
   EXPECT_TRUE(SaveWindowSettings(ini, setting, std::nullopt));
