@@ -27,7 +27,7 @@ for set in "$@"; do
         libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
         # a notification area, a window manager with docks, the monitors' tool, the
         # workbook writer of the tests
-        trayer openbox x11-xserver-utils python3-xlwt
+        trayer openbox x11-xserver-utils xauth python3-xlwt
         # a Wayland session with and without XWayland, and Qt's Wayland platform
         weston xwayland qt6-wayland
         # a FUSE file system that hangs, for the hung-drive test
