@@ -47,7 +47,11 @@ stop_weston
 start_weston
 printf '%s' "$STORED" >"$SETTINGS_FILE"
 cp "$1" "$PROGRAM_FOLDER/spacewarden"
-"$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >"$WIDGET_LOG" 2>&1 &
+# Under the sanitizers: Qt's Wayland plugins leave memory allocated by a plugin
+# that is unloaded before the leak check runs, which then cannot tell whose it
+# is; the leak check is off for this start (the other checks stay on).
+leak_check=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0
+LSAN_OPTIONS=$leak_check "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >"$WIDGET_LOG" 2>&1 &
 WIDGET_PID=$!
 wait_until 20 grep -q "need X11 or XWayland" "$WIDGET_LOG" || fail "the widget did not say what a Wayland session without X11 lacks"
 [ "$(wc -l <"$WIDGET_LOG")" -eq 1 ] || fail "the widget said more than one line"
