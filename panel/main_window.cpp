@@ -1,9 +1,7 @@
 #include "panel/main_window.h"
 
 #include <functional>
-#include <iostream>
 
-#include "platform/messagebox.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -98,11 +96,8 @@ void MainWindow::Form_Unload() {
   if (view_->KnowsPosition()) place = WindowPlace{view_->Bounds().top, view_->Bounds().left};
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
-  if (!settings_.SaveAtClose(place)) {
-    std::cerr << "spacewarden: the settings could not be saved to "
-              << rt::Utf8(settings_.gSetting().IniPath) << '\n';
-    program_.CloseSaveFailed();
-  }
+  // The store has said on stderr what could not be saved; the exit status says it too.
+  if (!settings_.SaveAtClose(place)) program_.CloseSaveFailed();
   program_.S_UnloadAll();
 }
 
@@ -137,18 +132,14 @@ void MainWindow::S_frmFront(bool marked) {
   const bool on = !marked;
   program_.MarkFront(on);
   ApplyFront(on);
-  if (!settings_.SwitchFront(on)) ShowSaveFailed();
+  // A switch the file could not take has been shown by the store; it holds all the same.
+  settings_.SwitchFront(on);
 }
 
 // Another force than the timer's makes the refresh lay out at once.
 void MainWindow::SwitchNames(bool on) {
-  if (!settings_.SwitchNames(on)) ShowSaveFailed();
+  settings_.SwitchNames(on);
   S_SetDisk(1);
-}
-
-// The switch has taken effect all the same; the file keeps its old value.
-void MainWindow::ShowSaveFailed() const {
-  platform::ShowMessage(u"設定を保存できません\n" + settings_.gSetting().IniPath, platform::MessageIcon::Stop);
 }
 
 void MainWindow::ApplyFront(bool on) {

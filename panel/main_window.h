@@ -150,7 +150,6 @@ class MainWindow final {
  private:
   void ApplyFront(bool on);
   void KeepOnAvailableArea();
-  void ShowSaveFailed() const;
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
 

@@ -52,7 +52,8 @@ int RunSpacewarden(int argc, char** argv) {
 
   // The settings live until the process ends; the windows go first.
   SettingsStore settings;
-  if (!PrepareSettings(settings, platform::ProgramFolder())) return 0;
+  // A start refused (the settings file cannot be written) ends with status 1.
+  if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
   // One widget per settings file: a second start brings the running one up and ends.
   SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
   if (instance.HandedOver()) return 0;

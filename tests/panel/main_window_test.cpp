@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, AFailedCloseSaveIsReportedOnStderrAndEndsTheProgramWithAF
   ::testing::internal::CaptureStderr();
   main.Form_Unload();
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+  EXPECT_NE(said.find("書き込みできません。"), std::string::npos) << said;
   EXPECT_EQ(program.calls, (Calls{"CloseSaveFailed", "S_UnloadAll"}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, AFailedSwitchSaveIsShownAndTheSwitchTakesEffectAllTheSame
   main.SwitchNames(true);
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
-  EXPECT_NE(messages.Messages()[0].text.find(settings.store.gSetting().IniPath), rt::Text::npos);
+  EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
   EXPECT_EQ(program.front, true);
   EXPECT_EQ(settings.store.gSetting().Front, 1);
   EXPECT_EQ(settings.store.gSetting().NameCheck, 1);
