@@ -8,7 +8,7 @@
 # build/package/spacewarden-<version>-setup.exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh package
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake --preset package \
