@@ -28,12 +28,20 @@ endfunction()
 
 # The module a project file belongs to, from its path relative to the source
 # tree. A test of module M (tests/<folder>/..., tests/<folder>/qt/...) belongs
-# to "tests:M"; a file of a top folder no module claims gives "".
+# to "tests:M", unless the table has a line test_<folder> of its own; a file of
+# a top folder no module claims gives "".
 function(sw_module_of path out)
+  set(own_line "")
+  if(path MATCHES "^tests/([a-z0-9_]+)/")
+    set(own_line test_${CMAKE_MATCH_1})
+  endif()
   if(path MATCHES "^tests/support/qt/")
     set(module test_support_qt)
   elseif(path MATCHES "^tests/support/")
     set(module test_support)
+  elseif(own_line IN_LIST SW_MODULES)
+    # A test folder with a line of its own (the fuzz targets) goes by that line.
+    set(module ${own_line})
   elseif(path MATCHES "^tests/([a-z0-9_]+)/(qt|win32)/")
     set(module tests:${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
   elseif(path MATCHES "^tests/([a-z0-9_]+)/")

@@ -40,6 +40,8 @@ class ProgramWindows final : public app::ProgramView {
 
   // Closes every loaded window, shown or hidden, and ends the event loop.
   void S_UnloadAll() { program_.S_UnloadAll(); }
+  // The status the program ends with: not 0 once the close save has failed.
+  int ExitStatus() const { return program_.ExitStatus(); }
 
   // The core's view.
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;

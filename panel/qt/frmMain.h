@@ -15,6 +15,8 @@
 #include "panel/main_window.h"
 #include "panel/qt/drive_line.h"
 #include "panel/qt/label_slots.h"
+#include "window/kept_position.h"
+#include "window/qt/screen_changes.h"
 #include "window/qt/tray_icon.h"
 
 class frmMain final : public QWidget, public panel::MainWindowView {
@@ -38,6 +40,8 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The core's view.
   panel::SlotView& Slots() override { return slots_; }
   drag::Rect Bounds() const override;
+  bool KnowsPosition() const override;
+  void StartSystemMove() override;
   void Move(float left, float top) override;
   void Show() override;
   void BringUp() override;
@@ -70,5 +74,8 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The notification-area icon, from the last load step to the first close step.
   TrayIcon nidTray{this};
   LabelSlots slots_;
+  // The twips of the last Move, which stand for the position while it holds.
+  twips::KeptPosition kept_;
+  ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
   bool shown_ = false;
 };

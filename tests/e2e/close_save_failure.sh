@@ -16,5 +16,5 @@ status=0
 wait "$WIDGET_PID" || status=$?
 WIDGET_PID=
 [ "$status" -ne 0 ] || fail "a failed save ended with status 0"
-grep -q "the settings could not be saved to" "$WIDGET_LOG" || fail "stderr does not tell of the failed save"
+grep -q "書き込みできません。" "$WIDGET_LOG" || fail "stderr does not tell of the failed save"
 echo "close save failure: passed"

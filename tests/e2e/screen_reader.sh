@@ -73,7 +73,7 @@ PY
 }
 
 expected=$(printf '%s\t%s\n' "list" "Spacewarden" \
-  "label" "/ドライブ容量：2GB/2GB" "label" "/mnt/aドライブ容量：3GB/3GB" "label" "/mnt/bドライブ容量：699MB/700MB")
+  "label" "/ドライブ容量：2GB/2GB" "label" "/mnt/a ドライブ容量：3GB/3GB" "label" "/mnt/b ドライブ容量：699MB/700MB")
 # The bridge registers the application a little after the window is mapped.
 wait_until 20 read_panel || true
 seen=$(read_panel) || fail "the panel could not be read over AT-SPI"
@@ -124,7 +124,7 @@ PY
 told=$(name_changes) || true
 [ "$(wc -l <<<"$told")" = 2 ] || fail "two captions changed, but the names told were:
 $told"
-[[ $told == "/mnt/bドライブ容量：599MB/700MB"$'\n'"/mnt/bドライブ容量：499MB/700MB" ]] ||
+[[ $told == "/mnt/b ドライブ容量：599MB/700MB"$'\n'"/mnt/b ドライブ容量：499MB/700MB" ]] ||
   fail "the names told were not /mnt/b's two new captions:
 $told"
 

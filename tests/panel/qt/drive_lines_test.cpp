@@ -166,9 +166,9 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
   large.setBold(true);
   large.setItalic(true);
   for (const QFont& font : {QFont(QString::fromUtf8("ＭＳ ゴシック"), 9), large}) {
-    for (const char* caption : {"C", "/homeドライブ容量：11.5GB/74.5GB", "/homeドライブ容量：9.8GB/74.5GB",
-                                "システム：700MB/1.5GB", "/mnt/bドライブ容量：ディスクが入っていません",
-                                "/mnt/\uE777ドライブ容量：1GB/2GB", "/mnt/שלוםドライブ容量：1GB/2GB"}) {
+    for (const char* caption : {"C", "/home ドライブ容量：11.5GB/74.5GB", "/home ドライブ容量：9.8GB/74.5GB",
+                                "システム：700MB/1.5GB", "/mnt/b ドライブ容量：ディスクが入っていません",
+                                "/mnt/\uE777 ドライブ容量：1GB/2GB", "/mnt/שלום ドライブ容量：1GB/2GB"}) {
       SCOPED_TRACE(caption);
       const QString text = QString::fromUtf8(caption);
       DriveLine line(nullptr);
@@ -180,7 +180,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
         SetForeColor(*shown, 0xFFFFFF);
         SetBackColor(*shown, 0xFF8080);
       }
-      line.SetCaption(QString::fromUtf8("/homeドライブ容量：11.5GB/74.5GB"));
+      line.SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
       line.SetCaption(text);
       line.adjustSize();
       label.adjustSize();
@@ -195,7 +195,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
 TEST(DriveLine, RepaintsFromTheFirstChangedPieceAndRelaysOutOnlyForANewWidth) {
   QWidget window;
   auto* line = new DriveLine(&window);
-  line->SetCaption(QString::fromUtf8("/homeドライブ容量：11.5GB/74.5GB"));
+  line->SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
   line->adjustSize();
   window.show();
   QApplication::processEvents();
@@ -210,7 +210,7 @@ TEST(DriveLine, RepaintsFromTheFirstChangedPieceAndRelaysOutOnlyForANewWidth) {
   line->installEventFilter(&painted);
   const QSize size = line->size();
 
-  line->SetCaption(QString::fromUtf8("/homeドライブ容量：11.5GB/74.4GB"));
+  line->SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.4GB"));
   QApplication::processEvents();
   EXPECT_EQ(line->sizeHint(), size);
   EXPECT_GT(painted.rect.left(), line->width() / 2);  // the head and the first figure stay
@@ -218,7 +218,7 @@ TEST(DriveLine, RepaintsFromTheFirstChangedPieceAndRelaysOutOnlyForANewWidth) {
   EXPECT_EQ(layouts.count, 0);
 
   painted.rect = QRect();
-  line->SetCaption(QString::fromUtf8("/homeドライブ容量：11.5GB/174.4GB"));
+  line->SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/174.4GB"));
   QApplication::processEvents();
   EXPECT_GT(line->sizeHint().width(), size.width());
   EXPECT_GE(layouts.count, 1);
@@ -233,7 +233,7 @@ TEST_F(DriveLines, ALongMountPointKeepsTheWindowNoWiderThanItsScreen) {
   EXPECT_LE(window->width(), screenWidth);
   EXPECT_GT(window->width(), screenWidth - 30);  // shortened no more than needed
   EXPECT_TRUE(Line(0).Caption().startsWith(QStringLiteral("/media/user/ddd")));
-  EXPECT_TRUE(Line(0).Caption().contains(QString::fromUtf8("d…/Photosドライブ容量：")));
+  EXPECT_TRUE(Line(0).Caption().contains(QString::fromUtf8("d…/Photos ドライブ容量：")));
   ExpectLaidOut(1);
 }
 
