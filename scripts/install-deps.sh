@@ -15,8 +15,10 @@ packages=(
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
   # for its standard dialogs
   fonts-vlgothic qt6-translations-l10n
-  # a virtual display, its tools and the workbook writer of the tests
-  xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # a virtual display, a window manager, its tools and the workbook writer of the tests
+  xvfb openbox xdotool x11-utils trayer imagemagick python3-xlwt
+  # the Japanese locale Wine takes its code page (CP932) from
+  locales
   # the Debian package: its library dependencies, build flags and checks
   dpkg-dev lintian desktop-file-utils appstream
   # a FUSE file system that hangs, for the hung-drive test
@@ -29,16 +31,28 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+japanese_locale_missing() { ! locale -a 2>/dev/null | grep -qx 'ja_JP.utf8'; }
+if [ ${#missing[@]} -eq 0 ] && ! japanese_locale_missing; then exit 0; fi
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
 log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
 mkdir -p "$(dirname "$log")"
-echo "Installing ${missing[*]} (log: $log)"
-if ! { "${sudo_prefix[@]}" apt-get update -qq &&
-  "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
-  tail -n 30 "$log" >&2
-  echo "Installing the packages failed; the whole output is in $log" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${missing[*]} (log: $log)"
+  if ! { "${sudo_prefix[@]}" apt-get update -qq &&
+    "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "Installing the packages failed; the whole output is in $log" >&2
+    exit 1
+  fi
+fi
+if japanese_locale_missing; then
+  echo "Generating the locale ja_JP.UTF-8 (log: $log)"
+  if ! { "${sudo_prefix[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+    "${sudo_prefix[@]}" locale-gen; } >>"$log" 2>&1 || japanese_locale_missing; then
+    tail -n 30 "$log" >&2
+    echo "Generating the locale failed; the whole output is in $log" >&2
+    exit 1
+  fi
 fi
