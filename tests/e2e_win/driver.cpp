@@ -1,0 +1,167 @@
+// e2e_driver.exe COMMAND [ARGUMENT]: looks at the running widget's windows the
+// way a Windows program sees them, for the end-to-end tests under Wine. Each
+// command ends with status 0 when what it checks holds, 1 with a line saying
+// what did not; what it reports goes to standard output as UTF-8.
+//   wait-panel SECONDS   the panel is shown
+//   wait-menu SECONDS    a context menu is shown
+//   lines                every shown line holds the caption of its drive's figures
+//                        and lies inside the panel; prints the letters shown
+//   rect                 prints the panel's place and size: X Y WIDTH HEIGHT
+//   topmost              the panel is a topmost window
+//   glyphs FONT TEXT     the font of that name draws every character of TEXT
+//                        with a glyph of its own (no box for a missing one)
+//   close                asks the panel to close (WM_CLOSE)
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "panel/capacity_text.h"
+#include "runtime/text.h"
+
+namespace {
+
+constexpr wchar_t kPanelClass[] = L"Spacewarden.frmMain";
+constexpr wchar_t kLineClass[] = L"Spacewarden.lbl";
+constexpr int kFirstLineId = 100;
+constexpr int kLineSlots = 26;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                         nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+  return bytes;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  const LRESULT length = ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+HWND Panel() { return ::FindWindowW(kPanelClass, L"Spacewarden"); }
+
+int Fail(const std::string& what) {
+  std::printf("%s\n", what.c_str());
+  return 1;
+}
+
+// Polls every 50 ms until `found` gives a shown window or the time is up.
+template <typename Find>
+bool WaitFor(double seconds, Find found) {
+  for (DWORD waited = 0; waited <= seconds * 1000; waited += 50) {
+    const HWND window = found();
+    if (window != nullptr && ::IsWindowVisible(window)) return true;
+    ::Sleep(50);
+  }
+  return false;
+}
+
+// The line slots, found as the program's children by class and control ID.
+std::vector<HWND> ShownLines(HWND panel) {
+  struct Found {
+    std::vector<HWND> lines = std::vector<HWND>(kLineSlots, nullptr);
+  } found;
+  ::EnumChildWindows(
+      panel,
+      [](HWND child, LPARAM context) -> BOOL {
+        wchar_t name[64] = {};
+        ::GetClassNameW(child, name, 64);
+        const int slot = ::GetDlgCtrlID(child) - kFirstLineId;
+        if (std::wstring(name) == kLineClass && slot >= 0 && slot < kLineSlots && ::IsWindowVisible(child)) {
+          reinterpret_cast<Found*>(context)->lines[static_cast<std::size_t>(slot)] = child;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  std::vector<HWND> shown;
+  for (HWND line : found.lines) {
+    if (line != nullptr) shown.push_back(line);
+  }
+  return shown;
+}
+
+// The caption the program's own rule gives for the figures Windows reports now.
+std::wstring ExpectedCaption(wchar_t letter) {
+  const std::wstring root = std::wstring(1, letter) + L":\\";
+  ULARGE_INTEGER available{};
+  ULARGE_INTEGER total{};
+  if (!::GetDiskFreeSpaceExW(root.c_str(), &available, &total, nullptr)) return L"(no figures)";
+  const rt::Text caption = panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
+                                                   static_cast<double>(available.QuadPart),
+                                                   static_cast<double>(total.QuadPart));
+  return std::wstring(caption.begin(), caption.end());
+}
+
+int CheckLines(HWND panel) {
+  RECT panelRect{};
+  ::GetWindowRect(panel, &panelRect);
+  std::wstring letters;
+  for (HWND line : ShownLines(panel)) {
+    const std::wstring text = WindowText(line);
+    if (text.empty()) return Fail("a shown line has no text");
+    const std::wstring expected = ExpectedCaption(text[0]);
+    if (text != expected) return Fail("line \"" + Utf8(text) + "\" should read \"" + Utf8(expected) + "\"");
+    RECT rect{};
+    ::GetWindowRect(line, &rect);
+    if (rect.left < panelRect.left || rect.top < panelRect.top || rect.right > panelRect.right ||
+        rect.bottom > panelRect.bottom || rect.right <= rect.left || rect.bottom <= rect.top) {
+      return Fail("line \"" + Utf8(text) + "\" lies outside the panel");
+    }
+    letters += text[0];
+  }
+  std::printf("%s\n", Utf8(letters).c_str());
+  return 0;
+}
+
+int CheckGlyphs(const std::wstring& face, const std::wstring& text) {
+  LOGFONTW look{};
+  look.lfHeight = -16;
+  look.lfCharSet = DEFAULT_CHARSET;
+  face.copy(look.lfFaceName, LF_FACESIZE - 1);
+  const HDC screen = ::GetDC(nullptr);
+  const HFONT font = ::CreateFontIndirectW(&look);
+  const HGDIOBJ before = ::SelectObject(screen, font);
+  std::vector<WORD> glyphs(text.size());
+  ::GetGlyphIndicesW(screen, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  ::SelectObject(screen, before);
+  ::DeleteObject(font);
+  ::ReleaseDC(nullptr, screen);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (glyphs[i] == 0xFFFF) return Fail("\"" + Utf8(face) + "\" has no glyph for " + Utf8(text.substr(i, 1)));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return Fail("usage: e2e_driver COMMAND [ARGUMENT]");
+  const std::wstring command = argv[1];
+  const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
+  if (command == L"wait-panel") return WaitFor(seconds, Panel) ? 0 : Fail("no panel was shown");
+  if (command == L"wait-menu") {
+    return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
+  }
+  if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
+  const HWND panel = Panel();
+  if (panel == nullptr) return Fail("no panel");
+  if (command == L"lines") return CheckLines(panel);
+  if (command == L"rect") {
+    RECT rect{};
+    ::GetWindowRect(panel, &rect);
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
+  }
+  if (command == L"topmost") {
+    return (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? 0 : Fail("the panel is not topmost");
+  }
+  if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
+  return Fail("unknown command " + Utf8(command));
+}
