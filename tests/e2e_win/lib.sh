@@ -64,9 +64,11 @@ WIDGET_LOG=$WORK/widget.log
 source "$REPO_DIR/scripts/virtual_display.sh"
 EXTRA_PIDS=()
 WIDGET_PID=
+# The helpers end first: a file system of the test that ends lets a Wine
+# program waiting on it go.
 e2e_win_cleanup() {
-  "${sw_wineserver[@]}" -k 2>/dev/null || true
   for pid in "${EXTRA_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  "${sw_wineserver[@]}" -k 2>/dev/null || true
   stop_virtual_display
 }
 trap e2e_win_cleanup EXIT
