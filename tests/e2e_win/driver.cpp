@@ -6,7 +6,7 @@
 //   wait-menu SECONDS    a context menu is shown
 //   lines                every shown line holds the caption of its drive's figures
 //                        and lies inside the panel; prints the letters shown
-//   letters              prints the letters of the shown lines, asking no drive
+//   texts                prints the text of each shown line, asking no drive
 //   rect                 prints the panel's place and size: X Y WIDTH HEIGHT
 //   topmost              the panel is a topmost window
 //   glyphs FONT TEXT     the font of that name draws every character of TEXT
@@ -154,10 +154,8 @@ int wmain(int argc, wchar_t** argv) {
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
-  if (command == L"letters") {
-    std::wstring letters;
-    for (HWND line : ShownLines(panel)) letters += WindowText(line).substr(0, 1);
-    std::printf("%s\n", Utf8(letters).c_str());
+  if (command == L"texts") {
+    for (HWND line : ShownLines(panel)) std::printf("%s\n", Utf8(WindowText(line)).c_str());
     return 0;
   }
   if (command == L"rect") {

@@ -78,15 +78,15 @@ EXTRA_PIDS+=($!)
 trayer --edge top --align right --widthtype request --heighttype pixel --height 24 >/dev/null 2>&1 &
 EXTRA_PIDS+=($!)
 
-# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds,
+# for at most about SECONDS (a driver's run takes a while of its own).
 wait_until() {
-  local tries=$(($1 * 10))
+  local end=$((SECONDS + $1))
   shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < end)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # driver COMMAND [ARGUMENT]: runs the driver (tests/e2e_win/driver.cpp).
