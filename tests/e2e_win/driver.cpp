@@ -10,7 +10,7 @@
 //   rect                 prints the panel's place and size: X Y WIDTH HEIGHT
 //   topmost              the panel is a topmost window
 //   glyphs FONT TEXT     the font of that name draws every character of TEXT
-//                        with a glyph of its own (no box for a missing one)
+//                        with a glyph, not the box of a missing one
 //   close                asks the panel to close (WM_CLOSE)
 
 #include <windows.h>
@@ -121,23 +121,50 @@ int CheckLines(HWND panel) {
   return 0;
 }
 
+// The picture of one character drawn in white on black, as rows of pixels.
+std::vector<COLORREF> Picture(HDC canvas, wchar_t character) {
+  constexpr int kSide = 32;
+  RECT all{0, 0, kSide, kSide};
+  ::FillRect(canvas, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  ::TextOutW(canvas, 4, 4, &character, 1);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) pixels.push_back(::GetPixel(canvas, x, y));
+  }
+  return pixels;
+}
+
+// Each character of `text` drawn in the font differs from nothing drawn and
+// from the box the font draws for a character it has no glyph for (U+0378,
+// which no font has).
 int CheckGlyphs(const std::wstring& face, const std::wstring& text) {
   LOGFONTW look{};
-  look.lfHeight = -16;
+  look.lfHeight = -20;
   look.lfCharSet = DEFAULT_CHARSET;
+  look.lfQuality = NONANTIALIASED_QUALITY;
   face.copy(look.lfFaceName, LF_FACESIZE - 1);
   const HDC screen = ::GetDC(nullptr);
+  const HDC canvas = ::CreateCompatibleDC(screen);
+  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
   const HFONT font = ::CreateFontIndirectW(&look);
-  const HGDIOBJ before = ::SelectObject(screen, font);
-  std::vector<WORD> glyphs(text.size());
-  ::GetGlyphIndicesW(screen, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-  ::SelectObject(screen, before);
-  ::DeleteObject(font);
-  ::ReleaseDC(nullptr, screen);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (glyphs[i] == 0xFFFF) return Fail("\"" + Utf8(face) + "\" has no glyph for " + Utf8(text.substr(i, 1)));
+  const HGDIOBJ oldBitmap = ::SelectObject(canvas, bitmap);
+  const HGDIOBJ oldFont = ::SelectObject(canvas, font);
+  ::SetTextColor(canvas, RGB(255, 255, 255));
+  ::SetBkMode(canvas, TRANSPARENT);
+  const std::vector<COLORREF> box = Picture(canvas, L'\x0378');
+  const std::vector<COLORREF> nothing(box.size(), RGB(0, 0, 0));
+  std::string missing;
+  for (wchar_t character : text) {
+    const std::vector<COLORREF> drawn = Picture(canvas, character);
+    if (drawn == box || drawn == nothing) missing += Utf8(std::wstring(1, character));
   }
-  return 0;
+  ::SelectObject(canvas, oldFont);
+  ::SelectObject(canvas, oldBitmap);
+  ::DeleteObject(font);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(canvas);
+  ::ReleaseDC(nullptr, screen);
+  return missing.empty() ? 0 : Fail("\"" + Utf8(face) + "\" draws no glyph for " + missing);
 }
 
 }  // namespace
