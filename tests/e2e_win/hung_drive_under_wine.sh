@@ -5,8 +5,8 @@
 # hangs while its hang file exists.
 source "$(dirname "$0")/lib.sh"
 
-[ -e /dev/fuse ] || skip "no /dev/fuse: the hung drive needs a FUSE file system"
-pkg-config --exists fuse3 || skip "no libfuse3 (libfuse3-dev) to build the hanging file system with"
+[ -e /dev/fuse ] || lacking "no /dev/fuse: the hung drive needs a FUSE file system"
+pkg-config --exists fuse3 || lacking "no libfuse3 (libfuse3-dev) to build the hanging file system with"
 fuse_fs=$WORK/slow_statfs_fs
 # shellcheck disable=SC2046  # the flags are words
 g++ -std=c++20 -O1 -o "$fuse_fs" "$REPO_DIR/tests/e2e/slow_statfs_fs.cpp" $(pkg-config --cflags --libs fuse3) ||

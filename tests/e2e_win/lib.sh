@@ -20,6 +20,12 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# lacking REASON: something the CI machine has is missing here: a skip, and a
+# failure under CI (CI=true).
+lacking() {
+  [ "${CI-}" != true ] || fail "$* (on the CI machine)"
+  skip "$@"
+}
 
 [ -n "${1-}" ] || skip "this tree has no spacewarden target, so there is no spacewarden.exe to test"
 WIDGET_EXE=$1
@@ -99,13 +105,13 @@ start_widget() {
   driver wait-panel 60 >/dev/null || fail "the widget's panel was not shown"
 }
 
-# expect_clean_exit WHAT: the widget ends after WHAT, with status 0.
+# expect_clean_exit WHAT: the widget ends within 30 s after WHAT, with status 0.
 expect_clean_exit() {
-  wait_until 30 bash -c "! kill -0 $WIDGET_PID" || fail "the widget did not end after $1"
   local status=0
+  timeout 30 tail --pid="$WIDGET_PID" -f /dev/null || fail "the widget did not end after $1"
   wait "$WIDGET_PID" || status=$?
   WIDGET_PID=
-  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+  ((status == 0)) || fail "exit status $status after $1"
 }
 
 # setting KEY: the key's value in the settings file.
