@@ -48,7 +48,8 @@ source "$REPO_DIR/cmake/wine_prefix.sh" "$BUILD_PREFIX"
 WORK=$(mktemp -d)
 mount -t tmpfs -o size=512m tmpfs "$WORK"
 mkdir "$WORK/upper" "$WORK/work" "$WORK/prefix" "$WORK/d"
-mount -t overlay overlay -o "lowerdir=$BUILD_PREFIX,upperdir=$WORK/upper,workdir=$WORK/work" "$WORK/prefix"
+mount -t overlay overlay -o "lowerdir=$BUILD_PREFIX,upperdir=$WORK/upper,workdir=$WORK/work" "$WORK/prefix" ||
+  skip "no overlay file system in this mount namespace (the fresh prefix lies over the build's)"
 mount -t tmpfs -o size=256m tmpfs "$WORK/d"
 head -c $((40 * 1024 * 1024)) /dev/zero >"$WORK/d/contents"
 mount -o remount,ro "$WORK/d"
