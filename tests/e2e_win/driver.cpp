@@ -4,8 +4,9 @@
 // what did not; what it reports goes to standard output as UTF-8.
 //   wait-panel SECONDS   the panel is shown
 //   wait-menu SECONDS    a context menu is shown
-//   lines                every shown line holds the caption of its drive's figures
-//                        and lies inside the panel; prints the letters shown
+//   lines                every shown line holds the caption of its drive's figures,
+//                        the lines and the panel are placed and sized as the
+//                        program's layout gives it; prints the letters shown
 //   texts                prints the text of each shown line, asking no drive
 //   rect                 prints the panel's place and size: X Y WIDTH HEIGHT
 //   topmost              the panel is a topmost window
@@ -15,12 +16,14 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "panel/capacity_text.h"
+#include "panel/drive_layout.h"
 #include "runtime/text.h"
 
 namespace {
@@ -100,11 +103,51 @@ std::wstring ExpectedCaption(wchar_t letter) {
   return std::wstring(caption.begin(), caption.end());
 }
 
+// Pixels to twips and back at the window's dots per inch.
+double Twips(long pixels, UINT dpi) { return pixels * 1440.0 / dpi; }
+long Pixels(double twips, UINT dpi) { return std::lround(twips * dpi / 1440.0); }
+bool Near(long a, long b) { return std::labs(a - b) <= 1; }  // one pixel for the roundings
+
+// The panel's size and the lines' steps, against the layout of the lines' sizes.
+int CheckLayout(HWND panel, const std::vector<HWND>& lines) {
+  const UINT dpi = ::GetDpiForWindow(panel);
+  std::vector<panel::SlotSize> sizes;
+  std::vector<RECT> rects;
+  for (HWND line : lines) {
+    RECT rect{};
+    ::GetWindowRect(line, &rect);
+    rects.push_back(rect);
+    sizes.push_back({static_cast<float>(Twips(rect.right - rect.left, dpi)),
+                     static_cast<float>(Twips(rect.bottom - rect.top, dpi))});
+  }
+  const panel::PanelLayout layout = panel::LayOutLines(sizes);
+  RECT window{};
+  ::GetWindowRect(panel, &window);
+  const long width = window.right - window.left;
+  const long height = window.bottom - window.top;
+  if (!Near(width, Pixels(layout.windowWidth, dpi)) || !Near(height, Pixels(layout.windowHeight, dpi))) {
+    return Fail("the panel is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, the layout gives " +
+                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" + std::to_string(Pixels(layout.windowHeight, dpi)));
+  }
+  for (std::size_t j = 0; j < rects.size(); ++j) {
+    const long step = rects[j].top - rects[0].top;
+    const long expected = Pixels(layout.tops[j] - layout.tops[0], dpi);
+    if (!Near(step, expected)) {
+      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) + " pixels below the first, the layout gives " +
+                  std::to_string(expected));
+    }
+  }
+  return 0;
+}
+
 int CheckLines(HWND panel) {
   RECT panelRect{};
   ::GetWindowRect(panel, &panelRect);
+  const std::vector<HWND> lines = ShownLines(panel);
+  if (lines.empty()) return Fail("no line is shown");
+  if (CheckLayout(panel, lines) != 0) return 1;
   std::wstring letters;
-  for (HWND line : ShownLines(panel)) {
+  for (HWND line : lines) {
     const std::wstring text = WindowText(line);
     if (text.empty()) return Fail("a shown line has no text");
     const std::wstring expected = ExpectedCaption(text[0]);
