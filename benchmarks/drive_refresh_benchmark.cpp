@@ -92,12 +92,11 @@ std::vector<platform::Drive> TwentySixDrives() {
 void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives) {
   NullSlots view;
   panel::DrivePanel panel(kNoNames, source, view);
-  const std::int16_t force = 0;
-  panel.S_SetDisk(force);
-  panel.S_SetDisk(force);
+  panel.S_SetDisk(0);
+  panel.S_SetDisk(0);
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {
-    panel.S_SetDisk(force);
+    panel.S_SetDisk(0);
     benchmark::DoNotOptimize(panel.OldSign().data());
   }
   // Read before the counters are stored, which allocate themselves.
@@ -170,14 +169,13 @@ void BM_MillionTicksMemory(benchmark::State& state) {
   const auto source = platform::MakeSystemDriveSource();
   NullSlots view;
   panel::DrivePanel panel(kNoNames, *source, view);
-  const std::int16_t force = 0;
-  panel.S_SetDisk(force);
-  panel.S_SetDisk(force);
+  panel.S_SetDisk(0);
+  panel.S_SetDisk(0);
   Rounds rounds;
   for (auto _ : state) {
     const double before = ResidentKiB();
     const std::uint64_t allocationsBefore = gAllocations.load();
-    for (int i = 0; i < 1000000; ++i) panel.S_SetDisk(force);
+    for (int i = 0; i < 1000000; ++i) panel.S_SetDisk(0);
     const std::uint64_t allocationsAfterTicks = gAllocations.load();
     for (int i = 0; i < 1000000; ++i) rounds.Read();
     // Read before the counters are stored, which allocate themselves. Allocations

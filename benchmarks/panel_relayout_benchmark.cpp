@@ -9,7 +9,6 @@
 #include <QLabel>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "panel/qt/frmMain.h"
@@ -28,18 +27,25 @@ void Settle() { QApplication::processEvents(); }
 // the second one's free space a megabyte away from the last tick's.
 void PanelTick(benchmark::State& state, bool change) {
   SettingsStore settings;
-  auto owned = std::make_unique<platform::TableDriveSource>(std::vector<platform::Drive>{
+  platform::TableDriveSource table(std::vector<platform::Drive>{
       {u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
-  platform::TableDriveSource& table = *owned;
-  frmMain window(settings, std::move(owned));
+  // The main window alone: its requests to other windows go nowhere.
+  struct NoRequests final : panel::MainWindowRequests {
+    void OpenMenu() override {}
+    void OpenOptions() override {}
+    void MarkFront(bool) override {}
+    void S_UnloadAll() override {}
+    void CloseSaveFailed() override {}
+  } requests;
+  panel::MainWindow core(settings, table, requests);
+  frmMain window(core);
   window.Load();
   window.Timer1.stop();
   Settle();
   int step = 0;
   for (auto _ : state) {
     if (change) table.Drives()[1].freeBytes = (300 + (++step % 200)) * kMegabyte;
-    std::int16_t force = 0;
-    window.S_SetDisk(force);
+    core.Timer1_Timer();
     Settle();
   }
 }

@@ -55,6 +55,17 @@ bool cIniFile::SetString(const rt::Text& strKey, const rt::Text& strValue) {
                                               platform::ToAnsi(strValue), platform::ToAnsi(fileName_));
 }
 
+bool cIniFile::SetStrings(const std::vector<std::pair<rt::Text, rt::Text>>& entries,
+                          std::chrono::milliseconds lockWait) {
+  std::vector<std::pair<std::string, std::string>> bytes;
+  bytes.reserve(entries.size());
+  for (const auto& [key, value] : entries) bytes.emplace_back(platform::ToAnsi(key), platform::ToAnsi(value));
+  std::vector<platform::ProfileEntry> list;
+  list.reserve(bytes.size());
+  for (const auto& [key, value] : bytes) list.push_back({key, value});
+  return platform::WritePrivateProfileEntries(platform::ToAnsi(section_), list, platform::ToAnsi(fileName_), lockWait);
+}
+
 rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault) {
   std::string buffer(kBufferSize, '\0');
   const std::size_t length = platform::GetPrivateProfileStringA(
@@ -62,7 +73,8 @@ rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault)
       platform::ToAnsi(fileName_));
   // The result counts bytes of the code page, so the cut is made on the bytes:
   // double-byte characters come back whole and none of the padding is kept.
-  buffer.resize(std::min(length, buffer.size()));
+  // A value ends at its first NUL, whatever the count says.
+  buffer.resize(std::min({length, buffer.size(), buffer.find('\0')}));
   rt::Text value = platform::FromAnsi(buffer);
   return value.empty() ? strDefault : value;
 }

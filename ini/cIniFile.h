@@ -2,7 +2,9 @@
 // Reads and writes the keys of one section of one INI file (the settings file);
 // every operation goes straight to the file, texts crossing in the ANSI code page.
 
+#include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/text.h"
@@ -21,6 +23,9 @@ class cIniFile final {
   void DeleteSection(const rt::Text& strSection);
   // Writes the key (an empty value keeps the key, empty); true when written.
   bool SetString(const rt::Text& strKey, const rt::Text& strValue);
+  // Writes every key with its value in one rewrite of the file, all or none,
+  // waiting for another writer at most `lockWait`; true when written.
+  bool SetStrings(const std::vector<std::pair<rt::Text, rt::Text>>& entries, std::chrono::milliseconds lockWait);
   // The key's value; strDefault when the key is missing or its value empty.
   rt::Text GetString(const rt::Text& strKey, const rt::Text& strDefault);
   // The key's value as a number; lngDefault when missing or empty, 0 when it

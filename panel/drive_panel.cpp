@@ -48,7 +48,7 @@ struct DriveNames final {
 DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots)
     : setting_(setting), source_(source), slots_(slots) {}
 
-void DrivePanel::S_SetDisk(const std::int16_t& intForce) {
+void DrivePanel::S_SetDisk(std::int16_t intForce) {
   drives_ = &source_.Refresh();
   const rt::Text force = rt::NumberText(std::int64_t{intForce});
   // A readable drive's piece: its letter, a NUL (which no letter holds, so two

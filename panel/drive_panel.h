@@ -54,7 +54,7 @@ class DrivePanel final {
   // readable drives and their free space differs from the last refresh's.
   // `intForce` is part of every piece of the signature, so a call with another
   // value than the previous call always lays out.
-  void S_SetDisk(const std::int16_t& intForce);
+  void S_SetDisk(std::int16_t intForce);
 
   // Lays out the drives of the last refresh again, for new fonts; the signature
   // stays as the last refresh left it.

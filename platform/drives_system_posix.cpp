@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/drives_mountinfo.h"
 #include "platform/file_descriptor_posix.h"
+#include "platform/io_posix.h"
 
 namespace platform {
 namespace {
@@ -22,12 +23,8 @@ class PosixDriveCalls final : public DriveCalls {
   bool ListDrives(std::vector<DriveName>& names) override {
     if (!MountTableChanged()) return false;
     text_.clear();
-    if (::lseek(mountTable_.Get(), 0, SEEK_SET) == 0) {
-      char chunk[8192];
-      for (ssize_t got; (got = ::read(mountTable_.Get(), chunk, sizeof chunk)) > 0;) {
-        text_.append(chunk, static_cast<std::size_t>(got));
-      }
-    }
+    // A read cut short by a signal goes on; a failed one leaves what was read.
+    if (::lseek(mountTable_.Get(), 0, SEEK_SET) == 0) ReadAll(mountTable_.Get(), text_);
     const std::vector<std::string> points = mountinfo::DriveMountPoints(text_);
     names.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) names[i] = {FromAnsi(points[i]), points[i]};

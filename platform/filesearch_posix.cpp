@@ -9,17 +9,11 @@
 
 #include "platform/codepage.h"
 #include "platform/codepage_posix.h"
+#include "platform/io_posix.h"
 #include "runtime/error.h"
 
 namespace platform {
 namespace {
-
-[[noreturn]] void RaiseFromErrno(int error) {
-  if (error == EACCES || error == EPERM) rt::Raise(rt::ErrorKind::PermissionDenied);
-  rt::Raise(rt::ErrorKind::PathFileAccess);
-}
-
-char16_t UpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 // The Windows wildcard rules: "*" matches any run of characters (dots included),
 // "?" exactly one, and letters match without regard to case. Windows also
@@ -34,7 +28,7 @@ bool MatchesWildcard(std::u16string_view name, std::u16string_view pattern) {
     if (p < pattern.size() && pattern[p] == u'*') {
       starAt = p++;
       starName = n;
-    } else if (p < pattern.size() && (pattern[p] == u'?' || UpperAscii(pattern[p]) == UpperAscii(name[n]))) {
+    } else if (p < pattern.size() && (pattern[p] == u'?' || rt::AsciiLower(pattern[p]) == rt::AsciiLower(name[n]))) {
       ++p;
       ++n;
     } else if (starAt != std::u16string_view::npos) {

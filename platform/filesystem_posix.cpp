@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/codepage_posix.h"
 #include "platform/file_descriptor_posix.h"
+#include "platform/io_posix.h"
 #include "runtime/error.h"
 
 namespace platform {
@@ -21,18 +22,6 @@ namespace {
 // file calls use, so the settings engine and these calls see the same path; a
 // path that came from FromAnsiPath gets its own bytes back.
 std::string NativePath(const rt::Text& path) { return ToAnsi(path); }
-
-[[noreturn]] void RaiseFromErrno(int error) {
-  switch (error) {
-    case EEXIST: rt::Raise(rt::ErrorKind::FileExists);
-    case ENOENT:
-    case ENOTDIR: rt::Raise(rt::ErrorKind::PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS: rt::Raise(rt::ErrorKind::PermissionDenied);
-    default: rt::Raise(rt::ErrorKind::PathFileAccess);
-  }
-}
 
 // A name whose last part begins with "." is hidden on POSIX.
 bool IsHiddenName(const std::string& path) {
@@ -103,14 +92,7 @@ void CreateTextFile(const rt::Text& path) {
 void WriteFileBytes(const rt::Text& path, std::string_view bytes) {
   const FileDescriptor file(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.Get() < 0) RaiseFromErrno(errno);
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      RaiseFromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (!WriteAll(file.Get(), bytes)) RaiseFromErrno(errno);
 }
 
 }  // namespace platform

@@ -13,8 +13,10 @@
 // - When a section name or a key appears twice, the first one is read.
 //
 // POSIX specifics (the files Windows reads, read the same way):
-// - Lines end in CR LF, LF or, in a file or the rest of a file without LF, CR;
-//   a last line without line end reads like any other.
+// - A line ends at CR LF, LF or a CR alone, wherever it stands (as Windows'
+//   and Wine's functions read it); a last line without line end reads like any
+//   other. A line holding a NUL byte is neither section, key nor comment: reads
+//   and listings pass over it, and the keys after it read as usual.
 // - A file that starts with a UTF-16 byte-order mark (as Notepad saves
 //   "Unicode") is UTF-16 text; any other file is text in the code page, a
 //   UTF-8 byte-order mark at its start being skipped. Names and values are
@@ -28,14 +30,18 @@
 //   code page with CR LF. The new contents go to a temporary file beside the old
 //   one, which is flushed to disk and renamed over it, so a failed or
 //   interrupted write leaves the old file as it was. The file keeps its
-//   permission bits; a symbolic link is followed and the file it points to is
-//   replaced.
+//   owner and permission bits. Links are followed, and folders entered, only
+//   where the way is the user's own (platform/owned_path.h): otherwise reads give
+//   the defaults and writes fail. A link that is followed stays, and the file it
+//   points to is replaced.
 // - One write at a time, across processes: a write that changes the file holds
 //   a lock from its read to its rename, so no write is lost to another; one
-//   that cannot get the lock within two seconds fails. A writer killed
+//   that cannot get the lock in time (two seconds, or the wait a write of
+//   several keys is given) fails. A writer killed
 //   mid-write leaves at most one temporary file, which the next write takes
 //   over.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,6 +78,24 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName);
 
+// How long a write waits for another writer's lock at most (POSIX).
+inline constexpr std::chrono::milliseconds kProfileLockWait{2000};
+
+// One key and the value a write of several keys gives it.
+struct ProfileEntry final {
+  std::string_view key;
+  std::string_view value;
+};
+
+// Sets every key as WritePrivateProfileStringA would, in `section`, in one
+// rewrite of the file: a reader, or a writer killed meanwhile, sees all the old
+// values or all the new ones. A refused key (as above) writes none. On POSIX the
+// wait for another writer's lock is `lockWait` at most; on Windows the keys are
+// merged into the section's lines and written with WritePrivateProfileSectionA,
+// the section's comments being lost.
+bool WritePrivateProfileEntries(std::string_view section, std::span<const ProfileEntry> entries,
+                                std::string_view fileName, std::chrono::milliseconds lockWait);
+
 // Fills `buffer` with the entries of the first section of that name, one per
 // line, "key=value" with the blanks around key and value removed (quotes kept),
 // each NUL-ended, with one more NUL after the last; comments and blank lines are
@@ -82,7 +106,8 @@ bool WritePrivateProfileStringA(std::string_view section, std::optional<std::str
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName);
 
 // Fills `buffer` with the names of the file's sections in file order, as a list
-// like GetPrivateProfileSectionA's, with the same cut. On POSIX each name comes
+// like GetPrivateProfileSectionA's, with the same cut; as on Windows a list that
+// exactly fills the buffer is cut too (buffer.size() - 2). On POSIX each name comes
 // once (as first written) and a header "[]" without a name is left out, since an
 // empty entry would end the list.
 std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName);

@@ -9,24 +9,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
+
+#include "platform/io_posix.h"
 
 namespace platform {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-constexpr std::chrono::seconds kLockWait{2};
 // While another writer holds the lock. Its lock is free between its writes and
 // while it flushes the folder, so a short poll gets its turn.
 constexpr std::chrono::microseconds kLockPoll{500};
@@ -82,34 +72,19 @@ FileContent ReadWholeFile(const std::string& path) {
   if (path.empty() || path.find('\0') != std::string::npos) return {};
   // Without O_NONBLOCK a named pipe at the path would hold the open until a
   // writer came; it is refused below like anything else that is not a file.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // The path's links are resolved already: one put there since is not followed.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.Valid()) return {errno == ENOENT || errno == ENOTDIR ? FileLoad::Missing : FileLoad::Failed, {}};
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
   FileContent content{FileLoad::Read, {}};
-  char chunk[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return {};
-    if (got == 0) break;
-    content.bytes.append(chunk, static_cast<std::size_t>(got));
-  }
+  if (!ReadAll(fd.Get(), content.bytes)) return {};
   return content;
 }
 
-std::string TargetPath(std::string_view fileName) {
-  std::string path(fileName);
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    if (resolved) path = resolved.get();
-  }
-  return path;
-}
-
-ExclusiveWrite::ExclusiveWrite(std::string path) : path_(std::move(path)), temporaryPath_(path_ + ".~new.tmp") {
-  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+ExclusiveWrite::ExclusiveWrite(std::string path, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), temporaryPath_(path_ + ".~new.tmp") {
+  const auto deadline = std::chrono::steady_clock::now() + lockWait;
   for (;;) {
     temporary_.Reset(::open(temporaryPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!temporary_.Valid()) return;
@@ -138,13 +113,20 @@ ExclusiveWrite::~ExclusiveWrite() {
 
 bool ExclusiveWrite::Replace(std::string_view bytes) {
   struct stat old {};
-  const bool existed = ::stat(path_.c_str(), &old) == 0;
+  const bool existed = ::lstat(path_.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return false;
   // A settings file the user made read-only stays as it is, even for an
   // account whose rights would let it replace the file.
   if (existed && (::access(path_.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) return false;
   const int fd = temporary_.Get();
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  // The new file takes the old one's owner and mode before it takes its name;
+  // one whose owner cannot be kept is not written.
+  const bool ownerKept = !existed || (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
+                         ::fchown(fd, old.st_uid, old.st_gid) == 0;
   // The descriptor stays open across the rename: closing it would end the lock.
-  replaced_ = ::ftruncate(fd, 0) == 0 && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+  replaced_ = ownerKept && ::ftruncate(fd, 0) == 0 && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
               WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
   if (replaced_) RemoveOldTemporaries(path_);
   return replaced_;

@@ -3,6 +3,7 @@
 // functions: the whole file in, the whole file out as one step, one writer at
 // a time.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,6 @@ struct FileContent final {
 // that cannot be read, or is no regular file, is Failed.
 FileContent ReadWholeFile(const std::string& path);
 
-// The path to read and replace: the file a symbolic link points to, so that a
-// write replaces that file and not the link.
-std::string TargetPath(std::string_view fileName);
-
 // One write of a settings file, the only one at a time across processes. It
 // holds an exclusive lock on the file's one temporary file beside it (the
 // file's name with ".~new.tmp") from before the file is read until the new
@@ -34,8 +31,9 @@ std::string TargetPath(std::string_view fileName);
 // (".~<pid>-<n>.tmp") are removed.
 class ExclusiveWrite final {
  public:
-  // Waits for the lock for a short while (two seconds) at most.
-  explicit ExclusiveWrite(std::string path);
+  // Waits for the lock for `lockWait` at most. The path has no link on it any
+  // more: the temporary file beside it is made without following one.
+  ExclusiveWrite(std::string path, std::chrono::milliseconds lockWait);
   // Removes the temporary file unless it became the settings file, then
   // releases the lock.
   ~ExclusiveWrite();

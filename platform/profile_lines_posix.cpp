@@ -13,25 +13,20 @@ constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-// Lines end at LF, a CR right before it belonging to the line end. Where no LF
-// follows any more, a CR ends the line, so a file with CR-only line ends reads
-// line by line.
+// A line ends at its first CR or LF, CR LF being one line end, as Windows'
+// profile functions read a file: a CR not followed by LF ends its line wherever
+// it stands, so every line reads the same whether or not it is the file's last.
 template <class Char, class Take>
 void SplitLines(std::basic_string_view<Char> rest, Take take) {
-  constexpr auto npos = std::basic_string_view<Char>::npos;
+  constexpr Char kEnds[] = {Char('\r'), Char('\n')};
   while (!rest.empty()) {
-    std::size_t at = rest.find(Char('\n'));
-    std::size_t endSize = 1;
-    if (at == npos) {
-      at = rest.find(Char('\r'));
-    } else if (at > 0 && rest[at - 1] == Char('\r')) {
-      --at;
-      endSize = 2;
-    }
-    if (at == npos) {
+    const std::size_t at = rest.find_first_of(std::basic_string_view<Char>(kEnds, 2));
+    if (at == rest.npos) {
       take(rest, std::basic_string_view<Char>());
       return;
     }
+    const bool crLf = rest[at] == Char('\r') && at + 1 < rest.size() && rest[at + 1] == Char('\n');
+    const std::size_t endSize = crLf ? 2 : 1;
     take(rest.substr(0, at), rest.substr(at, endSize));
     rest.remove_prefix(at + endSize);
   }
@@ -70,14 +65,13 @@ std::string NarrowLineEnd(std::u16string_view end) {
   return bytes;
 }
 
-char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
 // Section and key names match regardless of the case of A-Z.
 bool SameName(std::u16string_view a, std::u16string_view b) {
-  return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
+  return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return rt::AsciiLower(x) == rt::AsciiLower(y); });
 }
 
-enum class LineKind { Blank, Comment, Header, Entry };
+// A line holding a NUL is none of the others: listings and look-ups pass over it.
+enum class LineKind { Blank, Comment, Header, Entry, Other };
 
 // What one line holds, as views into its text.
 struct LineContent final {
@@ -92,6 +86,10 @@ LineContent ParseLine(std::u16string_view line) {
   const std::u16string_view text = TrimBlanks(line);
   LineContent content;
   if (text.empty()) return content;
+  if (text.find(u'\0') != text.npos) {
+    content.kind = LineKind::Other;
+    return content;
+  }
   if (text.front() == u';') {
     content.kind = LineKind::Comment;
   } else if (text.front() == u'[') {

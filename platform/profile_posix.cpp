@@ -1,11 +1,13 @@
 #include "platform/profile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/owned_path.h"
 #include "platform/profile_file_posix.h"
 #include "platform/profile_lines_posix.h"
 #include "runtime/text.h"
@@ -27,17 +29,22 @@ std::size_t CharacterCut(std::string_view bytes, std::size_t limit) {
   return limit;
 }
 
+// Whether a list that exactly fills the buffer counts as cut: Windows cuts the
+// section names then, and places a section's entries whole.
+enum class ExactFit { Fits, Cut };
+
 // Places entries in the buffer as a NUL-ended list, whole entries only. When
 // not all fit, the result is buffer.size() - 2, as on Windows, and the bytes up
 // to there are NUL after the last whole entry, so the result counts only bytes
 // that were written.
-std::size_t PlaceList(const std::vector<rt::Text>& entries, std::span<char> buffer) {
+std::size_t PlaceList(const std::vector<rt::Text>& entries, std::span<char> buffer, ExactFit exactFit) {
   if (buffer.empty()) return 0;
   std::size_t used = 0;
   for (const rt::Text& text : entries) {
     const std::string entry = ToAnsi(text);
     // Room for the entry, its NUL and the NUL that ends the list.
-    if (used + entry.size() + 2 > buffer.size()) {
+    const std::size_t needed = used + entry.size() + 2;
+    if (needed > buffer.size() || (exactFit == ExactFit::Cut && needed == buffer.size())) {
       std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(used), buffer.end(), '\0');
       return buffer.size() >= 2 ? buffer.size() - 2 : 0;
     }
@@ -100,16 +107,24 @@ std::int32_t LeadingNumber(std::u16string_view text) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));
 }
 
-// The lines of a file that could be read; a missing file has none.
-std::optional<ProfileLines> ReadLines(const std::string& path) {
+// The lines of a file that could be read; a missing file has none. The path
+// has its links resolved (OwnedSettingsPath).
+std::optional<ProfileLines> ReadResolvedLines(const std::string& path) {
   const FileContent content = ReadWholeFile(path);
   if (content.load == FileLoad::Failed) return std::nullopt;
   return ProfileLines(content.bytes);
 }
 
+// The lines of the file, when the way to it is the user's own.
+std::optional<ProfileLines> ReadLines(std::string_view fileName) {
+  const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  if (!path) return std::nullopt;
+  return ReadResolvedLines(*path);
+}
+
 // The value of a key as read, or nullopt when the file, section or key is missing.
 std::optional<rt::Text> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
-  const std::optional<ProfileLines> lines = ReadLines(std::string(fileName));
+  const std::optional<ProfileLines> lines = ReadLines(fileName);
   if (!lines) return std::nullopt;
   return lines->Value(TrimBlanks(FromAnsi(section)), TrimBlanks(FromAnsi(key)));
 }
@@ -133,21 +148,48 @@ struct Rewrite final {
   std::string bytes;
 };
 
-// The file's bytes after the change, and whether they differ from the file's.
-Rewrite Rewritten(const std::string& path, const Change& change) {
-  std::optional<ProfileLines> lines = ReadLines(path);
+// The file's bytes after the changes, and whether they differ from the file's.
+Rewrite Rewritten(const std::string& path, std::span<const Change> changes) {
+  std::optional<ProfileLines> lines = ReadResolvedLines(path);
   if (!lines) return {};
   const std::string before = lines->Bytes();
-  if (!change.key) {
-    lines->RemoveSection(change.section);
-  } else if (!change.value) {
-    lines->RemoveKey(change.section, *change.key);
-  } else {
-    lines->SetValue(change.section, *change.key, *change.value);
+  for (const Change& change : changes) {
+    if (!change.key) {
+      lines->RemoveSection(change.section);
+    } else if (!change.value) {
+      lines->RemoveKey(change.section, *change.key);
+    } else {
+      lines->SetValue(change.section, *change.key, *change.value);
+    }
   }
   Rewrite rewrite{true, false, lines->Bytes()};
   rewrite.changes = rewrite.bytes != before;
   return rewrite;
+}
+
+Change ChangeOf(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
+  Change change{rt::Text(TrimBlanks(FromAnsi(section))), Decoded(key), Decoded(value)};
+  if (change.key) change.key = rt::Text(TrimBlanks(*change.key));
+  return change;
+}
+
+// Makes every change in one rewrite under the lock, or none.
+bool WriteChanges(std::span<const Change> changes, std::string_view fileName, std::chrono::milliseconds lockWait) {
+  for (const Change& change : changes) {
+    if (!WritableNames(change.section, change.key, change.value)) return false;
+  }
+  const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  if (!path) return false;
+  // A write that changes nothing leaves the file alone and needs no lock.
+  const Rewrite unlocked = Rewritten(*path, changes);
+  if (!unlocked.readable) return false;
+  if (!unlocked.changes) return true;
+  ExclusiveWrite write(*path, lockWait);
+  if (!write.Locked()) return false;
+  // Read again under the lock: another writer may have replaced the file since.
+  const Rewrite locked = Rewritten(*path, changes);
+  if (!locked.readable) return false;
+  return !locked.changes || write.Replace(locked.bytes);
 }
 
 }  // namespace
@@ -173,30 +215,27 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName) {
-  Change change{rt::Text(TrimBlanks(FromAnsi(section))), Decoded(key), Decoded(value)};
-  if (change.key) change.key = rt::Text(TrimBlanks(*change.key));
-  if (!WritableNames(change.section, change.key, change.value)) return false;
-  const std::string path = TargetPath(fileName);
-  // A write that changes nothing leaves the file alone and needs no lock.
-  const Rewrite unlocked = Rewritten(path, change);
-  if (!unlocked.readable) return false;
-  if (!unlocked.changes) return true;
-  ExclusiveWrite write(path);
-  if (!write.Locked()) return false;
-  // Read again under the lock: another writer may have replaced the file since.
-  const Rewrite locked = Rewritten(path, change);
-  if (!locked.readable) return false;
-  return !locked.changes || write.Replace(locked.bytes);
+  const Change change = ChangeOf(section, key, value);
+  return WriteChanges(std::span(&change, 1), fileName, kProfileLockWait);
+}
+
+bool WritePrivateProfileEntries(std::string_view section, std::span<const ProfileEntry> entries,
+                                std::string_view fileName, std::chrono::milliseconds lockWait) {
+  std::vector<Change> changes;
+  changes.reserve(entries.size());
+  for (const ProfileEntry& entry : entries) changes.push_back(ChangeOf(section, entry.key, entry.value));
+  return WriteChanges(changes, fileName, lockWait);
 }
 
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName) {
-  const std::optional<ProfileLines> lines = ReadLines(std::string(fileName));
-  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(FromAnsi(section))) : std::vector<rt::Text>(), buffer);
+  const std::optional<ProfileLines> lines = ReadLines(fileName);
+  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(FromAnsi(section))) : std::vector<rt::Text>(), buffer,
+                   ExactFit::Fits);
 }
 
 std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName) {
-  const std::optional<ProfileLines> lines = ReadLines(std::string(fileName));
-  return PlaceList(lines ? lines->SectionNames() : std::vector<rt::Text>(), buffer);
+  const std::optional<ProfileLines> lines = ReadLines(fileName);
+  return PlaceList(lines ? lines->SectionNames() : std::vector<rt::Text>(), buffer, ExactFit::Cut);
 }
 
 }  // namespace platform

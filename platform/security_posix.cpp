@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/text.h"
+
 namespace platform {
 namespace {
 
@@ -125,10 +127,8 @@ bool IsLocalMachine(std::string_view system) {
   char host[256] = {};
   if (gethostname(host, sizeof host - 1) != 0) return false;
   const std::string_view own(host);
-  return std::equal(system.begin(), system.end(), own.begin(), own.end(), [](char a, char b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(a) == lower(b);
-  });
+  return std::equal(system.begin(), system.end(), own.begin(), own.end(),
+                    [](char a, char b) { return rt::AsciiLower(a) == rt::AsciiLower(b); });
 }
 
 // The room a buffer offers: its stated size, never more than its memory.

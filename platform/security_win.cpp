@@ -6,14 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/unique_handle_win.h"
+
 namespace platform {
 namespace {
-
-// Closes a kernel handle when its owner goes.
-struct HandleCloser {
-  void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 // The room a buffer offers: its stated size, never more than its memory.
 DWORD Room(std::uint32_t size, std::size_t span) { return static_cast<DWORD>(std::min<std::size_t>(size, span)); }

@@ -6,6 +6,7 @@
 
 #include "runtime/error.h"
 #include "runtime/regional.h"
+#include "runtime/text.h"
 
 namespace rt {
 namespace {
@@ -72,8 +73,7 @@ SplitSerial Split(double serial) {
 }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
-bool IsLetter(char16_t c, char16_t lower) { return AsciiLower(c) == lower; }
+bool IsLetter(char16_t c, char16_t lower) { return rt::AsciiLower(c) == lower; }
 
 enum class Field { Year, Month, Day };
 

@@ -20,6 +20,14 @@ Text Trim(std::u16string_view text);
 // The text without the blanks at its front.
 Text TrimFront(std::u16string_view text);
 
+// A-Z as a-z, every other character as it is: the one case fold of the names
+// the program compares without regard to case (wildcards, settings keys, host
+// names, date letters).
+template <class Char>
+constexpr Char AsciiLower(Char c) {
+  return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
 // Characters start..start+count-1 (start counted from 1), fewer when the text ends earlier.
 Text Mid(std::u16string_view text, std::size_t start, std::size_t count = std::u16string_view::npos);
 

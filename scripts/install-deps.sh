@@ -6,10 +6,12 @@
 set -euo pipefail
 
 packages=(
-  # tool chain
-  g++ cmake ninja-build pkg-config
+  # tool chains: GCC, and Clang for the second compiler's build
+  g++ clang cmake ninja-build pkg-config
   # the Windows cross build (std::thread needs the posix flavour) and Wine to test it
   g++-mingw-w64-x86-64-posix wine64
+  # the Windows program's icon drawn from the SVG and packed as .ico, and its installer
+  librsvg2-bin icoutils nsis
   # libraries
   qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev libxcb-damage0-dev
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts

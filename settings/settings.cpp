@@ -1,12 +1,14 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ini/cIniFile.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 
-const std::array<SettingKey, 12> kSettingKeys{{
+const std::array<SettingKey, 17> kSettingKeys{{
     {u"Top", &typSetting::Top},
     {u"Left", &typSetting::Left},
     {u"Front", &typSetting::Front},
@@ -19,6 +21,11 @@ const std::array<SettingKey, 12> kSettingKeys{{
     {u"Itar", &typSetting::Itar},
     {u"Bold", &typSetting::Bold},
     {u"Size", &typSetting::Size},
+    {u"LowPercent", &typSetting::LowPercent, 10},
+    {u"CriticalPercent", &typSetting::CriticalPercent, 5},
+    {u"CriticalGB", &typSetting::CriticalGB, 2},
+    {u"Notify", &typSetting::Notify, 1},
+    {u"Quiet", &typSetting::Quiet},
 }};
 
 namespace {
@@ -34,10 +41,13 @@ struct FieldReader {
   cIniFile& ini;
   typSetting& setting;
   rt::Text key;
+  std::int16_t absent;
 
   void operator()(rt::Text typSetting::*field) const { setting.*field = rt::Trim(ini.GetString(key, u"")); }
-  void operator()(std::uint8_t typSetting::*field) const { setting.*field = rt::ToByte(ini.GetInteger(key, 0)); }
-  void operator()(std::int16_t typSetting::*field) const { setting.*field = rt::ToInteger(ini.GetInteger(key, 0)); }
+  void operator()(std::uint8_t typSetting::*field) const { setting.*field = rt::ToByte(ini.GetInteger(key, absent)); }
+  void operator()(std::int16_t typSetting::*field) const {
+    setting.*field = rt::ToInteger(ini.GetInteger(key, absent));
+  }
 };
 
 struct FieldText {
@@ -48,22 +58,28 @@ struct FieldText {
   rt::Text operator()(std::int16_t typSetting::*field) const { return rt::NumberText(std::int64_t{setting.*field}); }
 };
 
+rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
+  return std::visit(FieldText{setting}, FindKey(key).field);
+}
+
 }  // namespace
 
 void LoadSettings(cIniFile& ini, typSetting& setting) {
   for (const SettingKey& key : kSettingKeys) {
-    std::visit(FieldReader{ini, setting, rt::Text(key.name)}, key.field);
+    std::visit(FieldReader{ini, setting, rt::Text(key.name), key.absent}, key.field);
   }
 }
 
-void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
-  ini.SetString(rt::Text(key), std::visit(FieldText{setting}, FindKey(key).field));
+bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
+  return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left) {
-  ini.SetString(u"Top", rt::NumberTextSingle(top));
-  ini.SetString(u"Left", rt::NumberTextSingle(left));
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+                        std::chrono::milliseconds lockWait) {
+  std::vector<std::pair<rt::Text, rt::Text>> entries{{u"Top", rt::NumberTextSingle(top)},
+                                                     {u"Left", rt::NumberTextSingle(left)}};
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    SaveSetting(ini, setting, key);
+    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
   }
+  return ini.SetStrings(entries, lockWait);
 }

@@ -5,6 +5,7 @@
 // caller of these rules.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -27,26 +28,38 @@ struct typSetting {
   std::int16_t Size = 0;     // font size in whole points; 0: none stored
   std::int16_t Bold = 0;     // -1: bold
   std::int16_t Itar = 0;     // -1: italic
+  // The low-space warnings; a file without these keys warns with the defaults.
+  std::int16_t LowPercent = 10;      // a drive is low at most this % of its size free
+  std::int16_t CriticalPercent = 5;  // critical at most this % free ...
+  std::int16_t CriticalGB = 2;       // ... and at most this many GB free
+  std::uint8_t Notify = 1;           // 1: a drive turning critical sends a notification
+  rt::Text Quiet;                    // drives never warned of, separated by "," as in Drive
 };
 
 // One key of the settings file and the field of the record it fills. The field's
 // type is the read rule: text is trimmed, numbers must fit 8-bit unsigned or
-// 16-bit signed.
+// 16-bit signed. A number key missing from the file reads as `absent`.
 struct SettingKey {
   std::u16string_view name;
   std::variant<rt::Text typSetting::*, std::uint8_t typSetting::*, std::int16_t typSetting::*> field;
+  std::int16_t absent = 0;
 };
 
-// Every key, in the order start-up reads them.
-extern const std::array<SettingKey, 12> kSettingKeys;
+// Every key, in the order start-up reads them: the window's twelve, then the
+// low-space warnings'.
+extern const std::array<SettingKey, 17> kSettingKeys;
 
 // Reads every key of the bound settings file into the record. A number outside
 // its field's type raises an overflow.
 void LoadSettings(cIniFile& ini, typSetting& setting);
 
-// Writes one key with the field's value as the file keeps it (numbers in decimal).
-void SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
+// Writes one key with the field's value as the file keeps it (numbers in
+// decimal); true when the file holds it.
+bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
 // What the main window's close sequence saves: its live position in twips, then
-// font, colours and style from the record.
-void SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left);
+// font, colours and style from the record, all in one rewrite of the file (the
+// old keys or the new ones, never a mix), waiting for another writer at most
+// `lockWait`. True when the file holds them.
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+                        std::chrono::milliseconds lockWait);

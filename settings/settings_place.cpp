@@ -23,6 +23,10 @@ bool ProgramPlaceServes(const SettingsPlace& place, const rt::Text& programFolde
 
 }  // namespace
 
+rt::Text ProgramPlaceFile(const rt::Text& programFolder, const rt::Text& account) {
+  return PlaceIn({Below(programFolder, account)}).file;
+}
+
 SettingsPlace ChooseSettingsPlace(const rt::Text& programFolder, const rt::Text& account,
                                   const rt::Text& userConfigFolder) {
   // An empty account name leaves an empty folder part; the doubled separator

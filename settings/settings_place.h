@@ -13,6 +13,10 @@ struct SettingsPlace final {
   rt::Text file;                  // full path of the settings file
 };
 
+// The settings file's path below the program folder: <programFolder>/<account>/
+// Volumewarden.ini.
+rt::Text ProgramPlaceFile(const rt::Text& programFolder, const rt::Text& account);
+
 // The program folder's place serves when its settings file exists and can be
 // rewritten, or when the folder the file would be created in takes new files
 // (the account's folder, or the program folder while that does not exist yet).

@@ -1,10 +1,13 @@
 #include "settings/settings_store.h"
 
+#include <cstdio>
 #include <new>
+#include <string>
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/owned_path.h"
 #include "platform/user_config.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
@@ -19,6 +22,16 @@ void CreateSettingsFile(const SettingsPlace& place) {
   }
   platform::CreateTextFile(place.file);
   platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+}
+
+// A save the user asked for that failed is told at once, in the message box.
+bool SavedOrShown(bool saved) {
+  if (!saved) platform::ShowMessage(rt::Description(rt::ErrorKind::PermissionDenied), platform::MessageIcon::Stop);
+  return saved;
+}
+
+void RequireOwnWay(const rt::Text& file) {
+  if (!platform::OwnedSettingsPath(platform::ToAnsi(file))) rt::Raise(rt::ErrorKind::PermissionDenied);
 }
 
 std::uint8_t Switch(bool on) { return on ? std::uint8_t{1} : std::uint8_t{0}; }
@@ -37,7 +50,11 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
       platform::ShowMessage(u"ユーザー名が取得できません", platform::MessageIcon::Stop);
     }
 
+    // Nothing is probed, read or written through another account's link or
+    // folder: not the program folder's place, nor the place chosen.
+    RequireOwnWay(ProgramPlaceFile(programFolder, account));
     const SettingsPlace place = ChooseSettingsPlace(programFolder, account, platform::UserConfigFolder());
+    RequireOwnWay(place.file);
     gSetting_.IniPath = place.file;
     if (!platform::NormalFileExists(gSetting_.IniPath)) CreateSettingsFile(place);
 
@@ -53,14 +70,14 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
   return false;
 }
 
-void SettingsStore::SwitchFront(bool on) {
+bool SettingsStore::SwitchFront(bool on) {
   gSetting_.Front = Switch(on);
-  SaveSetting(clsIni_, gSetting_, u"Front");
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Front"));
 }
 
-void SettingsStore::SwitchNames(bool on) {
+bool SettingsStore::SwitchNames(bool on) {
   gSetting_.NameCheck = Switch(on);
-  SaveSetting(clsIni_, gSetting_, u"NameCheck");
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"NameCheck"));
 }
 
 void SettingsStore::RecordLook(const LineLook& look) {
@@ -72,4 +89,11 @@ void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Size = rt::ToInteger(look.size);
 }
 
-void SettingsStore::SaveAtClose(float top, float left) { SaveWindowSettings(clsIni_, gSetting_, top, left); }
+bool SettingsStore::SaveAtClose(float top, float left) {
+  if (SaveWindowSettings(clsIni_, gSetting_, top, left, kCloseSaveLockWait)) return true;
+  // The window is gone by now: the line on stderr is what is left to say it.
+  const std::string line = "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " +
+                           rt::Utf8(gSetting_.IniPath) + "\n";
+  std::fputs(line.c_str(), stderr);
+  return false;
+}

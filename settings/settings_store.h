@@ -3,6 +3,7 @@
 // object clsIni bound to the account's settings file, with the operations by
 // which the program reads and changes its settings. Nothing else writes them.
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,10 @@
 // The settings file's name and its one section.
 inline constexpr std::u16string_view kSettingsFileName = u"Volumewarden.ini";
 inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
+
+// How long the close save waits for another writer of the settings file at
+// most, so that the window's close is never held longer.
+inline constexpr std::chrono::milliseconds kCloseSaveLockWait{1000};
 
 // Finds the domain and account name of the account that runs the process.
 using AccountLookup = bool (*)(rt::Text& domain, rt::Text& account);
@@ -36,24 +41,30 @@ class SettingsStore final {
   // Load at start: finds the account's settings file below `programFolder`, or in
   // the user's settings folder when the program folder cannot take it (creating
   // folders and file on first run), binds clsIni to it and reads every
-  // key into gSetting. False when start-up must end; the reason has been shown
-  // in a message box.
+  // key into gSetting. A settings file reached through a link or folder of
+  // another account is refused ("書き込みできません。"). False when start-up must
+  // end; the reason has been shown in a message box.
   bool Load(const rt::Text& programFolder, AccountLookup findAccount);
 
   const typSetting& gSetting() const { return gSetting_; }
   const cIniFile& clsIni() const { return clsIni_; }
 
   // The always-on-top and drive-names switches: the record takes 1 or 0 and the
-  // key is written at once.
-  void SwitchFront(bool on);
-  void SwitchNames(bool on);
+  // key is written at once. When the file could not be written the message box
+  // says so ("書き込みできません。") and the result is false; the record keeps the
+  // switch all the same.
+  bool SwitchFront(bool on);
+  bool SwitchNames(bool on);
 
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 
   // The close sequence's save: the window's live position in twips, then font,
-  // colours and style from the record.
-  void SaveAtClose(float top, float left);
+  // colours and style from the record, in one rewrite of the file, waiting for
+  // another writer kCloseSaveLockWait at most. When nothing was saved a line on
+  // stderr names the settings file, and the result is false: the program then
+  // ends with a status other than 0.
+  bool SaveAtClose(float top, float left);
 
  private:
   typSetting gSetting_;

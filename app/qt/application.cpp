@@ -40,20 +40,20 @@ int RunSpacewarden(int argc, char** argv) {
 
   // The settings live until the process ends; the windows go first.
   SettingsStore settings;
-  if (!PrepareSettings(settings, platform::ProgramFolder())) return 0;
+  // A start refused (the settings file cannot be written) ends with status 1.
+  if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
   // One widget per settings file: a second start brings the running one up and ends.
   SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
   if (instance.HandedOver()) return 0;
 
   ProgramWindows windows(settings);
-  windows.Menu().MarkDriveNamesAtStart(settings.gSetting().NameCheck);
-
   frmMain& main = windows.Main();
-  QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, &frmMain::BringUp);
+  QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
   // like any other close, so its close sequence saves the settings. Requests held
   // since main began arrive now and close the window once it has loaded.
   const CloseRequests closeRequests(main);
-  main.Load();
+  windows.Start();
+  // Non-zero when the close sequence could not save the settings.
   return QApplication::exec();
 }

@@ -1,49 +1,58 @@
 #pragma once
-// The program's windows and the wiring between them: the main window, the
-// hidden window that carries the context menu (the About box) and the options
-// dialog. The main window's requests and the menu's commands meet here, and
-// S_UnloadAll closes every window held here.
+// The program's Qt windows: the main window, the hidden window that carries the
+// context menu (the About box) and the options dialog, made when the program's
+// core (app/program.h) asks for them and forwarding their input to it.
 
 #include <memory>
 
+#include "app/program.h"
 #include "dialogs/qt/frmOption.h"
-#include "dialogs/qt/menu_window.h"
+#include "dialogs/qt/frmVer.h"
 #include "dialogs/qt/on_demand_window.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
 
 class SettingsStore;
 
-class ProgramWindows final {
+class ProgramWindows final : public app::ProgramView {
  public:
   // The windows read and change their settings through `settings`, which
   // outlives them. The drive lines show the machine's drives unless another
   // source is given.
   explicit ProgramWindows(SettingsStore& settings,
                           std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
+  ~ProgramWindows() override;
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+  app::Program& Program() { return program_; }
   frmMain& Main() { return *main_; }
-  MenuWindow& Menu() { return menu_; }
+  // Start-up's last steps: the drive-names mark, then the main window's load.
+  void Start() { program_.Start(*main_); }
+
+  // The loaded frmVer, made (hidden) when none is.
+  frmVer& MenuWindow();
+  bool MenuWindowLoaded() const { return menuWindow_.Loaded() != nullptr; }
   // The open options dialog, or null.
   frmOption* Options() const { return options_.Loaded(); }
-
   // Shows the options dialog non-modally, or brings it up when it is open.
   frmOption& ShowOptions();
 
-  // Closes every loaded window, shown or hidden; a window whose close is
-  // already under way is left alone. With no window left the event loop ends.
-  void S_UnloadAll();
+  // Closes every loaded window, shown or hidden, and ends the event loop.
+  void S_UnloadAll() { program_.S_UnloadAll(); }
+  // The status the program ends with: not 0 once the close save has failed.
+  int ExitStatus() const { return program_.ExitStatus(); }
+
+  // The core's view.
+  dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
+  dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
+  void Quit(int status) override;
 
  private:
-  // Switches drive names as the menu's hidden entry says, writes NameCheck at
-  // once and lays the lines out with the other caption.
-  void SwitchNames(bool on);
-
-  SettingsStore& settings_;
+  std::unique_ptr<platform::DriveSource> drives_;
+  app::Program program_;
   std::unique_ptr<frmMain> main_;
-  MenuWindow menu_;
+  OnDemandWindow<frmVer> menuWindow_;
   // Declared last, so it goes first: the dialog works on the main window's lines.
   OnDemandWindow<frmOption> options_;
 };

@@ -1,31 +1,32 @@
 #pragma once
 // One widget per account and settings file. The first start for a settings file
-// listens on a local socket named after it, in the account's own runtime folder;
-// a later start connects, which asks the first one to bring its window up, and
-// then ends. Decide after the settings file is known and before any window exists.
+// holds the file's channel (platform/instance_channel.h); a later start knocks
+// there, which asks the first one to bring its window up, and then ends. Where
+// something that is not this account's own holds the channel's place, the widget
+// says so on stderr and runs without the channel. Decide after the settings file
+// is known and before any window exists.
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-#include "platform/qt/instance_channel.h"
+#include "platform/instance_channel.h"
+#include "platform/qt/knock_notifier.h"
 
 class SingleInstance final : public QObject {
   Q_OBJECT
 
  public:
-  // Decides at once: connects to a widget already running for `settingsPath`, or
-  // takes the name. A socket that nobody answers (a widget that was killed left
-  // it) is removed and taken over.
+  // Decides at once: knocks at a widget already running for `settingsPath`, or
+  // takes the channel. A socket that nobody answers (a widget that was killed
+  // left it) is taken over.
   explicit SingleInstance(const QString& settingsPath, QObject* parent = nullptr);
+  ~SingleInstance() override;
 
   // True when another widget runs for this settings file and has been asked to
   // bring its window up; this start then ends.
   bool HandedOver() const { return handedOver_; }
-
-  // The local socket's name for a settings file.
-  static QString SocketName(const QString& settingsPath);
 
  signals:
   // A later start for the same settings file asks for the window.
@@ -33,5 +34,7 @@ class SingleInstance final : public QObject {
 
  private:
   std::unique_ptr<platform::InstanceListener> listener_;
+  // Declared after the listener, so it stops watching before the listener goes.
+  std::unique_ptr<platform::KnockNotifier> knocks_;
   bool handedOver_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QString>
 
+#include "dialogs/menu.h"
 #include "window/qt/stay_above.h"
 
 namespace {
@@ -14,9 +15,19 @@ QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
   return entry;
 }
 
+// A choice of `entry` runs `click` of the core. The toolkit flips a check mark
+// before it reports the click; the flip is taken back, so that the core alone
+// decides the mark.
+void Forward(QAction* entry, dialogs::Menu& core, void (dialogs::Menu::*click)()) {
+  QObject::connect(entry, &QAction::triggered, entry, [entry, &core, click] {
+    if (entry->isCheckable()) entry->setChecked(!entry->isChecked());
+    (core.*click)();
+  });
+}
+
 }  // namespace
 
-ContextMenu::ContextMenu(QWidget* parent)
+ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
     : QMenu(QString::fromUtf8("ショートカットメユー"), parent),
       menName(AddEntry(*this, "名称表示", true)),
       menFront(AddEntry(*this, "最前面表示(&Z)", true)),
@@ -27,11 +38,11 @@ ContextMenu::ContextMenu(QWidget* parent)
   // The separator's caption is "-" by its nature; it carries no text of its own,
   // since Qt would draw a separator's text as a heading.
   menName->setVisible(false);
-  connect(menName, &QAction::triggered, this, &ContextMenu::menName_Click);
-  connect(menFront, &QAction::triggered, this, &ContextMenu::menFront_Click);
-  connect(menVer, &QAction::triggered, this, &ContextMenu::aboutChosen);
-  connect(menOption, &QAction::triggered, this, &ContextMenu::optionsChosen);
-  connect(menEnd, &QAction::triggered, this, &ContextMenu::exitChosen);
+  Forward(menName, core, &dialogs::Menu::menName_Click);
+  Forward(menFront, core, &dialogs::Menu::menFront_Click);
+  Forward(menVer, core, &dialogs::Menu::menVer_Click);
+  Forward(menOption, core, &dialogs::Menu::menOption_Click);
+  Forward(menEnd, core, &dialogs::Menu::menEnd_Click);
 }
 
 void ContextMenu::PopupFor(QWidget& owner) {
@@ -39,15 +50,4 @@ void ContextMenu::PopupFor(QWidget& owner) {
   // that carries it.
   KeepAbove(*this, owner);
   exec(QCursor::pos());
-}
-
-// The toolkit flips a check mark before it reports the click, so the mark
-// already shows the new state of drive names.
-void ContextMenu::menName_Click() { emit namesSwitched(menName->isChecked()); }
-
-// The switch decides by the mark which way to go, so the toolkit's own flip is
-// taken back first.
-void ContextMenu::menFront_Click() {
-  menFront->setChecked(!menFront->isChecked());
-  emit frontChosen(menFront->isChecked());
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The widget's context menu: its entries in display order and the commands they
-// give, as signals that the application wires to the windows they act on.
+// The widget's context menu: its entries in display order, each forwarded to
+// the menu's core (dialogs/menu.h), which keeps the check marks.
 
 #include <QMenu>
 
 class QAction;
 
+namespace dialogs {
+class Menu;
+}
+
 class ContextMenu final : public QMenu {
   Q_OBJECT
 
  public:
-  explicit ContextMenu(QWidget* parent);
+  ContextMenu(dialogs::Menu& core, QWidget* parent);
 
   // Opens the menu at the pointer for `owner` and returns once it is dismissed.
   void PopupFor(QWidget& owner);
@@ -24,18 +28,4 @@ class ContextMenu final : public QMenu {
   QAction* const menVer;
   QAction* const menOption;
   QAction* const menEnd;
-
- signals:
-  // Always on top was chosen; `marked` is the entry's check mark before the
-  // choice, which decides the way to switch.
-  void frontChosen(bool marked);
-  // Drive names were switched; `on` is the check mark's new state.
-  void namesSwitched(bool on);
-  void aboutChosen();
-  void optionsChosen();
-  void exitChosen();
-
- private:
-  void menName_Click();
-  void menFront_Click();
 };

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include "dialogs/options_design.h"
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/twips_layout.h"
-#include "settings/settings_store.h"
 #include "window/qt/look.h"
 #include "window/qt/program_icon.h"
 #include "window/qt/stay_above.h"
@@ -21,49 +21,28 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Pixels between a caption and its sample.
 constexpr int kCaptionGap = 4;
 
-// Where each row of the dialog sits, in twips: caption, sample and its button.
-struct RowDesign {
-  const char* caption;
-  int top;
-  int captionWidth;
-  int sampleWidth;
-  int buttonLeft;
-};
-constexpr std::array<RowDesign, 3> kRows{{
-    {"文字色", 240, 540, 975, 1800},
-    {"背景色", 660, 540, 975, 1800},
-    {"フォント", 1080, 570, 1455, 2280},
-}};
-
-dialogs::FontChoice FontOf(const QFont& font) {
-  return {font.family(), font.bold(), font.italic(), font.pointSizeF()};
+dialogs::FontChoice ChoiceOf(const dialogs::FontSample& font) {
+  return {QString::fromStdU16String(font.name), font.bold, font.italic, font.size};
 }
 
-void SetFontOf(QWidget& widget, const dialogs::FontChoice& choice) {
-  QFont font = widget.font();
-  font.setFamily(choice.name);
-  font.setBold(choice.bold);
-  font.setItalic(choice.italic);
-  if (choice.size > 0) font.setPointSizeF(choice.size);
-  widget.setFont(font);
+dialogs::FontSample SampleOf(const dialogs::FontChoice& choice) {
+  return {choice.name.toStdU16String(), choice.bold, choice.italic, choice.size};
 }
 
 }  // namespace
 
-frmOption::frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStore& settings)
+frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
-      lines_(lines),
-      frame_(frame),
-      settings_(settings) {
+      core_(core) {
   setWindowTitle(QString::fromUtf8("オプション"));
   setFont(dialogs::DesignFont());
   setWindowIcon(ProgramIcon());
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const RowDesign& row = kRows[i];
-    lblColName[i] = new QLabel(QString::fromUtf8(row.caption), this);
-    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + 75, row.captionWidth, 180);
+  for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
+    const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
+    lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
+    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -74,70 +53,60 @@ frmOption::frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStor
     if (overlap > 0) lblColName[i]->move(std::max(0, lblColName[i]->x() - overlap), lblColName[i]->y());
     btnColor[i] = new QPushButton(QStringLiteral("..."), this);
     dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, 330, 330);
-    connect(btnColor[i], &QPushButton::clicked, this, [this, i] { btnColor_Click(static_cast<int>(i)); });
+    connect(btnColor[i], &QPushButton::clicked, this, [this, i] { core_.btnColor_Click(static_cast<int>(i)); });
   }
   lblColor[2]->setText(QString::fromUtf8("フォント"));
   SetBackColor(*lblColor[2], kWhite);
   dialogs::PlaceInTwips(*btnOK, 2760, 600, 1215, 375);
   dialogs::PlaceInTwips(*btnCancel, 2760, 1035, 1215, 375);
   btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &frmOption::btnOK_Click);
-  connect(btnCancel, &QPushButton::clicked, this, &frmOption::btnCancel_Click);
+  connect(btnOK, &QPushButton::clicked, this, [this] { core_.btnOK_Click(); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { core_.btnCancel_Click(); });
   dialogs::SizeAndCentre(*this, 4185, 1650);
   // Stacked over the panel whose lines it styles, even one that stays on top,
   // and so are its choosers.
-  KeepAbove(*this, frame_);
-  Form_Load();
+  KeepAbove(*this, panel);
 }
 
 frmOption::~frmOption() = default;
 
-void frmOption::Form_Load() {
-  const QLabel& first = *lines_.front();
-  SetBackColor(*lblColor[0], ForeColor(first));
-  SetBackColor(*lblColor[1], BackColor(first));
-  const dialogs::FontChoice font = FontOf(first.font());
-  lblColor[2]->setText(font.name);
-  SetFontOf(*lblColor[2], font);
+void frmOption::SetColourSample(int index, std::uint32_t bgr) {
+  SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
 }
 
-void frmOption::btnColor_Click(int index) {
-  if (index == 0 || index == 1) {
-    QLabel& sample = *lblColor[static_cast<std::size_t>(index)];
-    const std::optional<QColor> chosen = dialogs::ChooseColour(this, ColorFromBgr(BackColor(sample)));
-    if (chosen) SetBackColor(sample, BgrFromColor(*chosen));
-    return;
-  }
+void frmOption::SetFontSample(const dialogs::FontSample& font) {
   QLabel& sample = *lblColor[2];
-  const std::optional<dialogs::FontChoice> chosen = dialogs::ChooseFont(this, FontOf(sample.font()));
-  if (!chosen) return;
-  sample.setText(chosen->name);
-  SetFontOf(sample, *chosen);
+  sample.setText(QString::fromStdU16String(font.name));
+  QFont drawn = sample.font();
+  drawn.setFamily(QString::fromStdU16String(font.name));
+  drawn.setBold(font.bold);
+  drawn.setItalic(font.italic);
+  if (font.size > 0) drawn.setPointSizeF(font.size);
+  sample.setFont(drawn);
 }
 
-void frmOption::btnOK_Click() {
-  const dialogs::FontChoice font = FontOf(lblColor[2]->font());
-  const std::uint32_t fore = BackColor(*lblColor[0]);
-  const std::uint32_t back = BackColor(*lblColor[1]);
-  for (QLabel* label : lines_) {
-    SetFontOf(*label, font);
-    SetForeColor(*label, fore);
-    SetBackColor(*label, back);
-  }
-  SetBackColor(frame_, back);
-  close();
-  emit lookApplied();
-
-  const QLabel& first = *lines_.front();
-  const dialogs::FontChoice recorded = FontOf(first.font());
-  settings_.RecordLook({recorded.name.toStdU16String(), recorded.bold, recorded.italic, recorded.size,
-                        ForeColor(first), BackColor(first)});
+std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
+  const std::optional<QColor> chosen = dialogs::ChooseColour(this, ColorFromBgr(initial));
+  if (!chosen) return std::nullopt;
+  return BgrFromColor(*chosen);
 }
 
-void frmOption::btnCancel_Click() { close(); }
+std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
+  const std::optional<dialogs::FontChoice> chosen = dialogs::ChooseFont(this, ChoiceOf(initial));
+  if (!chosen) return std::nullopt;
+  return SampleOf(*chosen);
+}
 
-// Esc closes the dialog like Cancel, through the same close.
-void frmOption::reject() { close(); }
+void frmOption::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmOption::Close() { close(); }
+
+// Esc closes the dialog like Cancel.
+void frmOption::reject() { core_.btnCancel_Click(); }
 
 void frmOption::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -1,26 +1,26 @@
 #pragma once
 // The options dialog: text colour, background colour and font of the drive
-// lines, chosen on three samples and applied to the drive panel's lines and
-// frame on OK. Its owner keeps one open at a time; every close destroys it.
+// lines on three samples, the view of the options core (dialogs/options.h),
+// which keeps the samples and applies them on OK. Its owner keeps one open at
+// a time; every close destroys it.
 
 #include <array>
-#include <span>
 
 #include <QDialog>
 
+#include "dialogs/options.h"
+
 class QCloseEvent;
-class QFrame;
 class QLabel;
 class QPushButton;
-class SettingsStore;
 
-class frmOption final : public QDialog {
+class frmOption final : public QDialog, public dialogs::OptionsView {
   Q_OBJECT
 
  public:
-  // The dialog over the drive panel's line slots (samples from the first) and
-  // its frame; OK records the look in `settings`.
-  frmOption(std::span<QLabel* const> lines, QFrame& frame, SettingsStore& settings);
+  // The dialog forwards to `core`; it is stacked over `panel`, the window whose
+  // lines it styles.
+  frmOption(dialogs::Options& core, QWidget& panel);
   ~frmOption() override;
 
   // Sample 0 holds the text colour and sample 1 the background colour as their
@@ -31,9 +31,15 @@ class frmOption final : public QDialog {
   QPushButton* const btnOK;
   QPushButton* const btnCancel;
 
+  // The core's view.
+  void SetColourSample(int index, std::uint32_t bgr) override;
+  void SetFontSample(const dialogs::FontSample& font) override;
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
+  std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
+  void Show() override;
+  void Close() override;
+
  signals:
-  // OK has applied the look to the lines: the panel is to lay them out again.
-  void lookApplied();
   // A close was carried out (OK, Cancel, Esc or the close button).
   void closed();
 
@@ -42,12 +48,5 @@ class frmOption final : public QDialog {
   void reject() override;
 
  private:
-  void Form_Load();
-  void btnColor_Click(int index);
-  void btnOK_Click();
-  void btnCancel_Click();
-
-  std::span<QLabel* const> lines_;
-  QFrame& frame_;
-  SettingsStore& settings_;
+  dialogs::Options& core_;
 };

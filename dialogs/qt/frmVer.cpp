@@ -1,5 +1,6 @@
 #include "dialogs/qt/frmVer.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
@@ -7,10 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "dialogs/about_texts.h"
 #include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/twips_layout.h"
-#include "platform/messagebox.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/window_manager_hints.h"
 #include "window/qt/look.h"
@@ -34,15 +33,16 @@ void SetAutoSizedText(QLabel& label, const rt::Text& text) {
 
 }  // namespace
 
-frmVer::frmVer(QWidget* owner)
+frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Menu(new ContextMenu(this)),
+      Menu(new ContextMenu(menu, this)),
       Image1(new QLabel(this)),
       lblTitle(PlacedLabel(*this, 1620, 315, 1560, 180)),
       lblCopy(PlacedLabel(*this, 1620, 675, 1755, 180)),
       lblAdo(PlacedLabel(*this, 1620, 1050, 2250, 180)),
       btnEnd(new QPushButton(QStringLiteral("OK"), this)),
+      about_(about),
       owner_(owner) {
   setWindowTitle(QString::fromUtf8("バージョン情報"));
   setFont(dialogs::DesignFont());
@@ -58,34 +58,47 @@ frmVer::frmVer(QWidget* owner)
   lblAdo->setCursor(Qt::PointingHandCursor);
   lblAdo->installEventFilter(this);
 
-  connect(btnEnd, &QPushButton::clicked, this, &frmVer::btnEnd_Click);
-  connect(Menu, &ContextMenu::aboutChosen, this, &frmVer::ShowAbout);
+  connect(btnEnd, &QPushButton::clicked, this, [this] { about_.btnEnd_Click(); });
 
   dialogs::SizeAndCentre(*this, 6720, 1545);
   setFixedSize(size());
   // The About box has no task button; the hint is set before it is first shown.
   winId();
   platform::SkipTaskbar(*this);
-  Form_Load();
 }
 
 frmVer::~frmVer() = default;
 
-void frmVer::Form_Load() {
-  SetAutoSizedText(*lblTitle, dialogs::AboutTitle());
-  SetAutoSizedText(*lblAdo, dialogs::HomePageAddress());
-  SetAutoSizedText(*lblCopy, dialogs::CopyrightLine());
+void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
+  (entry == dialogs::MenuEntry::menName ? Menu->menName : Menu->menFront)->setChecked(on);
+}
+
+void frmVer::PopUp() {
+  if (owner_ != nullptr) Menu->PopupFor(*owner_);
+}
+
+void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(*lblTitle, text); }
+void frmVer::SetCopyright(const rt::Text& text) { SetAutoSizedText(*lblCopy, text); }
+void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(*lblAdo, text); }
+rt::Text frmVer::Address() const { return lblAdo->text().toStdU16String(); }
+
+bool frmVer::OpenAddress(const rt::Text& address) {
+  return platform::ShellOpen(this, QString::fromStdU16String(address));
 }
 
 // Stacked over the panel, even one that stays on top; one the window manager
 // minimised (it has no task button to bring it back) is restored.
-void frmVer::ShowAbout() {
+void frmVer::ShowBox() {
   if (owner_ != nullptr) KeepAbove(*this, *owner_);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
 }
+
+void frmVer::HideBox() { hide(); }
+
+void frmVer::Close() { close(); }
 
 // Every close that is carried out destroys the window (its owner deletes it);
 // the next use of the menu creates a new one.
@@ -98,20 +111,9 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblAdo && event->type() == QEvent::MouseButtonRelease) {
     const auto* release = static_cast<QMouseEvent*>(event);
     if (release->button() == Qt::LeftButton && lblAdo->rect().contains(release->position().toPoint())) {
-      lblAdo_Click();
+      about_.lblAdo_Click();
       return true;
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void frmVer::btnEnd_Click() { hide(); }
-
-// When nothing on the desktop can open the address, the box says so and shows
-// the address for the user to copy.
-void frmVer::lblAdo_Click() {
-  const QString address = lblAdo->text();
-  if (!platform::ShellOpen(this, address)) {
-    platform::ShowMessage(dialogs::LinkNotOpenedMessage(address.toStdU16String()), platform::MessageIcon::None);
-  }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The hidden window that carries the context menu, shown on request as the
-// About box. MenuWindow owns it: it is created hidden when first needed and
-// destroyed when its title-bar close button closes it.
+// About box: the view of the menu's and the About box's cores. Its owner makes
+// it when the program asks and destroys it when it closes.
 
 #include <QPointer>
 #include <QWidget>
+
+#include "dialogs/menu.h"
 
 class QCloseEvent;
 class QEvent;
@@ -12,17 +14,15 @@ class QLabel;
 class QPushButton;
 class ContextMenu;
 
-class frmVer final : public QWidget {
+class frmVer final : public QWidget, public dialogs::MenuWindowView {
   Q_OBJECT
 
  public:
-  // Creates the window hidden and runs its load step; the About box is stacked
-  // over `owner`, the window the menu belongs to, when one is given.
-  explicit frmVer(QWidget* owner = nullptr);
+  // Creates the window hidden; its menu forwards to `menu`, its link and OK to
+  // `about`. The About box and the menu are stacked over `owner`, the window
+  // the menu belongs to, when one is given.
+  frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner = nullptr);
   ~frmVer() override;
-
-  // Shows the About box, or brings it up when it is shown already.
-  void ShowAbout();
 
   // The context menu this window carries.
   ContextMenu* const Menu;
@@ -34,6 +34,18 @@ class frmVer final : public QWidget {
   QLabel* const lblAdo;
   QPushButton* const btnEnd;
 
+  // The cores' view.
+  void SetChecked(dialogs::MenuEntry entry, bool on) override;
+  void PopUp() override;
+  void SetTitle(const rt::Text& text) override;
+  void SetCopyright(const rt::Text& text) override;
+  void SetAddress(const rt::Text& text) override;
+  rt::Text Address() const override;
+  bool OpenAddress(const rt::Text& address) override;
+  void ShowBox() override;
+  void HideBox() override;
+  void Close() override;
+
  signals:
   // A close was carried out: the title-bar button, or the end of the program.
   void closed();
@@ -43,9 +55,6 @@ class frmVer final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Load();
-  void btnEnd_Click();
-  void lblAdo_Click();
-
+  dialogs::About& about_;
   const QPointer<QWidget> owner_;
 };

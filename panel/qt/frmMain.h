@@ -1,6 +1,9 @@
 #pragma once
 // frmMain: the widget's only visible window, a borderless panel without title
-// bar or task button whose frame holds one label per drive line.
+// bar or task button whose frame holds one label per drive line. It draws,
+// reads the mouse, the timer and the notification-area icon, and forwards them
+// to its core (panel/main_window.h), whose sequences it carries out as the
+// core's view.
 
 #include <QFrame>
 #include <QLabel>
@@ -9,64 +12,51 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <memory>
 
-#include "panel/drive_panel.h"
+#include "panel/main_window.h"
 #include "panel/qt/label_slots.h"
-#include "platform/drives.h"
 #include "window/qt/tray_icon.h"
 
-class SettingsStore;
-
-class frmMain final : public QWidget {
+class frmMain final : public QWidget, public panel::MainWindowView {
   Q_OBJECT
 
  public:
-  static constexpr int kSlotCount = 26;
+  static constexpr int kSlotCount = panel::kSlotCount;
 
-  // The window reads and saves its settings through `settings`. The drive lines
-  // show the machine's drives unless another source is given.
-  explicit frmMain(SettingsStore& settings,
-                   std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
+  // The window forwards its input to `core`, which outlives it.
+  explicit frmMain(panel::MainWindow& core);
 
-  // Runs the load sequence, which shows the window. Called once by start-up.
+  // Runs the core's load sequence over this window. Called once by start-up.
   void Load();
+  panel::MainWindow& Core() { return core_; }
 
-  // The drive panel's refresh (every tick) and relayout (after the options dialog).
-  void S_SetDisk(std::int16_t& intForce);
-  void S_SetItem();
-  // Switches always-on-top the other way from `marked`, the menu entry's check
-  // mark, and writes Front at once.
-  void S_frmFront(bool marked);
-  // Shows the window and brings it above the others, as a left press on the
-  // notification-area icon does.
-  void BringUp();
-
-  // Position and size of the window in twips, and the screen's twips per pixel.
+  // The screen's twips per pixel.
   double TwipsPerPixel() const;
   float Left() const;
   float Top() const;
-  float Width() const;
-  float Height() const;
-  // Moves the window; an edge beyond any screen coordinate raises an overflow.
-  void Move(float left, float top);
+
+  // The core's view.
+  panel::SlotView& Slots() override { return slots_; }
+  drag::Rect Bounds() const override;
+  void Move(float left, float top) override;
+  void Show() override;
+  void BringUp() override;
+  void Hide() override;
+  void Close() override;
+  void SetZOrder(panel::ZOrder order) override;
+  void ResetLines() override;
+  void ApplyLook(const LineLook& look) override;
+  LineLook FirstLineLook() const override;
+  void SetFrameBackColor(std::uint32_t bgr) override;
+  std::optional<drag::Rect> AreaUnderPointer() const override;
+  void KeepOnNearestScreen() override;
+  void AddTrayIcon() override;
+  void RemoveTrayIcon() override;
+  void StartTimer() override;
 
   QFrame* frm;
   std::array<QLabel*, kSlotCount> lbl{};
   QTimer Timer1;
-
- signals:
-  // A right press on the frame, a line or the notification-area icon asks for
-  // the context menu.
-  void menuRequested();
-  // A double-click on a line asks for the options dialog.
-  void optionsRequested();
-  // The always-on-top entry's check mark is to show `on`; the load sequence and
-  // every switch say so.
-  void frontMarked(bool on);
-  // The close sequence has saved the settings: every window is to close.
-  void unloadAllRequested();
 
  protected:
   bool event(QEvent* event) override;
@@ -74,34 +64,11 @@ class frmMain final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Form_Load();
-  void Form_Unload();
-  void ApplyFront(bool on);
-
-  void frm_MouseDown(int button, int shift, float x, float y);
-  void frm_MouseMove(int button, int shift, float x, float y);
-  void lbl_MouseDown(int index, int button, int shift, float x, float y);
-  void lbl_MouseMove(int index, int button, int shift, float x, float y);
-  void lbl_DblClick(int index);
-
-  // Dragging: the press point on the pressed control, and the move that follows it.
-  void S_SetMousePos(int button, int shift, float x, float y);
-  void S_MoveForm(int button, int shift, float x, float y);
-
-  SettingsStore& settings_;
-  float sngDownX = 0;
-  float sngDownY = 0;
+  panel::MainWindow& core_;
   // Where the pointer was on the desktop at the last mouse event on the panel.
   QPoint pointer_;
   // The notification-area icon, from the last load step to the first close step.
   TrayIcon nidTray{this};
-
-  // The drive lines: where the drives come from, the labels they are written
-  // into, and the refresh and relayout over both.
-  std::unique_ptr<platform::DriveSource> drives_;
-  LabelSlots slots_{*this};
-  panel::DrivePanel panel_;
-
-  bool loaded_ = false;
-  bool unloaded_ = false;
+  LabelSlots slots_;
+  bool shown_ = false;
 };

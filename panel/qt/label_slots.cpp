@@ -1,30 +1,25 @@
 #include "panel/qt/label_slots.h"
 
-#include <QLabel>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
 #include "panel/drive_layout.h"
-#include "panel/qt/frmMain.h"
 #include "window/qt/desktop_screens.h"
+#include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
 namespace {
 
-int Pixels(float twipsFigure, const frmMain& window) { return twips::ToPixels(twipsFigure, window.TwipsPerPixel()); }
+int Pixels(float twipsFigure) { return twips::ToPixels(twipsFigure, twips::ScreenTwipsPerPixel()); }
 
-float Twips(int pixels, const frmMain& window) {
-  return static_cast<float>(twips::FromPixels(pixels, window.TwipsPerPixel()));
-}
-
-QLabel& Label(const frmMain& window, int slot) { return *window.lbl.at(static_cast<std::size_t>(slot)); }
+float Twips(int pixels) { return static_cast<float>(twips::FromPixels(pixels, twips::ScreenTwipsPerPixel())); }
 
 }  // namespace
 
 void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
-  QLabel& label = Label(window_, slot);
+  QLabel& label = Label(slot);
   // A line that shows its caption already is neither set nor drawn again.
   const QStringView text(caption.data(), static_cast<qsizetype>(caption.size()));
   if (label.text() != text) label.setText(text.toString());
@@ -32,27 +27,23 @@ void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
   if (label.size() != label.sizeHint()) label.adjustSize();
 }
 
-void LabelSlots::Place(int slot, float top, float left) {
-  Label(window_, slot).move(Pixels(left, window_), Pixels(top, window_));
-}
+void LabelSlots::Place(int slot, float top, float left) { Label(slot).move(Pixels(left), Pixels(top)); }
 
-void LabelSlots::Show(int slot) { Label(window_, slot).show(); }
+void LabelSlots::Show(int slot) { Label(slot).show(); }
 
-float LabelSlots::Width(int slot) const { return Twips(Label(window_, slot).width(), window_); }
+float LabelSlots::Width(int slot) const { return Twips(Label(slot).width()); }
 
-float LabelSlots::Height(int slot) const { return Twips(Label(window_, slot).height(), window_); }
+float LabelSlots::Height(int slot) const { return Twips(Label(slot).height()); }
 
 // A window that was on its screen stays on it when its lines grow wider or more.
 void LabelSlots::SizeWindow(float width, float height) {
-  placement::ResizeKeepingInside(window_, Pixels(width, window_), Pixels(height, window_));
+  placement::ResizeKeepingInside(window_, Pixels(width), Pixels(height));
 }
 
-void LabelSlots::SizeFrame(float width, float height) {
-  window_.frm->resize(Pixels(width, window_), Pixels(height, window_));
-}
+void LabelSlots::SizeFrame(float width, float height) { frame_.resize(Pixels(width), Pixels(height)); }
 
 float LabelSlots::LineRoom() const {
   const std::optional<placement::Rect> screen = placement::ScreenOf(window_);
   if (!screen) return SlotView::LineRoom();
-  return Twips(screen->width, window_) - panel::kBesideLines;
+  return Twips(screen->width) - panel::kBesideLines;
 }

@@ -2,13 +2,18 @@
 // The main window's 26 drive-line labels, its frame and the window itself as the
 // drive panel's layout sees them: captions, places and sizes in twips.
 
-#include "panel/drive_panel.h"
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
 
-class frmMain;
+#include <span>
+
+#include "panel/drive_panel.h"
 
 class LabelSlots final : public panel::SlotView {
  public:
-  explicit LabelSlots(frmMain& window) : window_(window) {}
+  LabelSlots(QWidget& window, QFrame& frame, std::span<QLabel* const> lines)
+      : window_(window), frame_(frame), lines_(lines) {}
 
   // Sets the caption (the labels show plain text: a drive's name is never read
   // as markup) and lets the label fit its size to it.
@@ -23,5 +28,9 @@ class LabelSlots final : public panel::SlotView {
   float LineRoom() const override;
 
  private:
-  frmMain& window_;
+  QLabel& Label(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
+
+  QWidget& window_;
+  QFrame& frame_;
+  std::span<QLabel* const> lines_;
 };

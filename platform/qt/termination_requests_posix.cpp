@@ -84,7 +84,12 @@ TerminationWatch::TerminationWatch(std::function<void()> onRequest) {
     action.sa_handler = WakeWindowThread;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kRequests.size(); ++i) ::sigaction(kRequests[i], &action, &watch.handlersBefore[i]);
+    for (std::size_t i = 0; i < kRequests.size(); ++i) {
+      // A request the starting program ignored stays ignored (nohup, a background
+      // job of a shell), as the ones who started it asked.
+      ::sigaction(kRequests[i], nullptr, &watch.handlersBefore[i]);
+      if (watch.handlersBefore[i].sa_handler != SIG_IGN) ::sigaction(kRequests[i], &action, nullptr);
+    }
   }
   SetRequestsBlocked(false);
 }

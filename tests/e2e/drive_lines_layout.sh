@@ -27,5 +27,11 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 python3 "$E2E_DIR/check_drive_lines.py" "$shot.rgb" "$screen_width" "$screen_height" \
   "$X" "$Y" "$WIDTH" "$HEIGHT" 3 || fail "the window does not match the layout of its lines"
 
+# The picture of the README (scripts/refresh_screenshot.sh): the checked window, cut from that screen.
+if [ -n "${SW_SCREENSHOT:-}" ]; then
+  convert -size "${screen_width}x${screen_height}" -depth 8 "rgb:$shot.rgb" \
+    -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -strip "png:$SW_SCREENSHOT" || fail "the picture was not written"
+fi
+
 stop_widget TERM
 echo "drive lines layout: passed"

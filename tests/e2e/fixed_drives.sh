@@ -30,6 +30,7 @@ if [ "${1-}" != --inside ]; then
   exec unshare ${UNSHARE_OPTIONS:---mount} --propagation private "$0" --inside "$@"
 fi
 shift
+source "$(dirname "$0")/mountinfo_fields.bash"
 
 # counts_as_drive TYPE SOURCE: what the panel lists (a disk other than a loop
 # image, a network share, a ZFS data set, a FUSE file system on a device or host).
@@ -49,8 +50,8 @@ mounts() {
       [ "${field[separator]}" = - ] && break
     done
     kind=other
-    counts_as_drive "${field[separator + 1]}" "$(printf '%b' "${field[separator + 2]}")" && kind=drive
-    printf '%s %b\n' "$kind" "${field[4]}"
+    counts_as_drive "${field[separator + 1]}" "$(mountinfo_unescape "${field[separator + 2]}")" && kind=drive
+    echo "$kind $(mountinfo_unescape "${field[4]}")"
   done | awk '!seen[substr($0, index($0, " ") + 1)]++'
 }
 

@@ -195,3 +195,21 @@ click_panel() {
 now_ms() {
   echo $(($(date +%s%N) / 1000000))
 }
+
+# deadline_ms MS: a bound on how soon the widget does something, as its users
+# see it. The sanitizer build runs the same tests several times slower, so there
+# the bound is SW_E2E_SLOWDOWN (see CMakeLists.txt here) times as long.
+deadline_ms() {
+  echo $(($1 * ${SW_E2E_SLOWDOWN:-1}))
+}
+
+# within MS WHAT COMMAND...: runs COMMAND every 20 ms until it succeeds, counting
+# from START_MS; fails unless that happens within deadline_ms MS.
+within() {
+  local bound
+  bound=$(deadline_ms "$1")
+  until "${@:3}" >/dev/null 2>&1; do
+    (($(now_ms) - START_MS <= bound)) || fail "$2 within $bound ms"
+    sleep 0.02
+  done
+}

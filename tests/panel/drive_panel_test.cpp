@@ -5,7 +5,7 @@
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
 #include "platform/drives.h"
-#include "tests/panel/recording_slots.h"
+#include "tests/support/recording_slots.h"
 
 namespace {
 

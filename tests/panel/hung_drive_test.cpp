@@ -19,7 +19,7 @@
 #include "platform/drives_ledger.h"
 #include "platform/drives_reader.h"
 #include "platform/drives_system.h"
-#include "tests/panel/recording_slots.h"
+#include "tests/support/recording_slots.h"
 
 namespace {
 
@@ -131,8 +131,7 @@ class HungDriveTest : public ::testing::Test {
     Refresh();
   }
   void Refresh() {
-    const std::int16_t force = 0;
-    panel->S_SetDisk(force);
+    panel->S_SetDisk(0);
   }
   // Whether a step run on a thread of its own comes back while a held call still
   // hangs; if not, every call is let go so that the step can end.

@@ -5,15 +5,15 @@
 #else
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <map>
-#include <set>
-#include <sstream>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,113 +104,77 @@ TEST(DriveMountPoints, TheRootIsAlwaysADrive) {
 }
 
 #ifndef _WIN32
-// The lines findmnt prints with these options, or nothing when it cannot run;
-// `ran` tells which (findmnt ends with status 1 when it finds no file system).
-std::vector<std::string> FindmntLines(const std::string& options, bool& ran) {
-  std::vector<std::string> lines;
-  FILE* pipe = ::popen(("findmnt --raw --noheadings " + options + " 2>/dev/null").c_str(), "r");
-  ran = pipe != nullptr;
-  if (pipe == nullptr) return lines;
-  std::string output;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
-  const int status = ::pclose(pipe);
-  ran = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
-  std::istringstream stream(output);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
-// Raw output writes blanks and other special bytes of names as \xHH.
-std::string FindmntUnescape(const std::string& field) {
-  std::string out;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field.compare(i, 2, "\\x") == 0 && i + 3 < field.size()) {
-      out.push_back(static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16)));
-      i += 3;
-    } else {
-      out.push_back(field[i]);
-    }
-  }
-  return out;
-}
-
-// The drives a user sees, read from findmnt on its own terms: of what is mounted
-// at a place, the last mount; of those, the file systems findmnt calls real (no
-// proc, tmpfs, cgroup, overlay and the like), less disk images on loop devices
-// and FUSE views that name neither a device nor a host ("host:path"); a file
-// system mounted at several places (one MAJ:MIN) at its first place only.
-std::vector<std::string> FindmntDrives(bool& ran) {
-  bool ranAll = false;
-  bool ranReal = false;
-  const std::vector<std::string> all = FindmntLines("--output ID,TARGET", ranAll);
-  const std::vector<std::string> real = FindmntLines("--real --output ID,SOURCE,FSTYPE,MAJ:MIN", ranReal);
-  ran = ranAll && ranReal;
-
-  std::map<std::string, std::string> lastAt;  // place -> mount id
-  std::vector<std::string> order;             // mount ids in table order
-  for (const std::string& line : all) {
-    std::istringstream fields(line);
-    std::string id, target;
-    fields >> id >> target;
-    lastAt[FindmntUnescape(target)] = id;
-    order.push_back(id);
-  }
-  std::map<std::string, std::string> placeOf;
-  for (const auto& [place, id] : lastAt) placeOf[id] = place;
-
-  std::map<std::string, std::string> deviceOfDrive;  // mount id -> MAJ:MIN
-  for (const std::string& line : real) {
-    std::istringstream fields(line);
-    std::string id, source, type, device;
-    fields >> id >> source >> type >> device;
-    source = FindmntUnescape(source);
-    const bool image = source.starts_with("/dev/loop");
-    const bool fuseView = type.starts_with("fuse") && !source.starts_with("/dev/") && source.find(':') == std::string::npos;
-    if (!image && !fuseView) deviceOfDrive[id] = device;
-  }
-
-  std::set<std::string> devices;
-  std::vector<std::string> points;
-  for (const std::string& id : order) {
-    const auto place = placeOf.find(id);
-    const auto device = deviceOfDrive.find(id);
-    if (place == placeOf.end() || device == deviceOfDrive.end()) continue;
-    if (devices.insert(device->second).second) points.push_back(place->second);
-  }
-  // The root is a drive whatever its file system.
-  if (std::find(points.begin(), points.end(), "/") == points.end()) points.push_back("/");
-  std::sort(points.begin(), points.end());
-  return points;
-}
-
-TEST(SystemDriveSource, ListsThisMachinesFileSystemsWithTheirFigures) {
-  bool ran = false;
-  const std::vector<std::string> expected = FindmntDrives(ran);
-  if (!ran) SW_SKIP(test::Lack::kProgram, "findmnt is not available");
-
-  const auto source = platform::MakeSystemDriveSource();
-  const std::vector<platform::Drive>& drives = source->Refresh();
-  std::vector<std::string> listed;
-  for (const platform::Drive& drive : drives) listed.push_back(rt::Utf8(drive.letter));
-  EXPECT_EQ(listed, expected);
-
-  for (const platform::Drive& drive : drives) {
-    const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter));
-    ASSERT_TRUE(drive.readable) << rt::Utf8(drive.letter);
-    EXPECT_EQ(drive.totalBytes, static_cast<double>(space.capacity));
-    // Other programs write meanwhile; the free figure may have moved a little.
-    EXPECT_NEAR(drive.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
-  }
-  // A second refresh without a mount change gives the same drives.
-  std::vector<std::string> again;
-  for (const platform::Drive& drive : source->Refresh()) again.push_back(rt::Utf8(drive.letter));
-  EXPECT_EQ(again, listed);
-}
-
-// Exit codes of the child that changes the mounts in a namespace of its own.
+// Exit codes of the children that work under a root of their own.
 constexpr int kChildPassed = 0;
 constexpr int kChildCannotIsolate = test::kNoPrivateMountNamespace;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// A memory file system of `mebibytes` MiB at `place`, named after a device as a
+// disk is, so that it counts as a drive.
+bool MountFixedDrive(const char* device, const std::string& place, int mebibytes) {
+  const std::string size = "size=" + std::to_string(mebibytes) + "m,mode=755";
+  return ::mkdir(place.c_str(), 0755) == 0 && ::mount(device, place.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+// Runs `body` in a child with a mount namespace of its own, under a root of its
+// own whose only drives are fixed: "/" 64 MiB, all free, and "/mnt/a" 4 MiB,
+// 1 MiB of it used. The system's /proc is bound in, so the mount table lists
+// those two and what lies in /proc, whatever the machine has mounted, and
+// nothing else writes to them: their figures are exact.
+int UnderFixedDrives(const std::function<int()>& body) {
+  return test::RunInPrivateMountNamespace([&body] {
+    char folder[] = "/tmp/sw-root-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return kChildCannotIsolate;
+    const std::string root = folder;
+    if (::mount("/dev/sw-test-root", folder, "tmpfs", 0, "size=64m,mode=755") != 0) return kChildCannotIsolate;
+    if (::mkdir((root + "/proc").c_str(), 0555) != 0 ||
+        ::mount("/proc", (root + "/proc").c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+        ::mkdir((root + "/mnt").c_str(), 0755) != 0 || !MountFixedDrive("/dev/sw-test-a", root + "/mnt/a", 4)) {
+      return kChildCannotIsolate;
+    }
+    {
+      std::ofstream used(root + "/mnt/a/used", std::ios::binary);
+      used << std::string(static_cast<std::size_t>(kMiB), '\0');
+      if (!used.flush()) return kChildCannotIsolate;
+    }
+    if (::chroot(folder) != 0 || ::chdir("/") != 0) return kChildCannotIsolate;
+    return body();
+  });
+}
+
+void ExpectPassedUnderFixedDrives(const std::function<int()>& body) {
+  const int status = UnderFixedDrives(body);
+  if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
+  EXPECT_EQ(status, kChildPassed);
+}
+
+struct FixedDrive final {
+  const char* place;
+  double freeBytes;
+  double totalBytes;
+};
+
+// Exit code 1 + the index of the first drive listed or read wrong, 9 when the
+// list has another length.
+int ListTheFixedDrivesWithTheirFigures() {
+  const FixedDrive expected[] = {{"/", 64 * kMiB, 64 * kMiB}, {"/mnt/a", 3 * kMiB, 4 * kMiB}};
+  const auto source = platform::MakeSystemDriveSource();
+  for (int round = 0; round < 2; ++round) {  // the second without a mount change
+    const std::vector<platform::Drive>& drives = source->Refresh();
+    if (drives.size() != std::size(expected)) return 9;
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+      const platform::Drive& drive = drives[i];
+      if (rt::Utf8(drive.letter) != expected[i].place || !drive.readable ||
+          drive.freeBytes != expected[i].freeBytes || drive.totalBytes != expected[i].totalBytes) {
+        return 1 + static_cast<int>(i);
+      }
+    }
+  }
+  return kChildPassed;
+}
+
+TEST(SystemDriveSource, ListsTheDrivesWithTheirFigures) { ExpectPassedUnderFixedDrives(ListTheFixedDrivesWithTheirFigures); }
 
 // Lists the drives when the calls report a change (`names` keeps the last list)
 // and tells whether one of them is at `place`.
@@ -220,30 +184,24 @@ bool Lists(platform::DriveCalls& calls, std::vector<platform::DriveName>& names,
 }
 
 int ChangeMountsAndWatch() {
-  char folder[] = "/tmp/sw-drive-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) return kChildCannotIsolate;
+  const std::string place = "/mnt/b";
   const auto calls = platform::MakeSystemDriveCalls();
   std::vector<platform::DriveName> names;
-  if (!Lists(*calls, names, "/") || Lists(*calls, names, folder)) return 1;
+  if (!Lists(*calls, names, "/") || Lists(*calls, names, place)) return 1;
   if (calls->ListDrives(names)) return 6;  // nothing changed: no new list
   // A memory file system that names a device as its source counts as a drive:
   // mounted, the next listing has it; unmounted, the next one no longer does.
-  if (::mount("/dev/sw-test-disk", folder, "tmpfs", 0, "size=1m") != 0) return kChildCannotIsolate;
-  if (!Lists(*calls, names, folder)) return 2;
+  if (!MountFixedDrive("/dev/sw-test-b", place, 1)) return 7;
+  if (!Lists(*calls, names, place)) return 2;
   // A memory file system mounted over "/" leaves the root a drive.
-  if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return kChildCannotIsolate;
+  if (::mount("none", "/", "tmpfs", 0, nullptr) != 0) return 8;
   if (!Lists(*calls, names, "/")) return 3;
-  if (::umount2("/", MNT_DETACH) != 0 || ::umount2(folder, MNT_DETACH) != 0) return 4;
-  if (Lists(*calls, names, folder) || !Lists(*calls, names, "/")) return 5;
-  ::rmdir(folder);
+  if (::umount2("/", MNT_DETACH) != 0 || ::umount2(place.c_str(), MNT_DETACH) != 0) return 4;
+  if (Lists(*calls, names, place) || !Lists(*calls, names, "/")) return 5;
   return kChildPassed;
 }
 
-TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) {
-  const int status = test::RunInPrivateMountNamespace(ChangeMountsAndWatch);
-  if (status == kChildCannotIsolate) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
-  EXPECT_EQ(status, kChildPassed);
-}
+TEST(SystemDriveCalls, ListTheDrivesAgainWhenTheMountsChange) { ExpectPassedUnderFixedDrives(ChangeMountsAndWatch); }
 #else
 // The drive letters whose root the standard library finds, with its figures.
 TEST(SystemDriveSource, ListsThisMachinesDrivesWithTheirFigures) {

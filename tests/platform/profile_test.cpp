@@ -41,8 +41,6 @@ std::string Atai() { return platform::ToAnsi(u"\u5024"); }
 
 constexpr test::Sides kUtf8Mark{.windowsDiffers = "Windows 10 takes a UTF-8 mark for bytes of the first line; "
                                                   "the POSIX side skips it"};
-// Windows' own rows for a file with a UTF-8 mark, which Wine decodes as UTF-8.
-constexpr test::Sides kUtf8MarkOnWindows{.wineDiffers = test::wine::kUtf8MarkDecoded};
 constexpr test::Sides kWholeRewrite{.wineDiffers = test::wine::kRewritesWholeFile};
 constexpr test::Sides kEmptyKey{.windowsDiffers = "Windows reads a line \"=v\" as the key \"\"; the POSIX side "
                                                   "has no key without a name, as it writes none"};
@@ -140,7 +138,9 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
 #endif
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v", kUtf8Mark},
 #ifdef _WIN32
-      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>", kUtf8MarkOnWindows},
+      // Windows' own row, which Wine decodes as UTF-8.
+      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>",
+       {.wineDiffers = test::wine::kUtf8MarkDecoded}},
 #endif
       {"empty file", "", "S", "k", "<default>"},
   };
@@ -333,10 +333,108 @@ TEST_F(ProfileTest, RemovingKeysAndSections) {
   EXPECT_EQ(ReadFile(), "[T]\r\nk=4\r\n");
 }
 
+// Several keys in one write: each reads back, the section's other keys and the
+// other sections stay; on POSIX a refused key writes none of them.
+TEST_F(ProfileTest, SeveralKeysInOneWrite) {
+  WriteFile("[S]\r\nk=1\r\n;note\r\nx=2\r\n[T]\r\nk=3\r\n");
+  const std::vector<platform::ProfileEntry> entries{{"k", "9"}, {"new", "5"}, {"Empty", ""}, {"K", "10"}};
+  ASSERT_TRUE(platform::WritePrivateProfileEntries("S", entries, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(Get("S", "k"), "10");
+  EXPECT_EQ(Get("S", "new"), "5");
+  EXPECT_EQ(Get("S", "Empty"), "");
+  EXPECT_EQ(Get("S", "x"), "2");
+  EXPECT_EQ(Get("T", "k"), "3");
+  ASSERT_TRUE(platform::WritePrivateProfileEntries("U", entries, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(Get("U", "new"), "5");
+#ifndef _WIN32
+  EXPECT_EQ(ReadFile(), "[S]\r\nk=10\r\n;note\r\nx=2\r\nnew=5\r\nEmpty=\r\n[T]\r\nk=3\r\n[U]\r\nk=10\r\n"
+                        "new=5\r\nEmpty=\r\n");
+  const std::string before = ReadFile();
+  const std::vector<platform::ProfileEntry> refused{{"k", "11"}, {"a=b", "1"}};
+  EXPECT_FALSE(platform::WritePrivateProfileEntries("S", refused, Path(), std::chrono::seconds(1)));
+  EXPECT_EQ(ReadFile(), before);
+#endif
+}
+
+// Windows creates an empty file for a removal from a missing one; the POSIX side
+// leaves the folder as it was.
 TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
-  EXPECT_TRUE(Set("S", "k", std::nullopt));
-  EXPECT_TRUE(Set("S", std::nullopt, std::nullopt));
-  EXPECT_FALSE(fs::exists(Path()));
+  const struct {
+    bool created;
+    test::Sides sides{};
+  } cases[] = {
+      {false, {.windowsDiffers = "Windows creates an empty file; the POSIX side creates nothing"}},
+#ifdef _WIN32
+      {true, {.wineDiffers = test::wine::kRemovalCreatesNoFile}},
+#endif
+  };
+  for (const auto& c : cases) {
+    if (test::SkipsRow(c.sides)) continue;
+    EXPECT_TRUE(Set("S", "k", std::nullopt));
+    EXPECT_TRUE(Set("S", std::nullopt, std::nullopt));
+    EXPECT_EQ(fs::exists(Path()), c.created);
+    if (c.created) {
+      EXPECT_EQ(ReadFile(), "");
+    }
+  }
+}
+
+// A CR without LF ends its line wherever it stands, as Windows' functions read
+// it, and a line holding a NUL is passed over; every write that succeeds reads
+// back, and every other key reads as before.
+TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
+  const std::string kNul(1, '\0');
+  constexpr test::Sides kNameBeforeNul{.windowsDiffers = "Windows reads a line holding a NUL up to the NUL; the "
+                                                         "POSIX side passes over the whole line"};
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> keys;  // of [S], as read
+    std::string names;                                      // the section names, "|"-joined
+    test::Sides sides{};
+  } cases[] = {
+      {"lone CR at the end", "[Other]\r\nA=1\r", {}, "Other"},
+      {"inside a line", "[S]\r\nLeft=-30\reTopx1\r\nk=2\r\n", {{"Left", "-30"}, {"eTopx1", "<default>"}, {"k", "2"}},
+       "S"},
+      {"inside the last line", "[S]\r\nLeft=-30\reTopx1", {{"Left", "-30"}}, "S"},
+      {"before a section", "[S]\r\na=1\r[T]\r\nb=2\r\n", {{"a", "1"}, {"b", "<default>"}}, "S|T"},
+      {"in a key", "[S]\r\nLe\rft=3\r\n", {{"Le", "<default>"}, {"ft", "3"}, {"Left", "<default>"}}, "S"},
+      {"in a value", "[S]\r\nk=a\rb\r\nz=9\r\n", {{"k", "a"}, {"z", "9"}}, "S"},
+      {"CR-only line ends", "[S]\ra=1\rb=2\r", {{"a", "1"}, {"b", "2"}}, "S"},
+      {"NUL line after keys", "[S]\r\na=1\r\n" + kNul + "\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}, "S"},
+      {"NUL line before keys", "[S]\r\n" + kNul + "\r\na=1\r\n", {{"a", "1"}}, "S"},
+      {"NUL inside a key's line", "[S]\r\nx" + kNul + "y=0\r\na=1\r\n", {{"a", "1"}, {"x", "<default>"}}, "S",
+       kNameBeforeNul},
+      {"NUL in a header", "[S" + kNul + "]\r\n[S]\r\na=1\r\n", {{"a", "1"}}, "S", kNameBeforeNul},
+  };
+  for (const auto& c : cases) {
+    if (test::SkipsRow(c.sides)) continue;
+    SCOPED_TRACE(c.name);
+    WriteFile(c.file);
+    for (const auto& [key, value] : c.keys) EXPECT_EQ(Get("S", key), value) << key;
+    std::string names(100, 'x');
+    platform::GetPrivateProfileSectionNamesA(names, Path());
+    EXPECT_EQ(Joined(names), c.names);
+    // The listing holds every key the reads find, none lost after a NUL line.
+    std::string listing(200, 'x');
+    platform::GetPrivateProfileSectionA("S", listing, Path());
+    const std::string listed = "|" + Joined(listing) + "|";
+    for (const auto& [key, value] : c.keys) {
+      if (value != "<default>") {
+        EXPECT_NE(listed.find("|" + key + "=" + value + "|"), std::string::npos) << key;
+      }
+    }
+    // Each write reads back, and leaves the other keys as they were.
+    for (const auto& [section, key] : {std::pair{"S", "Front"}, std::pair{"Other", "A"}, std::pair{"S", "a"}}) {
+      ASSERT_TRUE(Set(section, key, "NEW")) << section << "/" << key;
+      EXPECT_EQ(Get(section, key), "NEW") << section << "/" << key;
+      for (const auto& [other, value] : c.keys) {
+        if (std::string_view(section) != "S" || other != key) {
+          EXPECT_EQ(Get("S", other), value) << other;
+        }
+      }
+    }
+  }
 }
 
 #ifndef _WIN32
@@ -463,7 +561,11 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
       {false, 5, 3, std::string(5, '\0'), kWholeEntries},  // no entry fits
       {false, 1, 0, std::string(1, '\0')},
       {true, 6, 4, std::string(6, '\0'), kWholeEntries},
+      // Section names that exactly fill the buffer are cut, as Windows cuts them.
+      {true, 9, 7, std::string(9, '\0'), kWholeEntries},
+      {true, 10, 8, std::string("Section\0\0x", 10)},
 #ifdef _WIN32
+      {true, 9, 7, std::string("Section\0\0", 9), {.wineDiffers = test::wine::kCutNamesOneNul}},
       {false, 11, 9, std::string("Aa=1\0Bb=2\0\0", 11)},
       {false, 6, 4, std::string("Aa=1\0\0", 6)},
       {false, 5, 3, std::string("Aa=\0\0", 5)},

@@ -4,7 +4,6 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -94,31 +94,12 @@ TEST_F(ProfileWritersTest, WriterKilledMidWriteLeavesAWholeFileAndOneTemporaryFi
   for (int key = 0; key < kKeys; ++key) initial += "k" + std::to_string(key) + "=0\r\n";
   dir_.Write("test.ini", initial);
   for (int round = 0; round < 300; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      // One byte down the pipe after each write that has ended.
-      for (int i = 0;; ++i) {
-        platform::WritePrivateProfileStringA("S", "k" + std::to_string(i % kKeys), std::to_string(round * 100 + i),
-                                             Path());
-        if (::write(progress[1], "w", 1) != 1) ::_exit(1);
-      }
-    }
-    ::close(progress[1]);
     // Killed during a later write, after one to three have ended.
-    char ended[3];
-    int got = 0;
-    for (const int wanted = 1 + round % 3; got < wanted;) {
-      const ssize_t n = ::read(progress[0], ended, static_cast<std::size_t>(wanted - got));
-      if (n <= 0) break;
-      got += static_cast<int>(n);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(progress[0]);
+    const int got = test::KillDuringWrites(round, [&](int i) {
+      platform::WritePrivateProfileStringA("S", "k" + std::to_string(i % kKeys), std::to_string(round * 100 + i),
+                                           Path());
+      return true;
+    });
     ASSERT_GT(got, 0) << "round " << round << ": the writer ended no write";
     const std::string bytes = dir_.Read("test.ini");
     ASSERT_TRUE(IsWhole(bytes)) << "round " << round << ":\n" << bytes;

@@ -2,40 +2,15 @@
 
 #ifndef _WIN32
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/user_config.h"
 #include "runtime/text.h"
+#include "tests/support/scoped_variable.h"
 
 namespace {
 
-// Sets an environment variable (or removes it) for one test and restores it after.
-class ScopedVariable final {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value == nullptr) {
-      ::unsetenv(name);
-    } else {
-      ::setenv(name, value, 1);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 struct ConfigCase {
   const char* configHome;  // nullptr: unset

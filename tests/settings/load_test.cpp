@@ -98,6 +98,28 @@ TEST_F(Startup, LaterRunLoadsEveryKeyAndCreatesNothing) {
   EXPECT_EQ(gSetting.Size, 12);
 }
 
+// A file of the window's twelve keys alone (the Windows original's) warns with
+// the defaults; the warning keys, where stored, are read like the others.
+TEST_F(Startup, WarningKeysReadTheirDefaultsWhenAbsent) {
+  program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nSize=12\r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(gSetting.LowPercent, 10);
+  EXPECT_EQ(gSetting.CriticalPercent, 5);
+  EXPECT_EQ(gSetting.CriticalGB, 2);
+  EXPECT_EQ(gSetting.Notify, 1);
+  EXPECT_EQ(gSetting.Quiet, u"");
+
+  program.Write("alice/Volumewarden.ini",
+                "[Spacewarden]\r\nLowPercent=20\r\nCriticalPercent=0\r\nCriticalGB=50\r\nNotify=0\r\n"
+                "Quiet= /boot,/mnt/a \r\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(gSetting.LowPercent, 20);
+  EXPECT_EQ(gSetting.CriticalPercent, 0);
+  EXPECT_EQ(gSetting.CriticalGB, 50);
+  EXPECT_EQ(gSetting.Notify, 0);
+  EXPECT_EQ(gSetting.Quiet, u"/boot,/mnt/a");
+}
+
 struct StoredNumber {
   const char* name;
   const char* line;

@@ -17,7 +17,7 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  SaveWindowSettings(ini, setting, 1500.5f, 300.0f);
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, 1500.5f, 300.0f, std::chrono::seconds(1)));
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");

@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include "ini/cIniFile.h"
 #include "settings/settings_store.h"
+#include "tests/support/killed_writer.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/skip.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,6 +43,8 @@ class Store : public ::testing::Test {
     return rt::Utf8(file.GetString(key, u"?"));
   }
 
+  std::string File() const { return rt::Utf8(settings.gSetting().IniPath); }
+
   test::TempDir program;
   SettingsStore settings;
 };
@@ -40,7 +52,7 @@ class Store : public ::testing::Test {
 TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
   struct Case {
     const char* name;
-    std::function<void(SettingsStore&, bool)> operation;
+    std::function<bool(SettingsStore&, bool)> operation;
     const char16_t* key;
     std::uint8_t typSetting::*field;
   };
@@ -51,7 +63,7 @@ TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool on : {true, false, true}) {
-      c.operation(settings, on);
+      EXPECT_TRUE(c.operation(settings, on));
       EXPECT_EQ(settings.gSetting().*c.field, on ? 1 : 0);
       EXPECT_EQ(Stored(c.key), on ? "1" : "0");
     }
@@ -73,7 +85,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(recorded.Size, 10);  // half to even
   EXPECT_EQ(Stored(u"Font"), "?");
 
-  settings.SaveAtClose(750, 1500.5f);
+  EXPECT_TRUE(settings.SaveAtClose(750, 1500.5f));
   EXPECT_EQ(Stored(u"Top"), "750");
   EXPECT_EQ(Stored(u"Left"), "1500.5");
   EXPECT_EQ(Stored(u"Font"), "DejaVu Sans");
@@ -87,5 +99,88 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(Stored(u"Drive"), "C");
   EXPECT_EQ(Stored(u"NameCheck"), "?");
 }
+
+#ifndef _WIN32
+// The close save waits for another writer at most its bound, which keeps the
+// window's close within a second; then it says so and the file is untouched.
+TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
+  static_assert(kCloseSaveLockWait <= std::chrono::seconds(1));
+  const std::string before = program.Read("alice/Volumewarden.ini");
+  const int held = ::open((File() + ".~new.tmp").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  settings.RecordLook({u"DejaVu Sans", true, false, 10, 1, 2});
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(settings.SaveAtClose(750, 1500));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "spacewarden: 書き込みできません。 " + File() + "\n");
+  EXPECT_EQ(program.Read("alice/Volumewarden.ini"), before);
+  ::close(held);
+  EXPECT_TRUE(settings.SaveAtClose(750, 1500));
+}
+
+// A switch the user chose that cannot be written is told in the message box.
+TEST_F(Store, SwitchThatCannotBeWrittenShowsTheMessage) {
+  ASSERT_EQ(::chmod(File().c_str(), 0444), 0);
+  const test::MessageCapture messages;
+  EXPECT_FALSE(settings.SwitchFront(false));
+  EXPECT_FALSE(settings.SwitchNames(true));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
+  EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
+  EXPECT_EQ(Stored(u"Front"), "1");
+  EXPECT_EQ(settings.gSetting().Front, 0);  // the record keeps the switch
+}
+
+// The eight keys of one close save as the file holds them, each with the number
+// the save gave it; -1 when they are not all of one save.
+int SaveInTheFile(const cIniFile& ini) {
+  cIniFile file = ini;
+  const rt::Text top = file.GetString(u"Top", u"?");
+  const rt::Text expected[] = {top, top, u"F" + top, top, top};
+  const rt::Text found[] = {file.GetString(u"Left", u"?"), file.GetString(u"Size", u"?"),
+                            file.GetString(u"Font", u"?"), file.GetString(u"Fore", u"?"),
+                            file.GetString(u"Back", u"?")};
+  for (std::size_t i = 0; i < std::size(found); ++i) {
+    if (found[i] != expected[i]) return -1;
+  }
+  return top == u"?" ? 0 : std::stoi(rt::Utf8(top));
+}
+
+// A start whose settings file is reached through another account's link is
+// refused with the message, and the file behind the link is left alone.
+TEST(StoreStart, SettingsFileBehindAnotherAccountsLinkIsRefused) {
+  if (::geteuid() != 0) SW_SKIP(test::Lack::kRoot, "a link of another account needs root to make");
+  const test::TempDir program;
+  program.Write("elsewhere/Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+  const std::filesystem::path link = program.Path() / "alice";
+  std::filesystem::create_directory_symlink(program.Path() / "elsewhere", link);
+  ASSERT_EQ(::lchown(link.c_str(), 4343, 4343), 0);
+  const test::MessageCapture messages;
+  SettingsStore settings;
+  EXPECT_FALSE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
+  EXPECT_EQ(program.Read("elsewhere/Volumewarden.ini"), "[Spacewarden]\r\nFront=1\r\n");
+}
+
+TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
+  ASSERT_TRUE(settings.SaveAtClose(0, 0));
+  int last = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int got = test::KillDuringWrites(round, [&](int i) {
+      // Every key of save n holds n (the font "Fn"), a size up to 30,000 points too.
+      const int save = round * 100 + 1 + i;
+      settings.RecordLook({u"F" + rt::FromUtf8(std::to_string(save)), false, false, static_cast<double>(save),
+                           static_cast<std::uint32_t>(save), static_cast<std::uint32_t>(save)});
+      return settings.SaveAtClose(static_cast<float>(save), static_cast<float>(save));
+    });
+    ASSERT_GT(got, 0) << "round " << round;
+    const int saved = SaveInTheFile(settings.clsIni());
+    ASSERT_GE(saved, last) << "round " << round << ":\n" << program.Read("alice/Volumewarden.ini");
+    last = saved;
+  }
+  EXPECT_EQ(Stored(u"Drive"), "C");
+}
+#endif
 
 }  // namespace

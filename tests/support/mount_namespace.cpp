@@ -2,17 +2,38 @@
 
 #ifndef _WIN32
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace test {
 namespace {
 
+bool WriteWhole(const char* path, const std::string& text) {
+  const int file = ::open(path, O_WRONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(file) == 0 && written;
+}
+
+// In a user namespace of its own the account keeps its ids, mapped to
+// themselves, so that what it makes there (a folder on a memory file system it
+// mounted) belongs to it as anywhere else.
+bool EnterUserNamespaceAsItself() {
+  const std::string uid = std::to_string(::getuid());
+  const std::string gid = std::to_string(::getgid());
+  return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteWhole("/proc/self/setgroups", "deny") &&
+         WriteWhole("/proc/self/uid_map", uid + " " + uid + " 1") &&
+         WriteWhole("/proc/self/gid_map", gid + " " + gid + " 1");
+}
+
 bool EnterPrivateMountNamespace() {
-  if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  if (::unshare(CLONE_NEWNS) != 0 && !EnterUserNamespaceAsItself()) return false;
   return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 

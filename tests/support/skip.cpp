@@ -8,7 +8,7 @@ namespace test {
 bool MayBeLackingHere(Lack lack) {
   const char* ci = std::getenv("CI");
   if (ci == nullptr || std::string_view(ci) != "true") return true;
-  return lack != Lack::kProgram;
+  return lack != Lack::kProgram && lack != Lack::kRoot;
 }
 
 }  // namespace test

@@ -11,7 +11,9 @@ namespace test {
 enum class Lack {
   kPrivateMountNamespace,  // containers often forbid one: a CI machine may lack it
   kPasswdEntry,            // a container may run a bare uid: a CI machine may lack it
+  kSecondAccount,          // acting as another account needs root: a CI machine may run as a user
   kProgram,                // a program the test asks (findmnt): installed on the CI machine
+  kRoot,                   // files of other accounts need root to make: CI runs as root
 };
 
 bool MayBeLackingHere(Lack lack);

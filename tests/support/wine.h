@@ -28,6 +28,7 @@ inline constexpr const char* kDefinedDriveUnreadable =
 inline constexpr const char* kFullListCut = "a section listing that just fits the buffer is cut as if it did not";
 inline constexpr const char* kSectionListedPerHeader =
     "a section whose header stands twice, in other letter case, is listed twice";
+inline constexpr const char* kRemovalCreatesNoFile = "a removal from a missing profile file creates no file";
 inline constexpr const char* kCutNamesOneNul = "a section-names list cut to the buffer ends with one NUL instead of two";
 }  // namespace wine
 

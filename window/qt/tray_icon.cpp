@@ -51,14 +51,6 @@ bool TrayIcon::IsRegistered() const { return icon_ && icon_->isVisible(); }
 
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
   if (!icon_) return;  // an activation still queued when the icon was removed
-  switch (tray::ActionFor(TrayCodeFor(reason))) {
-    case tray::Action::ShowWindow:
-      emit showWindowRequested();
-      break;
-    case tray::Action::OpenMenu:
-      emit menuRequested();
-      break;
-    case tray::Action::None:
-      break;
-  }
+  const std::int32_t code = TrayCodeFor(reason);
+  if (code != 0) emit message(code);
 }

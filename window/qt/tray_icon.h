@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <cstdint>
+
 // The icon with the tip "Spacewarden", registered as the main window's last load
-// step and removed as its first close step; it turns a left press into
-// showWindowRequested and a right press into menuRequested.
+// step and removed as its first close step; each activation comes out as the
+// mouse message it stands for (window/tray_code.h), which the main window's
+// core acts on.
 class TrayIcon final : public QObject {
   Q_OBJECT
 
@@ -24,8 +27,7 @@ class TrayIcon final : public QObject {
   bool IsRegistered() const;
 
  signals:
-  void showWindowRequested();
-  void menuRequested();
+  void message(std::int32_t code);
 
  private:
   void OnActivated(QSystemTrayIcon::ActivationReason reason);

@@ -57,7 +57,7 @@ class CloseOnRequest : public test::LoadedPanel, public ::testing::WithParamInte
 TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards) {
   frmMain& form = Load();
   const test::EventCount count(form, QEvent::Close);
-  std::optional<CloseRequests> requests(std::in_place, form);
+  std::optional<CloseRequests> closeRequests(std::in_place, form);
   form.Move(1500, 750);
 
   GetParam().make();
@@ -78,7 +78,7 @@ TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards
   }
   EXPECT_EQ(Stored("Left"), "1500");
 
-  requests.reset();
+  closeRequests.reset();
   form.show();
   const int before = count.count;
   EndSession();

@@ -2,6 +2,12 @@
 // that takes the icon away, over a settings file of the test's own.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include <memory>
 
 #include <QAction>
@@ -86,7 +92,7 @@ TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
   dismiss.start();
   emit icon->activated(QSystemTrayIcon::Context);
   QCoreApplication::processEvents();
-  EXPECT_EQ(popup, Menu().Instance().Menu);
+  EXPECT_EQ(popup, MenuWindow().Menu);
 }
 
 TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
@@ -100,7 +106,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   });
   form.Move(3000, 1500);
 
-  Menu().Instance().Menu->menEnd->trigger();
+  MenuWindow().Menu->menEnd->trigger();
 
   EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
   EXPECT_FALSE(positionSavedWhenIconWent);
@@ -112,6 +118,32 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
     EXPECT_NE(SettingsBytes().find(rt::Utf8(key) + "="), std::string::npos) << rt::Utf8(key);
   }
 }
+
+#ifndef _WIN32
+// Another writer holding the settings file's lock: the window goes, the close
+// save gives up within its bound, says so on stderr and leaves the file alone,
+// and the program's exit status will say the save failed.
+TEST_F(MainWindow, CloseSaveUnderAHeldLockHidesTheWindowAndReportsTheFailure) {
+  frmMain& form = Load();
+  const std::string before = SettingsBytes();
+  const std::string lock = rt::Utf8(SettingsFile().FileName()) + ".~new.tmp";
+  const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  form.Move(3000, 1500);
+  EXPECT_EQ(Windows().ExitStatus(), 0);
+
+  ::testing::internal::CaptureStderr();
+  MenuWindow().Menu->menEnd->trigger();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ::close(held);
+
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_NE(Windows().ExitStatus(), 0);
+  EXPECT_NE(said.find("書き込みできません。"), std::string::npos) << said;
+  EXPECT_EQ(SettingsBytes(), before);
+}
+#endif
 
 // The panel has no task button to bring it back from minimised; a window
 // manager that minimises it anyway (with a dialog over it) sees it return.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -33,9 +34,9 @@ enum class Clicks { Single, Double };
 
 // Clicks `button` on `target` through the main window's native window, as the
 // display delivers it, and reads every menu that opened (dismissing each).
-std::vector<OpenedMenu> Click(MenuWindow& menus, frmMain& form, QWidget& target, Qt::MouseButton button,
+std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt::MouseButton button,
                               Clicks clicks = Clicks::Single) {
-  QMenu& menu = *menus.Instance().Menu;
+  QMenu& menu = *menus.Menu;
   std::vector<OpenedMenu> opened;
   // The reader looks again until the clicks have been handled: the menu, when it
   // opens, runs its own event loop, in which the reader dismisses it.
@@ -64,15 +65,15 @@ TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever)
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
-    const std::vector<OpenedMenu> right = Click(Menu(), form, *target, Qt::RightButton);
+    const std::vector<OpenedMenu> right = Click(MenuWindow(), form, *target, Qt::RightButton);
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0].captions, fiveLines);
     EXPECT_EQ(right[0].owner, form.windowHandle());
-    EXPECT_TRUE(Click(Menu(), form, *target, Qt::LeftButton).empty());
-    EXPECT_TRUE(Click(Menu(), form, *target, Qt::MiddleButton).empty());
+    EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::LeftButton).empty());
+    EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::MiddleButton).empty());
     // Qt hands a quick second press over as a double-click; on the right button it
     // opens the menu again and never the options dialog.
-    EXPECT_EQ(Click(Menu(), form, *target, Qt::RightButton, Clicks::Double).size(), 2u);
+    EXPECT_EQ(Click(MenuWindow(), form, *target, Qt::RightButton, Clicks::Double).size(), 2u);
     EXPECT_EQ(Windows().Options(), nullptr);
   }
 }
@@ -89,7 +90,7 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
     PrepareSettings(std::string("Front=") + start.stored + "\r\n");
     frmMain& form = Load();
     const WId native = form.winId();
-    QAction& front = *Menu().Instance().Menu->menFront;
+    QAction& front = *MenuWindow().Menu->menFront;
     const auto onTop = [&] { return form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
     EXPECT_EQ(front.isChecked(), start.startsOnTop);
     EXPECT_EQ(onTop(), start.startsOnTop);
@@ -112,19 +113,17 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
 // menu is first needed; the first window takes them.
 TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOnce) {
   PrepareSettings("NameCheck=0\r\n");
-  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
-  EXPECT_FALSE(Menu().IsLoaded());
-  EXPECT_FALSE(Menu().Instance().Menu->menName->isChecked());
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
+  EXPECT_FALSE(MenuWindow().Menu->menName->isChecked());
   TearDown();
 
   PrepareSettings("NameCheck=1\r\n");
-  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
-  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   Load();
-  EXPECT_FALSE(Menu().IsLoaded());
-  QAction& names = *Menu().Instance().Menu->menName;
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
+  QAction& names = *MenuWindow().Menu->menName;
   EXPECT_TRUE(names.isChecked());
-  EXPECT_FALSE(Menu().Instance().isVisible());
+  EXPECT_FALSE(MenuWindow().isVisible());
   names.trigger();
   EXPECT_FALSE(names.isChecked());
   EXPECT_EQ(settings->gSetting().NameCheck, 0);
@@ -143,7 +142,7 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
   QLabel& line = *form.lbl[0];
   EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("Cドライブ容量：")));
 
-  Menu().Instance().Menu->menName->trigger();
+  MenuWindow().Menu->menName->trigger();
   EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("システム：")));
   const QString named = line.text();
   const auto tick = [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); };
@@ -161,12 +160,18 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
 TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
   PrepareSettings("Front=1\r\n");
   frmMain& form = Load();
-  Menu().Instance().ShowAbout();
-  Menu().Instance().close();
+  const QPointer<frmVer> first = &MenuWindow();
+  first->ShowBox();
+  first->close();
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(Menu().IsLoaded());
+  EXPECT_TRUE(first.isNull());
 
-  QAction& front = *Menu().Instance().Menu->menFront;
+  frmVer& second = MenuWindow();
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_FALSE(second.Menu->menName->isChecked());
+  EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1")) << "its load step ran again";
+  QAction& front = *second.Menu->menFront;
   EXPECT_FALSE(front.isChecked());
   EXPECT_EQ(settings->gSetting().Front, 1);
   EXPECT_TRUE(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -178,16 +183,16 @@ TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
 
 TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
   frmMain& form = Load();
-  Menu().Instance().Menu->menOption->trigger();
+  MenuWindow().Menu->menOption->trigger();
   frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
-  Menu().Instance().Menu->menOption->trigger();
+  MenuWindow().Menu->menOption->trigger();
   EXPECT_EQ(Windows().Options(), dialog);
   EXPECT_TRUE(dialog->isVisible());
 
-  Menu().Instance().Menu->menEnd->trigger();
+  MenuWindow().Menu->menEnd->trigger();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   EXPECT_EQ(Windows().Options(), nullptr);
   // The close sequence ran: the position is in the file.
   EXPECT_FALSE(Stored("Left").empty());
@@ -198,17 +203,16 @@ TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
 // program like Exit: every other window goes too.
 TEST_F(MenuOnThePanel, TheMenuWindowComesAtFirstUseAndAnOutsideCloseTakesEveryWindowAway) {
   PrepareSettings("Front=1\r\nNameCheck=1\r\n");
-  Menu().MarkDriveNamesAtStart(settings->gSetting().NameCheck);
   frmMain& form = Load();
-  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   EXPECT_EQ(Windows().Options(), nullptr);
-  EXPECT_TRUE(Menu().Instance().Menu->menFront->isChecked());
-  EXPECT_TRUE(Menu().Instance().Menu->menName->isChecked());
-  Menu().Instance().ShowAbout();
+  EXPECT_TRUE(MenuWindow().Menu->menFront->isChecked());
+  EXPECT_TRUE(MenuWindow().Menu->menName->isChecked());
+  MenuWindow().ShowBox();
   Windows().ShowOptions();
 
   form.close();
-  EXPECT_FALSE(Menu().IsLoaded());
+  EXPECT_FALSE(Windows().MenuWindowLoaded());
   EXPECT_EQ(Windows().Options(), nullptr);
   EXPECT_FALSE(Stored("Left").empty());
 }

@@ -181,7 +181,7 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
 // and the choosers it opens are stacked over the panel.
 TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
   frmMain& form = Load();
-  frmVer& about = Menu().Instance();
+  frmVer& about = MenuWindow();
   about.Menu->menVer->trigger();
   EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
   frmOption& options = Windows().ShowOptions();

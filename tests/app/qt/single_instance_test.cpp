@@ -72,13 +72,15 @@ TEST_F(SingleStart, LaterStartForTheSameFileHandsOverAndTheFirstComesUp) {
 
 TEST_F(SingleStart, SocketLeftByAKilledWidgetIsTakenOver) {
   const QString file = Settings("alice");
-  const std::filesystem::path socket = SingleInstance::SocketName(file).toStdString();
   const std::filesystem::path aside = runtime.Path() / "aside";
+  std::filesystem::path socket;
   {
     // A widget that is killed cannot remove its socket: move it aside while the
     // widget ends and put it back, so that nobody listens on it any more.
     const SingleInstance killed(file);
-    ASSERT_TRUE(std::filesystem::is_socket(socket));
+    for (const auto& entry : std::filesystem::directory_iterator(runtime.Path()))
+      if (entry.is_socket()) socket = entry.path();
+    ASSERT_FALSE(socket.empty());
     std::filesystem::rename(socket, aside);
   }
   std::filesystem::rename(aside, socket);

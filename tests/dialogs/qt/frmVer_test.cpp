@@ -7,24 +7,45 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "dialogs/about_texts.h"
 #include "dialogs/qt/context_menu.h"
-#include "dialogs/qt/menu_window.h"
+#include "dialogs/about.h"
+#include "dialogs/menu.h"
+#include "dialogs/qt/frmVer.h"
 #include "platform/qt/shell.h"
 #include "tests/support/message_capture.h"
 
 namespace {
 
-// Each test starts without a loaded window and leaves none behind.
+// The About entry shows the box, as the program does; the other commands go nowhere.
+class AboutOnly final : public dialogs::MenuCommands {
+ public:
+  explicit AboutOnly(dialogs::About& about) : about_(about) {}
+  void FrontChosen(bool) override {}
+  void NamesSwitched(bool) override {}
+  void AboutChosen() override { about_.ShowAbout(); }
+  void OptionsChosen() override {}
+  void ExitChosen() override {}
+
+ private:
+  dialogs::About& about_;
+};
+
+// A loaded frmVer over the menu's and the About box's cores.
 class FrmVerTest : public ::testing::Test {
  protected:
-  void TearDown() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  FrmVerTest() {
+    menu.Form_Load(box);
+    aboutCore.Form_Load(box);
+  }
 
-  MenuWindow menus;
+  dialogs::About aboutCore;
+  AboutOnly commands{aboutCore};
+  dialogs::Menu menu{commands};
+  frmVer box{menu, aboutCore};
 };
 
 QStringList VisibleCaptions(const QMenu& menu) {
@@ -35,7 +56,7 @@ QStringList VisibleCaptions(const QMenu& menu) {
 }
 
 TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
-  frmVer& owner = menus.Instance();
+  frmVer& owner = box;
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
@@ -51,11 +72,10 @@ TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
 }
 
 TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
-  frmVer& about = menus.Instance();
+  frmVer& about = box;
   about.Menu->menVer->trigger();
   about.Menu->menVer->trigger();
   EXPECT_TRUE(about.isVisible());
-  EXPECT_EQ(&menus.Instance(), &about);
   EXPECT_EQ(about.windowTitle(), QString::fromUtf8("バージョン情報"));
   EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
   EXPECT_EQ(about.lblCopy->text(), QString::fromStdU16String(dialogs::CopyrightLine()));
@@ -64,22 +84,20 @@ TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
   EXPECT_TRUE(about.lblAdo->text().startsWith(QStringLiteral("http")));
 
   int aboutWindows = 0;
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->windowTitle() == about.windowTitle()) ++aboutWindows;
+  for (const QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->isVisible() && shown->windowTitle() == about.windowTitle()) ++aboutWindows;
   EXPECT_EQ(aboutWindows, 1);
 
   // OK hides the same window; the menu and its marks live on.
-  about.Menu->menFront->setChecked(true);
+  menu.SetChecked(dialogs::MenuEntry::menFront, true);
   about.btnEnd->click();
   EXPECT_FALSE(about.isVisible());
-  ASSERT_TRUE(menus.IsLoaded());
-  EXPECT_EQ(&menus.Instance(), &about);
   EXPECT_TRUE(about.Menu->menFront->isChecked());
 }
 
 TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
-  frmVer& about = menus.Instance();
-  about.ShowAbout();
+  frmVer& about = box;
+  about.ShowBox();
   EXPECT_EQ(about.lblAdo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_TRUE(about.lblAdo->font().underline());
   EXPECT_EQ(about.lblAdo->cursor().shape(), Qt::PointingHandCursor);
@@ -104,8 +122,8 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
 
 // Nothing on the desktop opens addresses: the box says so, with the address.
 TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
-  frmVer& about = menus.Instance();
-  about.ShowAbout();
+  frmVer& about = box;
+  about.ShowBox();
   const auto previous = platform::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
   test::MessageCapture messages;
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
@@ -121,10 +139,10 @@ TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
 // The box has no task button: one the window manager minimised comes back
 // whole when About is chosen again.
 TEST_F(FrmVerTest, AMinimisedAboutBoxOpenedAgainIsShownAndNotMinimised) {
-  frmVer& about = menus.Instance();
+  frmVer& about = box;
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
-  about.ShowAbout();
+  about.ShowBox();
   about.showMinimized();
   ASSERT_TRUE(about.isMinimized());
   about.Menu->menVer->trigger();
@@ -132,21 +150,14 @@ TEST_F(FrmVerTest, AMinimisedAboutBoxOpenedAgainIsShownAndNotMinimised) {
   EXPECT_FALSE(about.isMinimized());
 }
 
-TEST_F(FrmVerTest, TitleBarCloseDestroysTheWindowAndTheNextUseCreatesItAfresh) {
-  QPointer<frmVer> first = &menus.Instance();
-  first->Menu->menFront->setChecked(true);
-  first->Menu->menName->setChecked(true);
-  first->ShowAbout();
-  first->close();
-  EXPECT_FALSE(menus.IsLoaded());
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(first.isNull());
-
-  frmVer& second = menus.Instance();
-  EXPECT_FALSE(second.isVisible());
-  EXPECT_FALSE(second.Menu->menFront->isChecked());
-  EXPECT_FALSE(second.Menu->menName->isChecked());
-  EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1"));
+// The toolkit's own flip of a check mark is taken back: the core decides it.
+TEST_F(FrmVerTest, TheMarksAreTheCoresAndTheEntriesShowThem) {
+  box.Menu->menName->trigger();
+  EXPECT_TRUE(menu.Checked(dialogs::MenuEntry::menName));
+  EXPECT_TRUE(box.Menu->menName->isChecked());
+  box.Menu->menFront->trigger();
+  EXPECT_FALSE(menu.Checked(dialogs::MenuEntry::menFront)) << "only the switch sets this mark";
+  EXPECT_FALSE(box.Menu->menFront->isChecked());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }
 // The main window over a table of drives and a settings file of the test's own.
 class DriveLines : public test::LoadedPanel {
  protected:
-  void Tick(std::int16_t force = 0) { window->S_SetDisk(force); }
+  void Tick(std::int16_t force = 0) { core->S_SetDisk(force); }
 
   QLabel& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
   int Pixels(double twipsFigure) { return twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
@@ -109,7 +109,7 @@ TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
     font.setPointSize(font.pointSize() * 3);
     label->setFont(font);
   }
-  window->S_SetItem();
+  core->S_SetItem();
   ExpectLaidOut(1);
   EXPECT_GT(window->height(), heightBefore);
 }

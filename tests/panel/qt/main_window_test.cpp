@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "tests/support/qt/loaded_panel.h"
@@ -24,7 +22,9 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
 // An edge that cannot be applied (not a number, or beyond any screen coordinate)
 // keeps the platform's placement; the other edge is restored.
 TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
-  const int defaultTop = frmMain(*settings).y();
+  platform::TableDriveSource noDrives;
+  panel::MainWindow idle(*settings, noDrives, requests);
+  const int defaultTop = frmMain(idle).y();
   for (const char* top : {"abc", "1e30", "-3e38"}) {
     SCOPED_TRACE(top);
     PrepareSettings(std::string("Top=") + top + "\r\nLeft=1500\r\n");
@@ -73,10 +73,9 @@ TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
   frmMain& form = Load();
   ASSERT_EQ(form.TwipsPerPixel(), 15.0);  // the offscreen screen has 96 dots per inch
   form.Move(1500, 750);
-  QSignalSpy unloadAll(&form, &frmMain::unloadAllRequested);
   form.close();
   // A close from outside ends the program like Exit, once the settings are written.
-  EXPECT_EQ(unloadAll.count(), 1);
+  EXPECT_EQ(requests.unloads, 1);
   window.reset();
 
   cIniFile ini = SettingsFile();

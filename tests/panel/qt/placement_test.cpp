@@ -98,8 +98,7 @@ TEST_F(Placement, ALineGrowingPastTheRightEdgeBringsTheWindowBack) {
   const int narrow = window->width();
 
   table->Drives()[0].freeBytes = 71.3 * 1024 * 1024 * 1024;  // "71GB" becomes "71.3GB"
-  std::int16_t force = 0;
-  window->S_SetDisk(force);
+  core->Timer1_Timer();
   ASSERT_GT(window->width(), narrow);
   EXPECT_EQ(window->pos(), QPoint(screenRight - window->width(), 100));
 
@@ -107,7 +106,7 @@ TEST_F(Placement, ALineGrowingPastTheRightEdgeBringsTheWindowBack) {
   const int partlyOff = screenRight - window->width() + 20;
   window->move(partlyOff, 100);
   table->Drives()[0].freeBytes = 171.3 * 1024 * 1024 * 1024;
-  window->S_SetDisk(force);
+  core->Timer1_Timer();
   EXPECT_EQ(window->x(), partlyOff);
 }
 

@@ -1,11 +1,14 @@
 // The termination watch: a request reaches the window thread, never runs code of
 // the program inside the handler and leaves errno as it was; a request held back
 // since the start arrives when the watch comes; when the watch goes, the handlers
-// in place before it are back and its socket is closed.
+// in place before it are back and its socket is closed; a request ignored
+// before the watch came stays ignored.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
+
+#include <signal.h>
 
 #include <array>
 #include <cerrno>
@@ -87,6 +90,34 @@ TEST(TerminationWatch, HandlersInPlaceBeforeAreBackAndTheSocketClosedWhenItGoes)
   EXPECT_EQ(g_previousHandlerCalls, 3);
   for (std::size_t i = 0; i < kRequests.size(); ++i) {
     EXPECT_EQ(std::signal(kRequests[i].signal, defaults[i]), &CountCall) << kRequests[i].name;
+  }
+}
+
+// As `nohup spacewarden &` starts it: SIGHUP ignored (and SIGINT, by a shell
+// without job control). The watch leaves such a request ignored, the others taken.
+TEST(TerminationWatch, RequestIgnoredBeforeStaysIgnored) {
+  for (const Request& ignored : kRequests) {
+    SCOPED_TRACE(ignored.name);
+    std::array<void (*)(int), kRequests.size()> before{};
+    for (std::size_t i = 0; i < kRequests.size(); ++i) {
+      before[i] = std::signal(kRequests[i].signal, kRequests[i].signal == ignored.signal ? SIG_IGN : SIG_DFL);
+    }
+    {
+      int calls = 0;
+      const platform::TerminationWatch watch([&calls] { ++calls; });
+      std::raise(ignored.signal);  // would end the test program if the watch had reset it
+      QCoreApplication::processEvents();
+      EXPECT_EQ(calls, 0);
+      for (const Request& request : kRequests) {
+        struct sigaction now {};
+        ::sigaction(request.signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler == SIG_IGN, request.signal == ignored.signal) << request.name;
+      }
+    }
+    for (std::size_t i = 0; i < kRequests.size(); ++i) {
+      EXPECT_EQ(std::signal(kRequests[i].signal, before[i]), kRequests[i].signal == ignored.signal ? SIG_IGN : SIG_DFL)
+          << kRequests[i].name;
+    }
   }
 }
 

@@ -52,9 +52,11 @@ std::unique_ptr<platform::DriveSource> SettingsFolder::Drives(std::vector<platfo
   return source;
 }
 
-frmMain& LoadedPanel::Load(std::vector<platform::Drive> drives) {
-  window.reset();
-  window = std::make_unique<frmMain>(*settings, Drives(std::move(drives)));
+frmMain& LoadedPanel::Load(std::vector<platform::Drive> lines) {
+  DropWindows();
+  driveSource = Drives(std::move(lines));
+  core = std::make_unique<panel::MainWindow>(*settings, *driveSource, requests);
+  window = std::make_unique<frmMain>(*core);
   window->Load();
   return *window;
 }

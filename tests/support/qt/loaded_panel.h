@@ -11,6 +11,7 @@
 #include <QPoint>
 
 #include "ini/cIniFile.h"
+#include "panel/main_window.h"
 #include "panel/qt/frmMain.h"
 #include "platform/drives.h"
 #include "settings/settings_store.h"
@@ -59,14 +60,28 @@ class SettingsFolder : public ::testing::Test {
   platform::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
-// The main window alone: its requests to other windows go nowhere.
+// The main window alone: its requests to other windows go nowhere; S_UnloadAll is counted.
 class LoadedPanel : public SettingsFolder {
  protected:
-  void DropWindows() override { window.reset(); }
+  void DropWindows() override {
+    window.reset();
+    core.reset();
+    driveSource.reset();
+  }
 
   // Loads the main window over the drives.
   frmMain& Load(std::vector<platform::Drive> drives = OneDrive());
 
+  struct Requests final : panel::MainWindowRequests {
+    void OpenMenu() override {}
+    void OpenOptions() override {}
+    void MarkFront(bool) override {}
+    void S_UnloadAll() override { ++unloads; }
+    void CloseSaveFailed() override {}
+    int unloads = 0;
+  } requests;
+  std::unique_ptr<platform::DriveSource> driveSource;
+  std::unique_ptr<panel::MainWindow> core;
   std::unique_ptr<frmMain> window;
 };
 

@@ -5,7 +5,7 @@ namespace test {
 frmMain& LoadedProgram::Load(std::vector<platform::Drive> drives) {
   frmMain& main = Windows().Main();
   table->SetDrives(std::move(drives));
-  main.Load();
+  Windows().Start();
   return main;
 }
 

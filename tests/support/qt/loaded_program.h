@@ -19,7 +19,8 @@ class LoadedProgram : public SettingsFolder {
   // The program's windows over the test's settings and a table of drives,
   // created at first use (as start-up does before it loads the main window).
   ProgramWindows& Windows();
-  MenuWindow& Menu() { return Windows().Menu(); }
+  // The loaded frmVer, made when none is.
+  frmVer& MenuWindow() { return Windows().MenuWindow(); }
 
   std::unique_ptr<ProgramWindows> program;
 };

@@ -7,6 +7,11 @@
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
 
+#include <cstdint>
+#include <vector>
+
+#include "window/tray_code.h"
+
 #include "window/qt/program_icon.h"
 #include "window/qt/tray_icon.h"
 
@@ -57,7 +62,7 @@ TEST(ProgramIcon, OtherSizesAreScaledToTheSizeAskedFor) {
   }
 }
 
-TEST(TrayIcon, LeftPressShowsRightPressOpensTheMenuAndTheRestDoNothing) {
+TEST(TrayIcon, EachActivationComesOutAsTheMouseMessageItStandsFor) {
   TrayIcon tray;
   tray.Register();
   QSystemTrayIcon* icon = SystemIcon(tray);
@@ -66,17 +71,18 @@ TEST(TrayIcon, LeftPressShowsRightPressOpensTheMenuAndTheRestDoNothing) {
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_EQ(icon->contextMenu(), nullptr);  // the program opens its own menu
 
-  QSignalSpy shows(&tray, &TrayIcon::showWindowRequested);
-  QSignalSpy menus(&tray, &TrayIcon::menuRequested);
+  QSignalSpy messages(&tray, &TrayIcon::message);
   for (const auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick,
                             QSystemTrayIcon::Unknown, QSystemTrayIcon::Context}) {
     emit icon->activated(reason);
   }
   // Handled from the event loop, after the tray's own mouse handling has ended.
-  EXPECT_EQ(shows.count() + menus.count(), 0);
+  EXPECT_EQ(messages.count(), 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(shows.count(), 1);
-  EXPECT_EQ(menus.count(), 1);
+  std::vector<std::int32_t> codes;
+  for (const QList<QVariant>& arguments : messages) codes.push_back(arguments.at(0).value<std::int32_t>());
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{tray::kLeftButtonDown, tray::kLeftDoubleClick,
+                                              tray::kMiddleButtonDown, tray::kRightButtonDown}));
 }
 
 // Offscreen has no notification area: the icon stays registered, ready to dock

@@ -1,2 +1,3 @@
 #pragma once
 #include "panel/qt/frmMain.h"
+#include <QDialog>

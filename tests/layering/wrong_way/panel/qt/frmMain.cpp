@@ -1,3 +1,3 @@
-// The main window reaching up into a dialog: the one wrong-way include here.
+// Quoted, the wrong way: the main window reaching a dialog.
 #include "panel/qt/frmMain.h"
 #include "dialogs/qt/frmVer.h"

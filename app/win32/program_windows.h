@@ -1,0 +1,44 @@
+#pragma once
+// The Windows program's windows as app::Program asks for them: frmMain, and
+// frmVer and frmOption made when the program needs them. A window that has gone
+// is kept until the next of its kind is made, since it went inside its own
+// messages.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "app/program.h"
+#include "dialogs/win32/frmOption.h"
+#include "dialogs/win32/frmVer.h"
+#include "panel/win32/frmMain.h"
+
+namespace app_win32 {
+
+class ProgramWindows final : public app::ProgramView {
+ public:
+  ProgramWindows() = default;
+
+  // Binds the windows to the program they tell of their end and to the panel
+  // they stand above.
+  void Serve(app::Program& program, HWND panel) {
+    program_ = &program;
+    panel_ = panel;
+  }
+
+  dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
+  dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
+  void Quit(int status) override;
+
+  // Hands `message` to the shown dialog it belongs to (Tab, Enter, Esc); true
+  // when the dialog took it.
+  bool DialogTook(MSG& message) const;
+
+ private:
+  app::Program* program_ = nullptr;
+  HWND panel_ = nullptr;
+  std::unique_ptr<dialogs_win32::frmVer> menuWindow_;
+  std::unique_ptr<dialogs_win32::frmOption> options_;
+};
+
+}  // namespace app_win32

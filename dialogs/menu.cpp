@@ -1,0 +1,37 @@
+#include "dialogs/menu.h"
+
+namespace dialogs {
+
+void Menu::Form_Load(MenuView& view) {
+  view_ = &view;
+  SetChecked(MenuEntry::menName, false);
+  SetChecked(MenuEntry::menFront, false);
+}
+
+void Menu::PopUp() {
+  if (view_ != nullptr) view_->PopUp();
+}
+
+bool Menu::Checked(MenuEntry entry) const { return entry == MenuEntry::menName ? menName_ : menFront_; }
+
+void Menu::SetChecked(MenuEntry entry, bool on) {
+  (entry == MenuEntry::menName ? menName_ : menFront_) = on;
+  if (view_ != nullptr) view_->SetChecked(entry, on);
+}
+
+void Menu::menName_Click() {
+  const bool on = !menName_;
+  SetChecked(MenuEntry::menName, on);
+  commands_.NamesSwitched(on);
+}
+
+// The switch decides by the mark which way to go; the program sets the mark.
+void Menu::menFront_Click() { commands_.FrontChosen(menFront_); }
+
+void Menu::menVer_Click() { commands_.AboutChosen(); }
+
+void Menu::menOption_Click() { commands_.OptionsChosen(); }
+
+void Menu::menEnd_Click() { commands_.ExitChosen(); }
+
+}  // namespace dialogs

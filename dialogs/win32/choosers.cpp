@@ -1,0 +1,43 @@
+#include "dialogs/win32/choosers.h"
+
+#include <commdlg.h>
+
+#include <array>
+
+#include "platform/win32/wide_text.h"
+#include "window/win32/monitor_dpi.h"
+
+namespace dialogs_win32 {
+
+std::optional<COLORREF> ChooseColour(HWND owner, COLORREF initial) {
+  // The chooser's sixteen custom colours, kept for the program's life as the user sets them.
+  static std::array<COLORREF, 16> customColours{};
+  CHOOSECOLORW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = owner;
+  chooser.rgbResult = initial;
+  chooser.lpCustColors = customColours.data();
+  chooser.Flags = CC_RGBINIT;
+  if (!::ChooseColorW(&chooser)) return std::nullopt;
+  return chooser.rgbResult;
+}
+
+std::optional<win32::FontSpec> ChooseLineFont(HWND owner, const win32::FontSpec& initial) {
+  const unsigned dpi = win32::WindowDpi(owner);
+  LOGFONTW font = win32::LogFontOf(initial, dpi);
+  CHOOSEFONTW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = owner;
+  chooser.lpLogFont = &font;
+  chooser.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT;
+  if (!::ChooseFontW(&chooser)) return std::nullopt;
+  win32::FontSpec chosen;
+  chosen.name = platform::FromWideBuffer(font.lfFaceName, LF_FACESIZE);
+  chosen.bold = font.lfWeight >= FW_BOLD;
+  chosen.italic = font.lfItalic != FALSE;
+  // The chooser reports the size in tenths of a point.
+  chosen.points = chooser.iPointSize / 10.0;
+  return chosen;
+}
+
+}  // namespace dialogs_win32

@@ -1,0 +1,160 @@
+#include "dialogs/win32/frmOption.h"
+
+#include <utility>
+
+#include "dialogs/options_design.h"
+#include "dialogs/win32/choosers.h"
+#include "dialogs/win32/twips_controls.h"
+#include "platform/win32/wide_text.h"
+#include "window/win32/monitor_dpi.h"
+#include "window/win32/program_icon.h"
+
+namespace dialogs_win32 {
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kFirstColorButton = 300;
+// Pixels between a caption and its sample.
+constexpr int kCaptionGap = 4;
+
+RECT PlaceInParent(HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// A font whose captions come out wider than designed would run under the
+// sample; such a caption keeps its gap to the sample and grows to the left.
+void KeepClearOf(HWND caption, HWND sample) {
+  const RECT captionPlace = PlaceInParent(caption);
+  const int overlap = captionPlace.right + kCaptionGap - PlaceInParent(sample).left;
+  if (overlap <= 0) return;
+  const int left = captionPlace.left > overlap ? captionPlace.left - overlap : 0;
+  ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Replace(HBRUSH& brush, COLORREF colour) {
+  if (brush != nullptr) ::DeleteObject(brush);
+  brush = ::CreateSolidBrush(colour);
+}
+
+win32::FontSpec SpecOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
+
+}  // namespace
+
+frmOption::frmOption(dialogs::Options& options, std::function<void()> unloaded)
+    : options_(options), unloaded_(std::move(unloaded)) {}
+
+bool frmOption::Create(HWND panel) {
+  // The default frame: title bar with close, minimise and maximise, a sizing
+  // border, and a task button of its own although it is owned.
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
+                            ::GetSysColorBrush(COLOR_BTNFACE))) {
+    return false;
+  }
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
+  designFont_.Reset(win32::CreateFontOf(DesignFont(), win32::WindowDpi(Handle())));
+  const HFONT font = designFont_.Get();
+  for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
+    const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
+    const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
+                                    {240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180}, 0, font);
+    FitToText(caption);
+    lblColor[i] = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | WS_BORDER,
+                             {840, row.top, row.sampleWidth, 330}, 0, font);
+    KeepClearOf(caption, lblColor[i]);
+    AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
+               kFirstColorButton + static_cast<int>(i), font);
+  }
+  // The font sample's caption until the load step names the font.
+  ::SetWindowTextW(lblColor[2], L"フォント");
+  Replace(brushes_[2], kWhite);
+  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {2760, 600, 1215, 375}, IDOK, font);
+  AddControl(Handle(), L"BUTTON", u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, {2760, 1035, 1215, 375}, IDCANCEL, font);
+  SizeAndCentre(Handle(), 4185, 1650);
+  return true;
+}
+
+void frmOption::SetColourSample(int index, std::uint32_t bgr) {
+  if (index != 0 && index != 1) return;
+  const auto i = static_cast<std::size_t>(index);
+  Replace(brushes_[i], bgr);
+  ::InvalidateRect(lblColor[i], nullptr, TRUE);
+}
+
+void frmOption::SetFontSample(const dialogs::FontSample& font) {
+  sampleFont_.Reset(win32::CreateFontOf(SpecOf(font), win32::WindowDpi(Handle())));
+  ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
+  ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
+}
+
+std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
+  return dialogs_win32::ChooseColour(Handle(), initial);
+}
+
+std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
+  const std::optional<win32::FontSpec> chosen = ChooseLineFont(Handle(), SpecOf(initial));
+  if (!chosen) return std::nullopt;
+  return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
+}
+
+void frmOption::Show() {
+  ::ShowWindow(Handle(), SW_SHOWNORMAL);
+  ::SetForegroundWindow(Handle());
+  // The keyboard starts on OK, so Tab, Enter and Esc work at once.
+  if (!::IsChild(Handle(), ::GetFocus())) ::SetFocus(::GetDlgItem(Handle(), IDOK));
+}
+
+void frmOption::Close() {
+  if (Handle() != nullptr) ::DestroyWindow(Handle());
+}
+
+void frmOption::Destroyed() {
+  for (HBRUSH& brush : brushes_) {
+    if (brush != nullptr) ::DeleteObject(brush);
+    brush = nullptr;
+  }
+  unloaded_();
+}
+
+HBRUSH frmOption::SampleBrush(HWND sample) const {
+  for (std::size_t i = 0; i < lblColor.size(); ++i) {
+    if (lblColor[i] == sample) return brushes_[i];
+  }
+  return nullptr;
+}
+
+LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: {
+      if (HIWORD(wParam) != BN_CLICKED) break;
+      const int id = LOWORD(wParam);
+      if (id == IDOK) {
+        options_.btnOK_Click();
+      } else if (id == IDCANCEL) {
+        options_.btnCancel_Click();
+      } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(dialogs::kOptionRows.size())) {
+        options_.btnColor_Click(id - kFirstColorButton);
+      }
+      return 0;
+    }
+    case WM_CLOSE:
+      // The title bar's close button cancels, like Cancel.
+      options_.btnCancel_Click();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
+        ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace dialogs_win32

@@ -1,0 +1,49 @@
+#pragma once
+// frmOption on Windows (class "Spacewarden.frmOption", caption "オプション"):
+// the three samples (text colour, background colour, font), their buttons that
+// open the system's choosers, OK and Cancel. Its input goes to the options
+// dialog's sequences.
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+
+#include "dialogs/options.h"
+#include "window/win32/line_font.h"
+#include "window/win32/native_window.h"
+
+namespace dialogs_win32 {
+
+class frmOption final : public win32::NativeWindow, public dialogs::OptionsView {
+ public:
+  // `unloaded` runs once the window is gone, whatever closed it.
+  frmOption(dialogs::Options& options, std::function<void()> unloaded);
+
+  // Makes the window (not yet shown) and its controls, owned by `panel` so that
+  // it stands above it even when the panel stays on top. False when the system
+  // gave no window.
+  bool Create(HWND panel);
+
+  // dialogs::OptionsView
+  void SetColourSample(int index, std::uint32_t bgr) override;
+  void SetFontSample(const dialogs::FontSample& font) override;
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
+  std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
+  void Show() override;
+  void Close() override;
+
+ private:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Destroyed() override;
+  HBRUSH SampleBrush(HWND sample) const;
+
+  dialogs::Options& options_;
+  std::function<void()> unloaded_;
+  win32::OwnedFont designFont_;
+  win32::OwnedFont sampleFont_;
+  std::array<HWND, 3> lblColor{};
+  std::array<HBRUSH, 3> brushes_{};
+};
+
+}  // namespace dialogs_win32

@@ -1,0 +1,141 @@
+#include "dialogs/win32/frmVer.h"
+
+#include <string>
+#include <utility>
+
+#include "dialogs/win32/twips_controls.h"
+#include "platform/win32/shell_open.h"
+#include "platform/win32/wide_text.h"
+#include "window/win32/monitor_dpi.h"
+#include "window/win32/program_icon.h"
+
+namespace dialogs_win32 {
+namespace {
+
+constexpr COLORREF kLinkBlue = 0xFF0000;  // 0x00BBGGRR
+constexpr int kIconId = 200;
+constexpr int kLinkId = 201;
+
+void SetAutoSizedText(HWND label, const rt::Text& text) {
+  ::SetWindowTextW(label, platform::Wide(text));
+  FitToText(label);
+}
+
+}  // namespace
+
+frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded)
+    : menu_(menu), about_(about), unloaded_(std::move(unloaded)) {}
+
+bool frmVer::Create(HWND panel) {
+  // A fixed border with a close button and no minimise or maximise button; an
+  // owned window, so it has no task button.
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
+    return false;
+  }
+  const unsigned dpi = win32::WindowDpi(Handle());
+  designFont_.Reset(win32::CreateFontOf(DesignFont(), dpi));
+  LOGFONTW link = win32::LogFontOf(DesignFont(), dpi);
+  link.lfUnderline = TRUE;
+  link.lfCharSet = SHIFTJIS_CHARSET;
+  linkFont_.Reset(::CreateFontIndirectW(&link));
+
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
+  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, 480, 480}, kIconId, nullptr);
+  ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(win32::ProgramIcon(32)), 0);
+  const HFONT font = designFont_.Get();
+  lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, font);
+  lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, font);
+  lblAdo = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {1620, 1050, 2250, 180}, kLinkId,
+                      linkFont_.Get());
+  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {4935, 315, 1470, 315}, IDOK, font);
+  SizeAndCentre(Handle(), 6720, 1545);
+  return true;
+}
+
+void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
+  if (entry == dialogs::MenuEntry::menFront) Menu.MarkFront(on);
+}
+
+// The menu belongs to this hidden window, which gets its commands.
+void frmVer::PopUp() {
+  POINT at{};
+  ::GetCursorPos(&at);
+  switch (Menu.Popup(Handle(), at)) {
+    case MenuCommand::Names:
+      menu_.menName_Click();
+      break;
+    case MenuCommand::Front:
+      menu_.menFront_Click();
+      break;
+    case MenuCommand::About:
+      menu_.menVer_Click();
+      break;
+    case MenuCommand::Options:
+      menu_.menOption_Click();
+      break;
+    case MenuCommand::Exit:
+      menu_.menEnd_Click();
+      break;
+    case MenuCommand::None:
+      break;
+  }
+}
+
+void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(lblTitle, text); }
+void frmVer::SetCopyright(const rt::Text& text) { SetAutoSizedText(lblCopy, text); }
+void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(lblAdo, text); }
+
+rt::Text frmVer::Address() const {
+  const int length = ::GetWindowTextLengthW(lblAdo);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(lblAdo, text.data(), length + 1);
+  return platform::FromWide(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
+}
+
+bool frmVer::OpenAddress(const rt::Text& address) { return platform::ShellOpen(Handle(), address); }
+
+void frmVer::ShowBox() {
+  ::ShowWindow(Handle(), SW_SHOWNORMAL);
+  ::SetForegroundWindow(Handle());
+}
+
+void frmVer::HideBox() { ::ShowWindow(Handle(), SW_HIDE); }
+
+void frmVer::Close() {
+  if (Handle() != nullptr) ::DestroyWindow(Handle());
+}
+
+void frmVer::Destroyed() { unloaded_(); }
+
+LRESULT frmVer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+        about_.btnEnd_Click();
+      } else if (LOWORD(wParam) == kLinkId && HIWORD(wParam) == STN_CLICKED) {
+        about_.lblAdo_Click();
+      }
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lParam) == lblAdo) {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(dc, kLinkBlue);
+        ::SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == lblAdo) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace dialogs_win32

@@ -1,0 +1,194 @@
+#include "panel/main_window.h"
+
+#include <functional>
+
+#include "runtime/error.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "window/tray_code.h"
+
+namespace panel {
+namespace {
+
+constexpr std::uint32_t kPanelBlue = 0xFF8080;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The font the drive lines start with, and its size until one is stored.
+constexpr char16_t kLineFont[] = u"ＭＳ ゴシック";
+constexpr double kLineFontPoints = 9;
+
+// A step of the load sequence that fails is skipped; the sequence goes on.
+void Attempt(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const rt::Error&) {
+  }
+}
+
+// A settings text read as the 32-bit number a colour is kept as.
+// A number outside 0..0xFFFFFF is no colour: the line refuses it.
+std::uint32_t ColourValue(const rt::Text& text) {
+  const std::int32_t value = rt::ToLong(rt::ParseNumber(text));
+  if (value < 0 || value > 0xFFFFFF) rt::Raise(rt::ErrorKind::InvalidCall);
+  return static_cast<std::uint32_t>(value);
+}
+
+// A stored edge: empty gives 0, a text that is no number raises.
+float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSingle(rt::ParseNumber(text)); }
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program)
+    : settings_(settings), drives_(drives), program_(program) {}
+
+void MainWindow::Form_Load(MainWindowView& view) {
+  if (view_ != nullptr) return;
+  view_ = &view;
+  const typSetting& gSetting = settings_.gSetting();
+  panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots());
+  view.StartTimer();
+
+  // The lines' reset and their stored look in one pass: nothing is drawn
+  // between the two, so the reset look is never seen. A value the settings
+  // cannot give keeps the reset's choice.
+  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
+  if (gSetting.Itar == -1) look.italic = true;
+  if (gSetting.Bold == -1) look.bold = true;
+  if (gSetting.Size > 0) look.size = gSetting.Size;
+  if (!gSetting.Font.empty()) look.font = gSetting.Font;
+  Attempt([&] { look.fore = ColourValue(gSetting.Fore); });
+  bool frameBack = false;
+  Attempt([&] {
+    look.back = ColourValue(gSetting.Back);
+    frameBack = true;
+  });
+  view.ResetLines();
+  view.ApplyLook(look);
+  if (frameBack) view.SetFrameBackColor(look.back);
+
+  Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
+  Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
+  view.Show();
+
+  // Always on top when Front is 1; the entry's check mark follows.
+  const bool front = gSetting.Front == 1;
+  program_.MarkFront(front);
+  ApplyFront(front);
+
+  S_SetDisk(0);
+  // A stored place that no screen holds wholly any more (a monitor unplugged, a
+  // lower resolution) is brought onto the nearest screen, now that the window
+  // has the size of its lines.
+  view.KeepOnNearestScreen();
+  view.AddTrayIcon();
+}
+
+void MainWindow::Form_Unload() {
+  if (view_ == nullptr || unloaded_) return;
+  unloaded_ = true;
+  view_->RemoveTrayIcon();
+  const drag::Rect place = view_->Bounds();
+  // Hidden first: the widget is gone from the desktop however long the save takes.
+  view_->Hide();
+  // The store has said on stderr what could not be saved; the exit status says it too.
+  if (!settings_.SaveAtClose(place.top, place.left)) program_.CloseSaveFailed();
+  program_.S_UnloadAll();
+}
+
+void MainWindow::Unload() {
+  if (view_ != nullptr) view_->Close();
+  // A front end whose close comes later still saves before the program ends.
+  Form_Unload();
+}
+
+void MainWindow::Timer1_Timer() { S_SetDisk(0); }
+
+void MainWindow::S_SetDisk(std::int16_t intForce) {
+  if (panel_) panel_->S_SetDisk(intForce);
+}
+
+void MainWindow::S_SetItem() {
+  if (panel_) panel_->S_SetItem();
+}
+
+// The check mark, not the record, is the live state the switch goes by.
+void MainWindow::S_frmFront(bool marked) {
+  if (view_ == nullptr) return;
+  view_->Show();
+  const bool on = !marked;
+  program_.MarkFront(on);
+  ApplyFront(on);
+  // A switch the file could not take has been shown by the store; it holds all the same.
+  settings_.SwitchFront(on);
+}
+
+// Another force than the timer's makes the refresh lay out at once.
+void MainWindow::SwitchNames(bool on) {
+  settings_.SwitchNames(on);
+  S_SetDisk(1);
+}
+
+void MainWindow::ApplyFront(bool on) {
+  if (on) {
+    view_->SetZOrder(ZOrder::Topmost);
+  } else {
+    // Bottom takes the window out of the topmost group; top brings it back
+    // above the ordinary windows, so switching off does not bury the widget.
+    view_->SetZOrder(ZOrder::Bottom);
+    view_->SetZOrder(ZOrder::Top);
+  }
+}
+
+void MainWindow::BringUp() {
+  if (view_ != nullptr) view_->BringUp();
+}
+
+void MainWindow::TrayMessage(std::int32_t code) {
+  switch (tray::ActionFor(code)) {
+    case tray::Action::ShowWindow:
+      BringUp();
+      break;
+    case tray::Action::OpenMenu:
+      program_.OpenMenu();
+      break;
+    case tray::Action::None:
+      break;
+  }
+}
+
+LineLook MainWindow::Look() const { return view_ != nullptr ? view_->FirstLineLook() : LineLook{}; }
+
+void MainWindow::ApplyLook(const LineLook& look) {
+  if (view_ == nullptr) return;
+  view_->ApplyLook(look);
+  view_->SetFrameBackColor(look.back);
+}
+
+void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
+  S_SetMousePos(button, shift, x, y);
+  if (button == 2) program_.OpenMenu();
+}
+
+void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
+
+void MainWindow::lbl_MouseDown(int, int button, int shift, float x, float y) { frm_MouseDown(button, shift, x, y); }
+
+void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
+
+void MainWindow::lbl_DblClick(int) { program_.OpenOptions(); }
+
+void MainWindow::S_SetMousePos(int, int, float x, float y) {
+  sngDownX = x;
+  sngDownY = y;
+}
+
+// The window is kept inside the screen under the pointer, so it can be dragged
+// from one monitor onto another.
+void MainWindow::S_MoveForm(int button, int, float x, float y) {
+  if (view_ == nullptr || button != drag::kLeftButton) return;
+  const std::optional<drag::Rect> area = view_->AreaUnderPointer();
+  if (!area) return;
+  const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
+  view_->Move(to.left, to.top);
+}
+
+}  // namespace panel

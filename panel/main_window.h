@@ -1,0 +1,151 @@
+#pragma once
+// The main window's sequences, written once for every front end: the load and
+// close sequences, the refresh and relayout of the drive lines, the z-order,
+// dragging, the notification-area icon's messages and the mouse handlers of the
+// frame `frm` and the lines `lbl`. The front end's window `frmMain` only draws,
+// reads input and forwards it here; what it must do for the sequences is
+// MainWindowView.
+
+#include <cstdint>
+#include <optional>
+
+#include "panel/drive_panel.h"
+#include "platform/drives.h"
+#include "settings/settings_store.h"
+#include "window/drag.h"
+
+namespace panel {
+
+// The z-order requests: into the topmost group; to the bottom (which takes the
+// window out of the topmost group); to the top of the ordinary windows.
+enum class ZOrder { Topmost, Bottom, Top };
+
+// What a front end's `frmMain` does for the sequences. All places and sizes are
+// twips of the desktop.
+class MainWindowView {
+ public:
+  virtual ~MainWindowView() = default;
+  // The line slots lbl(0..25), the window's and the frame's size, as the layout
+  // of the drive lines uses them.
+  virtual SlotView& Slots() = 0;
+  // The window's Left, Top, Width and Height.
+  virtual drag::Rect Bounds() const = 0;
+  // Moves the window's top-left corner. Raises an rt::Error (Overflow) when the
+  // toolkit cannot place a window there; the load sequence then skips the step.
+  virtual void Move(float left, float top) = 0;
+  // Shows the window non-modally, without a taskbar button.
+  virtual void Show() = 0;
+  // Shows the window, raises it above the others and activates it.
+  virtual void BringUp() = 0;
+  // Hides the window (the close sequence, before it saves).
+  virtual void Hide() = 0;
+  // Closes the window: the front end calls MainWindow::Form_Unload once, whatever
+  // closes it. Nothing happens when the window is closing already.
+  virtual void Close() = 0;
+  virtual void SetZOrder(ZOrder order) = 0;
+  // Every line slot lbl(0..25): caption empty and hidden.
+  virtual void ResetLines() = 0;
+  // Every line slot: the font (name, points, bold, italic) and colours of `look`;
+  // each slot fits its size to its caption again. A name or size the toolkit
+  // refuses keeps the slot's previous one.
+  virtual void ApplyLook(const LineLook& look) = 0;
+  // The look lbl(0) carries now, as the toolkit holds it.
+  virtual LineLook FirstLineLook() const = 0;
+  // The background of the frame `frm` (0x00BBGGRR).
+  virtual void SetFrameBackColor(std::uint32_t bgr) = 0;
+  // The screen (or on Windows the work area of the monitor) under the pointer,
+  // or the nearest one; empty without screens.
+  virtual std::optional<drag::Rect> AreaUnderPointer() const = 0;
+  // Moves the window by the least distance wholly onto the nearest screen when
+  // no screen holds it wholly (window/placement.h); one that a screen holds stays.
+  virtual void KeepOnNearestScreen() = 0;
+  // The notification-area icon with the tip "Spacewarden"; its messages go to
+  // MainWindow::TrayMessage.
+  virtual void AddTrayIcon() = 0;
+  virtual void RemoveTrayIcon() = 0;
+  // Starts Timer1: every 1000 ms the front end calls MainWindow::Timer1_Timer.
+  virtual void StartTimer() = 0;
+};
+
+// What the main window asks of the rest of the program.
+class MainWindowRequests {
+ public:
+  virtual ~MainWindowRequests() = default;
+  // Opens the context menu at the pointer, owned by the main window; returns
+  // once it is dismissed.
+  virtual void OpenMenu() = 0;
+  // Shows the options dialog, or brings it up when it is open.
+  virtual void OpenOptions() = 0;
+  // The always-on-top entry's check mark is to show `on`.
+  virtual void MarkFront(bool on) = 0;
+  // Closes every window of the program.
+  virtual void S_UnloadAll() = 0;
+  // The close sequence could not save the settings: the program is to end
+  // with a failure status.
+  virtual void CloseSaveFailed() = 0;
+};
+
+// The sequences of `frmMain`. Mouse positions are twips relative to the control
+// that reports the event; button state: 1 left, 2 right, 4 middle.
+class MainWindow final {
+ public:
+  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // The load sequence over the front end's window, which stays bound to this
+  // object from now on. Runs once; a second call does nothing.
+  void Form_Load(MainWindowView& view);
+  // The close sequence: icon removed, window hidden, position, font and
+  // colours saved (a failure is reported on stderr and ends the program with a
+  // failure status), every window closed. Runs once; later calls do nothing.
+  void Form_Unload();
+  bool Loaded() const { return view_ != nullptr; }
+  // Closes the window (S_UnloadAll): the close sequence has run when this returns.
+  void Unload();
+
+  // Timer1's tick: the refresh with 0.
+  void Timer1_Timer();
+  // The drive lines' refresh and relayout (no effect before the load).
+  void S_SetDisk(std::int16_t intForce);
+  void S_SetItem();
+
+  // Switches always-on-top the other way from `marked`, the entry's check
+  // mark, and saves Front at once (a failed save is shown in a message box).
+  void S_frmFront(bool marked);
+  // The drive-names command: NameCheck takes `on` and is saved at once (a failed
+  // save is shown in a message box), and the lines are laid out at once.
+  void SwitchNames(bool on);
+  // Shows the window and brings it up: a left press on the icon, a second start.
+  void BringUp();
+  // A message of the notification-area icon (the shell's mouse message code).
+  void TrayMessage(std::int32_t code);
+
+  // The options dialog's OK: every line and the frame take `look`.
+  void ApplyLook(const LineLook& look);
+  // The look the first line carries now (the options dialog starts from it and
+  // records it); before the load, none.
+  LineLook Look() const;
+
+  void frm_MouseDown(int button, int shift, float x, float y);
+  void frm_MouseMove(int button, int shift, float x, float y);
+  void lbl_MouseDown(int index, int button, int shift, float x, float y);
+  void lbl_MouseMove(int index, int button, int shift, float x, float y);
+  void lbl_DblClick(int index);
+
+ private:
+  void ApplyFront(bool on);
+  void S_SetMousePos(int button, int shift, float x, float y);
+  void S_MoveForm(int button, int shift, float x, float y);
+
+  SettingsStore& settings_;
+  platform::DriveSource& drives_;
+  MainWindowRequests& program_;
+  MainWindowView* view_ = nullptr;
+  std::optional<DrivePanel> panel_;
+  float sngDownX = 0;
+  float sngDownY = 0;
+  bool unloaded_ = false;
+};
+
+}  // namespace panel

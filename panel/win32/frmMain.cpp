@@ -1,0 +1,297 @@
+#include "panel/win32/frmMain.h"
+
+#include <cmath>
+
+#include "panel/drive_layout.h"
+#include "runtime/error.h"
+#include "window/placement.h"
+#include "window/twips.h"
+#include "window/win32/monitor_dpi.h"
+#include "window/win32/program_icon.h"
+#include "window/win32/work_area.h"
+#include "window/win32/zorder.h"
+
+namespace panel_win32 {
+namespace {
+
+constexpr COLORREF kPanelBlue = 0xFF8080;
+constexpr int kDesignWidth = 2685;
+constexpr int kDesignHeight = 1920;
+constexpr int kFrameTop = -90;
+constexpr int kFrameDesignWidth = 2040;
+constexpr int kFrameDesignHeight = 2010;
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kTimerInterval = 1000;
+// Windows keeps window coordinates in 16-bit ranges in places; a window beyond
+// them cannot be placed.
+constexpr double kLargestCoordinate = 32767;
+
+RECT WindowRect(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  return rect;
+}
+
+placement::Rect PlacementRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
+
+frmMain::frmMain(panel::MainWindow& core) : core_(core) {
+  PanelMouse& mouse = *this;
+  for (auto& slot : lbl) slot = std::make_unique<LineSlot>(painted_, mouse);
+}
+
+frmMain::~frmMain() {
+  nidTray.Remove();
+  // The lines go before the window that holds them.
+  for (auto& slot : lbl) slot.reset();
+}
+
+bool frmMain::Create() {
+  static const HBRUSH panelBlue = ::CreateSolidBrush(kPanelBlue);
+  // No task button (a tool window) and no border or title bar (a pop-up).
+  if (!NativeWindow::Create(L"Spacewarden.frmMain", L"Spacewarden", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
+                            0, 0, 0, nullptr, nullptr, panelBlue)) {
+    return false;
+  }
+  ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(kDesignWidth), Pixels(kDesignHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
+  if (!frm.Create(Handle())) return false;
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), Pixels(kFrameDesignWidth), Pixels(kFrameDesignHeight),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int i = 0; i < panel::kSlotCount; ++i) {
+    if (!lbl[static_cast<std::size_t>(i)]->Create(frm.Handle(), i)) return false;
+  }
+  RebuildFont();
+  return true;
+}
+
+double frmMain::TwipsPerPixel() const { return win32::WindowTwipsPerPixel(Handle()); }
+
+int frmMain::Pixels(double twipsFigure) const { return twips::ToPixels(twipsFigure, TwipsPerPixel()); }
+
+float frmMain::Twips(int pixels) const { return static_cast<float>(twips::FromPixels(pixels, TwipsPerPixel())); }
+
+drag::Rect frmMain::Bounds() const {
+  const RECT rect = WindowRect(Handle());
+  return {Twips(rect.left), Twips(rect.top), Twips(rect.right - rect.left), Twips(rect.bottom - rect.top)};
+}
+
+void frmMain::Move(float left, float top) {
+  const double perPixel = TwipsPerPixel();
+  if (!(std::fabs(left / perPixel) <= kLargestCoordinate) || !(std::fabs(top / perPixel) <= kLargestCoordinate)) {
+    rt::Raise(rt::ErrorKind::Overflow);
+  }
+  ::SetWindowPos(Handle(), nullptr, twips::ToPixels(left, perPixel), twips::ToPixels(top, perPixel), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmMain::Show() { ::ShowWindow(Handle(), SW_SHOWNORMAL); }
+
+void frmMain::BringUp() {
+  ::ShowWindow(Handle(), SW_SHOWNORMAL);
+  ::BringWindowToTop(Handle());
+  ::SetForegroundWindow(Handle());
+}
+
+void frmMain::Hide() { ::ShowWindow(Handle(), SW_HIDE); }
+
+// Every close runs the close sequence once, then the window goes.
+void frmMain::Close() {
+  if (closing_ || Handle() == nullptr) return;
+  closing_ = true;
+  core_.Form_Unload();
+  ::DestroyWindow(Handle());
+}
+
+void frmMain::SetZOrder(panel::ZOrder order) {
+  switch (order) {
+    case panel::ZOrder::Topmost:
+      win32::SetZOrder(Handle(), win32::ZOrder::Topmost);
+      break;
+    case panel::ZOrder::Bottom:
+      win32::SetZOrder(Handle(), win32::ZOrder::Bottom);
+      break;
+    case panel::ZOrder::Top:
+      win32::SetZOrder(Handle(), win32::ZOrder::Top);
+      break;
+  }
+}
+
+void frmMain::ResetLines() {
+  for (auto& slot : lbl) {
+    slot->SetCaption({});
+    ::ShowWindow(slot->Handle(), SW_HIDE);
+  }
+}
+
+void frmMain::ApplyLook(const LineLook& look) {
+  // A font without a name or size keeps the one the lines have.
+  if (!look.font.empty()) font_.name = look.font;
+  if (look.size > 0) font_.points = look.size;
+  font_.bold = look.bold;
+  font_.italic = look.italic;
+  painted_.fore = look.fore;
+  painted_.back = look.back;
+  RebuildFont();
+}
+
+// Every line carries the same look; a name or size it refused is not in it.
+LineLook frmMain::FirstLineLook() const {
+  return {font_.name, font_.bold, font_.italic, font_.points, painted_.fore, painted_.back};
+}
+
+void frmMain::SetFrameBackColor(std::uint32_t bgr) {
+  painted_.frameBack = bgr;
+  ::InvalidateRect(frm.Handle(), nullptr, TRUE);
+}
+
+std::optional<drag::Rect> frmMain::AreaUnderPointer() const {
+  const DWORD position = ::GetMessagePos();
+  const POINT pointer{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+  const placement::Rect area = win32::WorkAreaUnder(pointer);
+  return drag::Rect{Twips(area.left), Twips(area.top), Twips(area.width), Twips(area.height)};
+}
+
+void frmMain::KeepOnNearestScreen() {
+  const placement::Point to = placement::OnNearestScreen(PlacementRect(WindowRect(Handle())), win32::WorkAreas());
+  ::SetWindowPos(Handle(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmMain::AddTrayIcon() { nidTray.Register(Handle(), win32::ProgramIcon(16)); }
+
+void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
+
+void frmMain::StartTimer() { ::SetTimer(Handle(), kTimer1, kTimerInterval, nullptr); }
+
+void frmMain::RebuildFont() {
+  lineFont_.Reset(win32::CreateFontOf(font_, win32::WindowDpi(Handle())));
+  painted_.font = lineFont_.Get();
+  for (auto& slot : lbl) {
+    slot->FitToCaption();
+    ::InvalidateRect(slot->Handle(), nullptr, TRUE);
+  }
+}
+
+// The monitor's dots per inch changed (the window reached another monitor, or
+// the user changed the scale): the window takes the place Windows suggests, the
+// lines the font at the new dots per inch, and the panel is laid out again.
+void frmMain::DpiChanged(const RECT& suggested) {
+  ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RebuildFont();
+  core_.S_SetItem();
+}
+
+void frmMain::SetCaption(int slot, const rt::Text& caption) { lbl.at(static_cast<std::size_t>(slot))->SetCaption(caption); }
+
+void frmMain::Place(int slot, float top, float left) {
+  ::SetWindowPos(lbl.at(static_cast<std::size_t>(slot))->Handle(), nullptr, Pixels(left), Pixels(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmMain::Show(int slot) { ::ShowWindow(lbl.at(static_cast<std::size_t>(slot))->Handle(), SW_SHOWNA); }
+
+float frmMain::Width(int slot) const {
+  const RECT rect = WindowRect(lbl.at(static_cast<std::size_t>(slot))->Handle());
+  return Twips(rect.right - rect.left);
+}
+
+float frmMain::Height(int slot) const {
+  const RECT rect = WindowRect(lbl.at(static_cast<std::size_t>(slot))->Handle());
+  return Twips(rect.bottom - rect.top);
+}
+
+// A window that was wholly on a work area stays on it when its lines grow wider or more.
+void frmMain::SizeWindow(float width, float height) {
+  const placement::Rect before = PlacementRect(WindowRect(Handle()));
+  const placement::Rect after{before.left, before.top, Pixels(width), Pixels(height)};
+  const placement::Point to = placement::BackInsideAfterGrowth(before, after, win32::WorkAreas());
+  ::SetWindowPos(Handle(), nullptr, to.x, to.y, after.width, after.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmMain::SizeFrame(float width, float height) {
+  ::SetWindowPos(frm.Handle(), nullptr, 0, 0, Pixels(width), Pixels(height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+float frmMain::LineRoom() const { return Twips(win32::WorkAreaOf(Handle()).width) - panel::kBesideLines; }
+
+int frmMain::SlotIndex(HWND control) const {
+  for (std::size_t i = 0; i < lbl.size(); ++i) {
+    if (lbl[i]->Handle() == control) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void frmMain::Pressed(HWND control, int button, int shift, POINT at) {
+  const double perPixel = TwipsPerPixel();
+  const auto x = static_cast<float>(at.x * perPixel);
+  const auto y = static_cast<float>(at.y * perPixel);
+  const int index = SlotIndex(control);
+  if (index < 0) {
+    core_.frm_MouseDown(button, shift, x, y);
+  } else {
+    core_.lbl_MouseDown(index, button, shift, x, y);
+  }
+}
+
+// The moves of a drag come in the pressed control's coordinates: it holds the pointer.
+void frmMain::Moved(HWND control, int buttons, int shift, POINT at) {
+  const double perPixel = TwipsPerPixel();
+  const auto x = static_cast<float>(at.x * perPixel);
+  const auto y = static_cast<float>(at.y * perPixel);
+  const int index = SlotIndex(control);
+  try {
+    if (index < 0) {
+      core_.frm_MouseMove(buttons, shift, x, y);
+    } else {
+      core_.lbl_MouseMove(index, buttons, shift, x, y);
+    }
+  } catch (const rt::Error&) {
+    // A place no window can take is not taken; the window stays.
+  }
+}
+
+void frmMain::LineDoubleClicked(HWND control) { core_.lbl_DblClick(SlotIndex(control)); }
+
+LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == win32::TrayIcon::kCallbackMessage) {
+    if (nidTray.IsOurs(wParam)) core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    return 0;
+  }
+  if (nidTray.IsTaskbarCreated(message)) {
+    nidTray.RegisterAgain();
+    return 0;
+  }
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kTimer1) core_.Timer1_Timer();
+      return 0;
+    case WM_DPICHANGED:
+      DpiChanged(*reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends once this returns: the close sequence runs now.
+      if (wParam != FALSE) Close();
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_DESTROY:
+      ::KillTimer(Handle(), kTimer1);
+      nidTray.Remove();
+      return 0;
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+}  // namespace panel_win32

@@ -1,0 +1,88 @@
+#pragma once
+// frmMain on Windows: the widget's only visible window, a borderless pop-up
+// without task button (class "Spacewarden.frmMain") whose frame holds one line
+// slot per drive. It draws and reads input; the sequences are panel::MainWindow's.
+// Positions and sizes are twips at the dots per inch of the monitor it is on.
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "panel/main_window.h"
+#include "panel/win32/panel_parts.h"
+#include "window/win32/line_font.h"
+#include "window/win32/native_window.h"
+#include "window/win32/tray_icon.h"
+
+namespace panel_win32 {
+
+class frmMain final : public win32::NativeWindow,
+                      public panel::MainWindowView,
+                      public panel::SlotView,
+                      private PanelMouse {
+ public:
+  explicit frmMain(panel::MainWindow& core);
+  ~frmMain() override;
+
+  // Makes the window and its controls, hidden; the load sequence shows it.
+  // False when the system gave no window.
+  bool Create();
+
+  // panel::MainWindowView
+  panel::SlotView& Slots() override { return *this; }
+  drag::Rect Bounds() const override;
+  void Move(float left, float top) override;
+  void Show() override;
+  void BringUp() override;
+  void Hide() override;
+  void Close() override;
+  void SetZOrder(panel::ZOrder order) override;
+  void ResetLines() override;
+  void ApplyLook(const LineLook& look) override;
+  LineLook FirstLineLook() const override;
+  void SetFrameBackColor(std::uint32_t bgr) override;
+  std::optional<drag::Rect> AreaUnderPointer() const override;
+  void KeepOnNearestScreen() override;
+  void AddTrayIcon() override;
+  void RemoveTrayIcon() override;
+  void StartTimer() override;
+
+  // panel::SlotView
+  void SetCaption(int slot, const rt::Text& caption) override;
+  void Place(int slot, float top, float left) override;
+  void Show(int slot) override;
+  float Width(int slot) const override;
+  float Height(int slot) const override;
+  void SizeWindow(float width, float height) override;
+  void SizeFrame(float width, float height) override;
+  float LineRoom() const override;
+
+ private:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // Makes the line font for the window's dots per inch and fits every line to it.
+  void RebuildFont();
+  void DpiChanged(const RECT& suggested);
+  double TwipsPerPixel() const;
+  int Pixels(double twipsFigure) const;
+  float Twips(int pixels) const;
+  // The index of a line slot's window, or -1 for the frame.
+  int SlotIndex(HWND control) const;
+
+  // PanelMouse: forwarded to the core in twips of the control.
+  void Pressed(HWND control, int button, int shift, POINT at) override;
+  void Moved(HWND control, int buttons, int shift, POINT at) override;
+  void LineDoubleClicked(HWND control) override;
+
+  panel::MainWindow& core_;
+  win32::FontSpec font_;
+  PanelLook painted_;
+  win32::OwnedFont lineFont_;
+  PanelFrame frm{painted_, *this};
+  std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
+  win32::TrayIcon nidTray;
+  bool closing_ = false;
+};
+
+}  // namespace panel_win32

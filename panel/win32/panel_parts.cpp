@@ -1,0 +1,131 @@
+#include "panel/win32/panel_parts.h"
+
+#include <windowsx.h>
+
+#include "platform/win32/wide_text.h"
+#include "window/win32/mouse_state.h"
+
+namespace panel_win32 {
+namespace {
+
+void FillWith(HDC dc, const RECT& area, COLORREF colour) {
+  const HBRUSH brush = ::CreateSolidBrush(colour);
+  ::FillRect(dc, &area, brush);
+  ::DeleteObject(brush);
+}
+
+POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+// The mouse of a frame or a line, handed to the panel. A left press holds the
+// pointer for the control until the release, so the moves of a drag keep coming
+// in the pressed control's own coordinates wherever the pointer goes.
+bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam, bool isLine) {
+  if (message == WM_MOUSEMOVE) {
+    mouse.Moved(control, win32::ButtonState(wParam), win32::ShiftState(wParam), PointOf(lParam));
+    return true;
+  }
+  if (message == WM_LBUTTONUP) {
+    if (::GetCapture() == control) ::ReleaseCapture();
+    return true;
+  }
+  const int button = win32::PressedButton(message);
+  if (button == 0) return false;
+  // A quick second press of the left button on a line is its double-click; any
+  // other quick second press is a press like the first.
+  if (message == WM_LBUTTONDBLCLK && isLine) {
+    mouse.LineDoubleClicked(control);
+    return true;
+  }
+  if (button == 1) ::SetCapture(control);
+  mouse.Pressed(control, button, win32::ShiftState(wParam), PointOf(lParam));
+  return true;
+}
+
+}  // namespace
+
+bool PanelFrame::Create(HWND panel) {
+  return NativeWindow::Create(L"Spacewarden.frm", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, 0, panel,
+                              nullptr);
+}
+
+LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) {
+    RECT area;
+    ::GetClientRect(Handle(), &area);
+    FillWith(reinterpret_cast<HDC>(wParam), area, look_.frameBack);
+    return 1;
+  }
+  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam, false)) return 0;
+  return Default(message, wParam, lParam);
+}
+
+bool LineSlot::Create(HWND frame, int index) {
+  // Hidden until a layout places it; "Label1" until the load sequence empties it.
+  return NativeWindow::Create(L"Spacewarden.lbl", L"Label1", WS_CHILD, 0, 0, 0, 0, 0, frame,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
+}
+
+void LineSlot::SetCaption(const rt::Text& caption) {
+  if (caption != caption_) {
+    caption_ = caption;
+    ::SetWindowTextW(Handle(), platform::Wide(caption_));
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+  }
+  FitToCaption();
+}
+
+void LineSlot::FitToCaption() {
+  const HDC dc = ::GetDC(Handle());
+  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
+  SIZE size{};
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  ::GetTextExtentPoint32W(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(Handle(), dc);
+  // A line is as high as its font's lines, whatever its characters.
+  const int height = metrics.tmHeight;
+  RECT now;
+  ::GetClientRect(Handle(), &now);
+  if (now.right != size.cx || now.bottom != height) {
+    ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void LineSlot::Paint() {
+  PAINTSTRUCT paint;
+  const HDC dc = ::BeginPaint(Handle(), &paint);
+  RECT area;
+  ::GetClientRect(Handle(), &area);
+  FillWith(dc, area, look_.back);
+  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, look_.fore);
+  ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  ::SelectObject(dc, previous);
+  ::EndPaint(Handle(), &paint);
+}
+
+LRESULT LineSlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_SETTEXT: {
+      // WM_GETTEXT reads the caption the line shows; a text set from outside is shown too.
+      const LRESULT result = Default(message, wParam, lParam);
+      const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+      caption_ = text != nullptr ? platform::FromWide(text) : rt::Text();
+      return result;
+    }
+    default:
+      break;
+  }
+  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam, true)) return 0;
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace panel_win32

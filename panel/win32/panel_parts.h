@@ -1,0 +1,71 @@
+#pragma once
+// The two kinds of child window of the drive panel: the frame behind the lines
+// and the 26 line slots. Both paint themselves in the panel's look and hand
+// their mouse to the panel, in pixels of the control that got it.
+
+#include <windows.h>
+
+#include "runtime/text.h"
+#include "window/win32/native_window.h"
+
+namespace panel_win32 {
+
+// The colours and font of the drive lines and of the frame behind them, as
+// they are painted; until the load sequence gives them, those of the design.
+struct PanelLook final {
+  HFONT font = nullptr;
+  COLORREF fore = 0x000000;
+  COLORREF back = 0xFF8080;
+  COLORREF frameBack = 0xFF8080;
+};
+
+// Where the frame and the lines send their mouse.
+class PanelMouse {
+ public:
+  virtual ~PanelMouse() = default;
+  // A press of `button` (1 left, 2 right, 4 middle) at `at` on `control`.
+  virtual void Pressed(HWND control, int button, int shift, POINT at) = 0;
+  // A move with `buttons` held, at `at` on `control`.
+  virtual void Moved(HWND control, int buttons, int shift, POINT at) = 0;
+  // A left double-click on the line `control`.
+  virtual void LineDoubleClicked(HWND control) = 0;
+};
+
+// The frame `frm`: class "Spacewarden.frm", painted in the frame's background.
+class PanelFrame final : public win32::NativeWindow {
+ public:
+  PanelFrame(const PanelLook& look, PanelMouse& mouse) : look_(look), mouse_(mouse) {}
+  bool Create(HWND panel);
+
+ private:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  const PanelLook& look_;
+  PanelMouse& mouse_;
+};
+
+// A line slot `lbl(i)`: class "Spacewarden.lbl", control ID 100 + i, its caption
+// as window text, sized to its caption in the line font.
+class LineSlot final : public win32::NativeWindow {
+ public:
+  static constexpr int kFirstId = 100;
+
+  LineSlot(const PanelLook& look, PanelMouse& mouse) : look_(look), mouse_(mouse) {}
+  bool Create(HWND frame, int index);
+
+  // Takes `caption` and sizes itself to it; an unchanged caption is not drawn again.
+  void SetCaption(const rt::Text& caption);
+  const rt::Text& Caption() const { return caption_; }
+  // Sizes itself to its caption in the current line font.
+  void FitToCaption();
+
+ private:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint();
+
+  const PanelLook& look_;
+  PanelMouse& mouse_;
+  rt::Text caption_;
+};
+
+}  // namespace panel_win32

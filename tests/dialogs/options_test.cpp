@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/options.h"
+#include "panel/main_window.h"
+#include "platform/drives.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/loaded_settings.h"
+
+namespace {
+
+using dialogs::FontSample;
+
+// frmOption as the sequences drive it: samples, choosers answering what the
+// test queued (empty: the user cancelled), and its close.
+class FakeOptions final : public dialogs::OptionsView {
+ public:
+  void SetColourSample(int index, std::uint32_t bgr) override { colours[index] = bgr; }
+  void SetFontSample(const FontSample& font) override { fontSample = font; }
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
+    offered.push_back(initial);
+    return Next(colourAnswers);
+  }
+  std::optional<FontSample> ChooseFont(const FontSample& initial) override {
+    offeredFont = initial;
+    return Next(fontAnswers);
+  }
+  void Show() override {}
+  void Close() override { ++closes; }
+
+  template <typename T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::map<int, std::uint32_t> colours;
+  std::optional<FontSample> fontSample;
+  std::deque<std::optional<std::uint32_t>> colourAnswers;
+  std::deque<std::optional<FontSample>> fontAnswers;
+  std::vector<std::uint32_t> offered;
+  std::optional<FontSample> offeredFont;
+  int closes = 0;
+};
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  OptionsTest() {
+    main.Form_Load(mainView);
+    options.Form_Load(view);
+  }
+
+  test::LoadedSettings settings{"Fore=255\r\nBack=65280\r\nFont=Serif\r\nSize=12\r\nBold=-1\r\n"};
+  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::RecordingProgram program;
+  test::FakeMainWindow mainView;
+  panel::MainWindow main{settings.store, drives, program};
+  FakeOptions view;
+  dialogs::Options options{main, settings.store};
+};
+
+TEST_F(OptionsTest, LoadShowsTheLookOfTheLines) {
+  EXPECT_EQ(view.colours, (std::map<int, std::uint32_t>{{0, 255}, {1, 65280}}));
+  EXPECT_EQ(view.fontSample, (FontSample{u"Serif", true, false, 12}));
+}
+
+struct ButtonCase {
+  const char* what;
+  int index;
+  std::optional<std::uint32_t> colour;
+  std::optional<FontSample> font;
+  std::uint32_t fore;
+  std::uint32_t back;
+  FontSample sample;
+};
+
+class Buttons : public OptionsTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(Buttons, AChoiceChangesItsSampleACancelLeavesItAsItWas) {
+  const ButtonCase& c = GetParam();
+  view.colourAnswers.push_back(c.colour);
+  view.fontAnswers.push_back(c.font);
+  options.btnColor_Click(c.index);
+  EXPECT_EQ(options.Fore(), c.fore);
+  EXPECT_EQ(options.Back(), c.back);
+  EXPECT_EQ(options.Font(), c.sample);
+  EXPECT_EQ(view.colours.at(0), c.fore);
+  EXPECT_EQ(view.colours.at(1), c.back);
+  EXPECT_EQ(view.fontSample, c.sample);
+  EXPECT_TRUE(settings.store.gSetting().Fore == u"255") << "nothing is recorded before OK";
+}
+
+const FontSample kStored{u"Serif", true, false, 12};
+const FontSample kChosen{u"Mono", false, true, 10.5};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Buttons,
+    ::testing::Values(ButtonCase{"text colour chosen", 0, 0x123456u, std::nullopt, 0x123456, 65280, kStored},
+                      ButtonCase{"background chosen", 1, 0x654321u, std::nullopt, 255, 0x654321, kStored},
+                      ButtonCase{"colour cancelled", 1, std::nullopt, std::nullopt, 255, 65280, kStored},
+                      ButtonCase{"font chosen", 2, std::nullopt, kChosen, 255, 65280, kChosen},
+                      ButtonCase{"font cancelled", 2, std::nullopt, std::nullopt, 255, 65280, kStored},
+                      ButtonCase{"any other index is the font", 7, std::nullopt, kChosen, 255, 65280, kChosen}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST_F(OptionsTest, TheChoosersStartFromTheSamples) {
+  view.colourAnswers = {0x111111u, std::nullopt};
+  options.btnColor_Click(0);
+  options.btnColor_Click(0);
+  options.btnColor_Click(1);
+  EXPECT_EQ(view.offered, (std::vector<std::uint32_t>{255, 0x111111, 65280}));
+  options.btnColor_Click(2);
+  EXPECT_EQ(view.offeredFont, kStored);
+}
+
+struct SizeCase {
+  double points;
+  const char16_t* recorded;
+};
+
+class OkRecords : public OptionsTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(OkRecords, OkAppliesTheSamplesToTheLinesClosesLaysOutAndRecordsTheLook) {
+  view.colourAnswers = {0x000080u, 0x808080u};
+  view.fontAnswers = {FontSample{u"Mono", false, true, GetParam().points}};
+  options.btnColor_Click(0);
+  options.btnColor_Click(1);
+  options.btnColor_Click(2);
+  const int layouts = mainView.slots.layouts;
+  options.btnOK_Click();
+
+  EXPECT_EQ(view.closes, 1);
+  EXPECT_EQ(mainView.look->font, u"Mono");
+  EXPECT_EQ(mainView.look->fore, 0x000080u);
+  EXPECT_EQ(mainView.frameBack, 0x808080u);
+  EXPECT_EQ(mainView.slots.layouts, layouts + 1);
+  const typSetting& gSetting = settings.store.gSetting();
+  EXPECT_EQ(gSetting.Font, u"Mono");
+  EXPECT_EQ(gSetting.Fore, u"128");
+  EXPECT_EQ(gSetting.Back, u"8421504");
+  EXPECT_EQ(gSetting.Bold, 0);
+  EXPECT_EQ(gSetting.Itar, -1);
+  EXPECT_EQ(gSetting.Size, std::stoi(rt::Utf8(GetParam().recorded)));
+  EXPECT_EQ(settings.Stored("Font"), "Serif") << "the file gets the look at close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OkRecords,
+                         ::testing::Values(SizeCase{10.5, u"10"}, SizeCase{11.5, u"12"}, SizeCase{9, u"9"}));
+
+TEST_F(OptionsTest, CancelClosesAndChangesNothing) {
+  view.colourAnswers = {0x000080u};
+  options.btnColor_Click(0);
+  options.btnCancel_Click();
+  EXPECT_EQ(view.closes, 1);
+  EXPECT_EQ(mainView.look->fore, 255u);
+  EXPECT_EQ(settings.store.gSetting().Fore, u"255");
+  options.btnOK_Click();
+  EXPECT_EQ(view.closes, 1) << "a closed dialog takes no more clicks";
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/win32/context_menu.h"
+#include "dialogs/win32/menu_entries.h"
+
+namespace {
+
+using dialogs_win32::MenuCommand;
+
+// Reads a pop-up menu as the user sees it: one line per entry, "-" for a separator.
+std::vector<std::wstring> ShownLines(HMENU menu) {
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_STRING;
+    item.dwTypeData = text;
+    item.cch = 64;
+    ::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+    lines.emplace_back((item.fType & MFT_SEPARATOR) != 0 ? L"-" : text);
+  }
+  return lines;
+}
+
+// Only the drive-names entry is hidden; every entry the user may choose has its
+// command, and the separator has none.
+TEST(MenuEntries, TableInDisplayOrder) {
+  ASSERT_EQ(dialogs_win32::kMenuEntries.size(), 6u);
+  const MenuCommand commands[] = {MenuCommand::Names, MenuCommand::Front,   MenuCommand::None,
+                                  MenuCommand::About, MenuCommand::Options, MenuCommand::Exit};
+  for (std::size_t i = 0; i < dialogs_win32::kMenuEntries.size(); ++i) {
+    const dialogs_win32::MenuEntry& entry = dialogs_win32::kMenuEntries[i];
+    EXPECT_EQ(entry.command, commands[i]) << i;
+    EXPECT_EQ(entry.visible, entry.command != MenuCommand::Names) << i;
+    EXPECT_EQ(entry.checkable, entry.command == MenuCommand::Names || entry.command == MenuCommand::Front) << i;
+  }
+}
+
+// The pop-up shows five lines with their access keys, and the hidden entry is
+// not among them.
+TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
+  dialogs_win32::ContextMenu menu;
+  const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"バージョン情報(&A)...", L"オプション(&O)",
+                                           L"終了(&X)"};
+  EXPECT_EQ(ShownLines(menu.Handle()), expected);
+  EXPECT_EQ(::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Names), MF_BYCOMMAND), static_cast<UINT>(-1));
+}
+
+TEST(ContextMenu, FrontMarkFollowsTheSwitch) {
+  dialogs_win32::ContextMenu menu;
+  const auto marked = [&] {
+    return (::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Front), MF_BYCOMMAND) & MF_CHECKED) != 0;
+  };
+  EXPECT_FALSE(marked());
+  menu.MarkFront(true);
+  EXPECT_TRUE(marked());
+  menu.MarkFront(false);
+  EXPECT_FALSE(marked());
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// Angled, the wrong way: the core reaching its Qt part.
+#include <panel/qt/frmMain.h>

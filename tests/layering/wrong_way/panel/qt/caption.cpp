@@ -1,0 +1,2 @@
+// A header by a path up the tree.
+#include "../drive_panel.h"

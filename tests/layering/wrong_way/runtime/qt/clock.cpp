@@ -1,0 +1,2 @@
+// A folder part without a line of its own.
+#include <QObject>

@@ -1,0 +1,2 @@
+// A core test has no Qt support.
+#include "tests/support/qt/screens.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "tests/support/temp_dir.h"
+#include "panel/qt/frmMain.h"

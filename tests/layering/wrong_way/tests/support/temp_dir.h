@@ -1,0 +1,3 @@
+#pragma once
+#include "runtime/value.h"
+#include "panel/drive_panel.h"

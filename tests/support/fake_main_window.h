@@ -1,0 +1,97 @@
+#pragma once
+// A front end's frmMain as the core's tests see it: it records every call the
+// sequences make, in order, and keeps the window's place and the lines' look.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panel/main_window.h"
+#include "runtime/error.h"
+#include "tests/support/recording_slots.h"
+
+namespace test {
+
+class FakeMainWindow final : public panel::MainWindowView {
+ public:
+  panel::SlotView& Slots() override { return slots; }
+  drag::Rect Bounds() const override { return bounds; }
+  void Move(float left, float top) override {
+    // Like a toolkit that holds no window beyond its coordinate range.
+    if (left > kFarthest || top > kFarthest) rt::Raise(rt::ErrorKind::Overflow);
+    bounds.left = left;
+    bounds.top = top;
+  }
+  void Show() override {
+    visible = true;
+    calls.push_back("Show");
+  }
+  void BringUp() override {
+    visible = true;
+    calls.push_back("BringUp");
+  }
+  void Hide() override {
+    visible = false;
+    calls.push_back("Hide");
+  }
+  void Close() override {
+    calls.push_back("Close");
+    if (closing) return;
+    closing = true;
+    if (onClose) onClose();
+  }
+  void SetZOrder(panel::ZOrder order) override {
+    calls.push_back(order == panel::ZOrder::Topmost ? "Topmost" : order == panel::ZOrder::Bottom ? "Bottom" : "Top");
+  }
+  void ResetLines() override { calls.push_back("ResetLines"); }
+  void ApplyLook(const LineLook& applied) override {
+    look = applied;
+    calls.push_back("ApplyLook");
+  }
+  LineLook FirstLineLook() const override { return look.value_or(LineLook{}); }
+  void SetFrameBackColor(std::uint32_t bgr) override { frameBack = bgr; }
+  std::optional<drag::Rect> AreaUnderPointer() const override { return area; }
+  void KeepOnNearestScreen() override { calls.push_back("KeepOnNearestScreen"); }
+  void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
+  void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
+  void StartTimer() override { calls.push_back("StartTimer"); }
+
+  // The calls named in `names`, in the order they came.
+  std::vector<std::string> CallsOf(const std::vector<std::string>& names) const {
+    std::vector<std::string> picked;
+    for (const std::string& call : calls) {
+      for (const std::string& name : names) {
+        if (call == name) picked.push_back(call);
+      }
+    }
+    return picked;
+  }
+
+  static constexpr float kFarthest = 1e7f;
+  RecordingSlots slots;
+  drag::Rect bounds{300, 450, 2685, 1920};
+  std::optional<drag::Rect> area = drag::Rect{0, 0, 28800, 16200};
+  std::optional<LineLook> look;
+  std::optional<std::uint32_t> frameBack;
+  bool visible = false;
+  bool closing = false;
+  // What the front end does on a close: runs the close sequence.
+  std::function<void()> onClose;
+  std::vector<std::string> calls;
+};
+
+// The rest of the program as the main window asks it.
+class RecordingProgram final : public panel::MainWindowRequests {
+ public:
+  void OpenMenu() override { calls.push_back("OpenMenu"); }
+  void OpenOptions() override { calls.push_back("OpenOptions"); }
+  void MarkFront(bool on) override { front = on; }
+  void S_UnloadAll() override { calls.push_back("S_UnloadAll"); }
+  void CloseSaveFailed() override { calls.push_back("CloseSaveFailed"); }
+
+  std::vector<std::string> calls;
+  std::optional<bool> front;
+};
+
+}  // namespace test

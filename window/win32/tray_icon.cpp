@@ -1,0 +1,50 @@
+#include "window/win32/tray_icon.h"
+
+#include <cwchar>
+
+namespace win32 {
+namespace {
+
+constexpr UINT kIconId = 1;
+
+}  // namespace
+
+TrayIcon::TrayIcon() : taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {}
+
+NOTIFYICONDATAW TrayIcon::Record() const {
+  NOTIFYICONDATAW record{};
+  record.cbSize = sizeof record;
+  record.hWnd = owner_;
+  record.uID = kIconId;
+  record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  record.uCallbackMessage = kCallbackMessage;
+  record.hIcon = icon_;
+  std::wcsncpy(record.szTip, L"Spacewarden", sizeof record.szTip / sizeof record.szTip[0] - 1);
+  return record;
+}
+
+void TrayIcon::Register(HWND owner, HICON icon) {
+  owner_ = owner;
+  icon_ = icon;
+  NOTIFYICONDATAW record = Record();
+  registered_ = ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+}
+
+void TrayIcon::Remove() {
+  if (registered_) {
+    NOTIFYICONDATAW record = Record();
+    ::Shell_NotifyIconW(NIM_DELETE, &record);
+    registered_ = false;
+  }
+  owner_ = nullptr;
+}
+
+bool TrayIcon::IsOurs(WPARAM wParam) { return wParam == kIconId; }
+
+// The new notification area knows no icon of ours, whether the last
+// registration was taken or refused.
+void TrayIcon::RegisterAgain() {
+  if (owner_ != nullptr) Register(owner_, icon_);
+}
+
+}  // namespace win32

@@ -1,0 +1,44 @@
+#pragma once
+// The notification-area icon of the main window: tip "Spacewarden", uID 1. The
+// shell reports the mouse over it with a message of the program's own, whose
+// lParam is the mouse message; when Explorer restarts it announces a new
+// notification area ("TaskbarCreated"), and the icon is registered again.
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace win32 {
+
+class TrayIcon final {
+ public:
+  // The message the shell sends to the owner for the icon.
+  static constexpr UINT kCallbackMessage = WM_APP + 1;
+
+  TrayIcon();
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+  ~TrayIcon() { Remove(); }
+
+  // Registers the icon for `owner`; a refused registration leaves the program
+  // without an icon until the next "TaskbarCreated".
+  void Register(HWND owner, HICON icon);
+  // Removes the icon; a notification area made after this gets none.
+  void Remove();
+
+  // Whether a callback message's wParam names this icon.
+  static bool IsOurs(WPARAM wParam);
+  // Whether `message` announces a new notification area.
+  bool IsTaskbarCreated(UINT message) const { return message != 0 && message == taskbarCreated_; }
+  // Registers the icon in the new notification area, when it was registered before.
+  void RegisterAgain();
+
+ private:
+  NOTIFYICONDATAW Record() const;
+
+  HWND owner_ = nullptr;
+  HICON icon_ = nullptr;
+  bool registered_ = false;
+  UINT taskbarCreated_ = 0;
+};
+
+}  // namespace win32

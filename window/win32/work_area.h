@@ -1,0 +1,22 @@
+#pragma once
+// The work area (the screen without the taskbar) of the monitor under a point.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "window/placement.h"
+
+namespace win32 {
+
+// The work area of the monitor under `point` (desktop pixels), or of the nearest
+// monitor when the point lies between monitors.
+placement::Rect WorkAreaUnder(POINT point);
+
+// The work area of the monitor that holds most of `window`.
+placement::Rect WorkAreaOf(HWND window);
+
+// The work areas of every monitor of the desktop.
+std::vector<placement::Rect> WorkAreas();
+
+}  // namespace win32
