@@ -14,7 +14,7 @@ g++ -std=c++20 -O1 -o "$fuse_fs" "$REPO_DIR/tests/e2e/slow_statfs_fs.cpp" $(pkg-
 share=$WORK/share
 control=$WORK/control
 mkdir "$share" "$control"
-"$fuse_fs" "$share" "$control/hang" "$control/log" 2>"$control/fuse.err" &
+"$fuse_fs" honours "$share" "$control/hang" "$control/log" 2>"$control/fuse.err" &
 fuse_pid=$!
 # Killed outright, the file system fails the statfs it holds, and the widget's
 # reader waiting on it ends with the rest.
