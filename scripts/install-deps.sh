@@ -17,13 +17,17 @@ packages=(
   # a virtual display, its tools and the screenshot scripts/run.sh takes
   xvfb xdotool x11-utils imagemagick
 )
+needs_japanese_locale=false
 for set in "$@"; do
   case $set in
     test)
+      needs_japanese_locale=true
       packages+=(
         # Clang for the second compiler's build; the Windows cross build (std::thread
         # needs the posix flavour) and Wine to test it
         clang g++-mingw-w64-x86-64-posix wine64
+        # the Japanese locale Wine takes its code page (CP932) from
+        locales
         # the Windows program's icon drawn from the SVG and packed as .ico, and its installer
         librsvg2-bin icoutils nsis
         libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
@@ -59,16 +63,29 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests' Wine takes its code page (CP932) from the Japanese locale.
+japanese_locale_missing() { $needs_japanese_locale && ! locale -a 2>/dev/null | grep -qx 'ja_JP.utf8'; }
+if [ ${#missing[@]} -eq 0 ] && ! japanese_locale_missing; then exit 0; fi
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
 log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
 mkdir -p "$(dirname "$log")"
-echo "Installing ${missing[*]} (log: $log)"
-if ! { "${sudo_prefix[@]}" apt-get update -qq &&
-  "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
-  tail -n 30 "$log" >&2
-  echo "Installing the packages failed; the whole output is in $log" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${missing[*]} (log: $log)"
+  if ! { "${sudo_prefix[@]}" apt-get update -qq &&
+    "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "Installing the packages failed; the whole output is in $log" >&2
+    exit 1
+  fi
+fi
+if japanese_locale_missing; then
+  echo "Generating the locale ja_JP.UTF-8 (log: $log)"
+  if ! { "${sudo_prefix[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+    "${sudo_prefix[@]}" locale-gen; } >>"$log" 2>&1 || japanese_locale_missing; then
+    tail -n 30 "$log" >&2
+    echo "Generating the locale failed; the whole output is in $log" >&2
+    exit 1
+  fi
 fi
