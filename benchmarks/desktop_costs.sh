@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# What the widget costs a desktop, beside a bare Qt label (bench_bare_qt_label)
-# and, when it is installed, conky, all measured in the same run on a virtual
-# display of its own with a notification area (trayer), as a desktop has one,
-# and over fixed drives (tests/e2e/fixed_drives.sh), so the machine's own disks
-# play no part:
+# What the widget costs a desktop, beside a bare Qt label (bench_bare_qt_label),
+# the lean Qt probe (bench_lean_qt_probe: one line drawn from glyphs looked up
+# once, the floor of a Qt program) and, when it is installed, conky, all measured
+# in the same run over fixed drives (tests/e2e/fixed_drives.sh), so the machine's
+# own disks play no part:
 # - CPU per tick: the whole process (every thread, /proc/<pid>/task/*/schedstat)
-#   over TICKS seconds, once while a file on a drive grows and drops again so
-#   that every tick shows another free space, and once with free space unchanged;
-#   both runs go side by side, each in a namespace of its own;
+#   and the X server it draws on, each program on an Xvfb of its own, over TICKS
+#   seconds, once while a file on a drive grows and drops again so that every
+#   tick shows another free space, and once with free space unchanged; both runs
+#   go side by side, each in a namespace of its own. A program that draws its
+#   text inside the server (conky) has much of its cost there;
 # - exec -> map and exec -> first paint, the median of 5 warm starts, as the
 #   X server sees them (bench_window_watch: the first window mapped and the first
 #   drawing into it, through the DAMAGE extension);
 # - resident and anonymous memory (VmRSS, RssAnon) 10 s after the start and
 #   again LATE seconds after it, in the run where free space changes.
-# Usage: benchmarks/desktop_costs.sh [--quick]
-#   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60.
+# Usage: [BASELINE=path/to/spacewarden] benchmarks/desktop_costs.sh [--quick]
+#   default: TICKS=300, LATE=120; --quick: TICKS=60, LATE=60. BASELINE adds an
+#   earlier build of the widget to the same run ("earlier widget").
 # It builds what it measures (release preset) first.
 set -euo pipefail
 # The fixed drives' namespace starts its command under a root of its own, whose
@@ -56,13 +59,18 @@ export LC_ALL=C.UTF-8
 
 "$root/scripts/install-deps.sh" test
 cmake --preset release -S "$root" >/dev/null
-cmake --build "$root/build/release" --target spacewarden bench_bare_qt_label bench_window_watch >/dev/null
+cmake --build "$root/build/release" --target spacewarden bench_bare_qt_label bench_lean_qt_probe bench_window_watch >/dev/null
 build=$root/build/release
 source "$root/tests/e2e/lib.sh"
 
 # The programs, each a command run by bash inside the namespace; each watches /mnt/b.
-names=(spacewarden "bare Qt label")
-commands=("$PROGRAM_FOLDER/@/spacewarden" "$build/benchmarks/bench_bare_qt_label /mnt/b")
+names=(spacewarden "bare Qt label" "lean Qt probe")
+commands=("$PROGRAM_FOLDER/@/spacewarden" "$build/benchmarks/bench_bare_qt_label /mnt/b"
+  "$build/benchmarks/bench_lean_qt_probe /mnt/b")
+if [ -n "${BASELINE:-}" ]; then
+  names+=("earlier widget")
+  commands+=("$PROGRAM_FOLDER/@/earlier/spacewarden")
+fi
 if command -v conky >/dev/null; then
   cat >"$PROGRAM_FOLDER/conky.conf" <<'EOF'
 conky.config = { out_to_x = true, out_to_console = false, own_window = true,
@@ -77,6 +85,10 @@ fi
 program_folder() {
   mkdir -p "$PROGRAM_FOLDER/$1"
   cp "$build/app/spacewarden" "$PROGRAM_FOLDER/$1/spacewarden"
+  if [ -n "${BASELINE:-}" ]; then
+    mkdir -p "$PROGRAM_FOLDER/$1/earlier"
+    cp "$BASELINE" "$PROGRAM_FOLDER/$1/earlier/spacewarden"
+  fi
 }
 
 # in_folder COMMAND PLACE: the command with the widget's program folder at PLACE.
@@ -124,6 +136,18 @@ done
 
 # --- ticks and memory -------------------------------------------------------
 
+# display_of_its_own: another Xvfb beside the first; its display in OWN_DISPLAY
+# and its process in OWN_XVFB, ended with the script.
+display_of_its_own() {
+  local first_display=$DISPLAY first_xvfb=$XVFB_PID
+  XVFB_PID=
+  start_virtual_display || fail "no display of its own for a program"
+  OWN_DISPLAY=$DISPLAY OWN_XVFB=$XVFB_PID
+  EXTRA_PIDS+=("$XVFB_PID")
+  export DISPLAY=$first_display
+  XVFB_PID=$first_xvfb
+}
+
 # cpu_ns PID: the CPU time of every thread of the process so far.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
 # memory_kb PID FIELD: a figure of /proc/PID/status in kB.
@@ -132,7 +156,11 @@ memory_kb() { awk -v field="$2:" '$1 == field { print $2 }' /proc/"$1"/status; }
 for mode in changing steady; do
   program_folder "$mode"
   scene=()
-  for p in "${!names[@]}"; do scene+=("$p" "$(in_folder "${commands[p]}" "$mode")"); done
+  for p in "${!names[@]}"; do
+    display_of_its_own
+    result[xvfb,$mode,$p]=$OWN_XVFB
+    scene+=("$p" "env DISPLAY=$OWN_DISPLAY $(in_folder "${commands[p]}" "$mode")")
+  done
   "$E2E_DIR/fixed_drives.sh" bash "$self" --scene "$mode" "$PROGRAM_FOLDER/$mode" "${scene[@]}" &
   EXTRA_PIDS+=($!)
 done
@@ -143,6 +171,7 @@ for mode in changing steady; do
   while read -r p process; do
     pid[$mode,$p]=$process
     result[cpu0,$mode,$p]=$(cpu_ns "$process")
+    result[xcpu0,$mode,$p]=$(cpu_ns "${result[xvfb,$mode,$p]}")
   done <"$PROGRAM_FOLDER/$mode/pids"
 done
 for p in "${!names[@]}"; do
@@ -161,6 +190,8 @@ done
 for mode in changing steady; do
   for p in "${!names[@]}"; do
     result[tick,$mode,$p]=$((($(cpu_ns "${pid[$mode,$p]}") - result[cpu0,$mode,$p]) / ticks / 1000))
+    result[xtick,$mode,$p]=$((($(cpu_ns "${result[xvfb,$mode,$p]}") - result[xcpu0,$mode,$p]) / ticks / 1000))
+    result[both,$mode,$p]=$((result[tick,$mode,$p] + result[xtick,$mode,$p]))
   done
 done
 # The programs end before their display does.
@@ -189,11 +220,18 @@ for ((p = 1; p < ${#names[@]}; p++)); do header+=$(printf '   %-17s' "widget / $
 echo
 echo "$header"
 for p in "${!names[@]}"; do
-  result[tickChanging,$p]=${result[tick,changing,$p]}
-  result[tickSteady,$p]=${result[tick,steady,$p]}
+  for mode in changing steady; do
+    result[tick$mode,$p]=${result[tick,$mode,$p]}
+    result[xtick$mode,$p]=${result[xtick,$mode,$p]}
+    result[both$mode,$p]=${result[both,$mode,$p]}
+  done
 done
-row "CPU per tick, every tick a change (µs)" tickChanging 1
-row "CPU per tick, nothing changes (µs)" tickSteady 1
+row "tick, every tick a change: program (µs)" tickchanging 1
+row "  its X server (µs)" xtickchanging 1
+row "  program + X server (µs)" bothchanging 1
+row "tick, nothing changes: program (µs)" ticksteady 1
+row "  its X server (µs)" xticksteady 1
+row "  program + X server (µs)" bothsteady 1
 row "exec -> window mapped, median of 5 (ms)" map 1
 row "exec -> first paint, median of 5 (ms)" paint 1
 row "resident after 10 s (MB)" rss10 1024

@@ -40,6 +40,8 @@ for set in "$@"; do
         fuse3 libfuse3-dev
         # the installed-package test checks the package as scripts/package.sh does
         dpkg-dev lintian desktop-file-utils appstream
+        # the screen readers' bus and a client of it, for the accessibility test
+        dbus-bin at-spi2-core python3-pyatspi
       )
       ;;
     package)

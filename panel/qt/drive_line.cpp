@@ -1,44 +1,99 @@
 #include "panel/qt/drive_line.h"
 
+#include <QAccessible>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
-DriveLine::DriveLine(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
+DriveLine::DriveLine(QWidget* parent) : QWidget(parent) {
   laidOut_.setTextFormat(Qt::PlainText);
-  // The layout keeps its glyphs, so a paint draws them without shaping the text again.
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
-}
-
-const QStaticText& DriveLine::LaidOut() const {
-  const QString caption = text();
-  const QFont shown = font();
-  if (caption != laidOut_.text() || shown != laidOutFont_) {
-    laidOutFont_ = shown;
-    laidOut_.setText(caption);
-    laidOut_.prepare(QTransform(), shown);
-  }
-  return laidOut_;
+  glyphs_.SetFont(font());
 }
 
 QSize DriveLine::sizeHint() const {
-  // An empty label has the size Qt gives one; no line shows it.
-  if (text().isEmpty()) return QLabel::sizeHint();
-  const QSizeF size = LaidOut().size();
-  return QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
+  if (stale_) Shape();
+  return size_;
 }
 
-QSize DriveLine::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
+void DriveLine::SetCaption(QStringView caption) {
+  if (caption_ == caption) return;
+  if (isHidden()) {
+    caption_ = caption.toString();
+    stale_ = true;
+    updateGeometry();
+    return;
+  }
+  const QSize before = sizeHint();
+  // The first character that differs: the line is repainted from its piece on.
+  const qsizetype same = std::mismatch(caption_.begin(), caption_.end(), caption.begin(), caption.end()).first -
+                         caption_.begin();
+  caption_ = caption.toString();
+  Shape();
+  if (size_ != before) {
+    updateGeometry();
+    update();
+  } else if (shaped_) {
+    double left = 0;
+    for (qsizetype i = 0; i < shaped_->pieceOffsets.size() && shaped_->pieceOffsets[i] <= same; ++i) {
+      left = shaped_->pieceLefts[i];
+    }
+    const int x = static_cast<int>(std::floor(left));
+    update(QRect(x, 0, width() - x, height()));
+  } else {
+    update();
+  }
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+}
+
+void DriveLine::Shape() const {
+  stale_ = false;
+  shaped_ = glyphs_.Shape(caption_);
+  double width = 0;
+  if (shaped_) {
+    width = shaped_->width;
+  } else if (!caption_.isEmpty()) {
+    laidOut_.setText(caption_);
+    laidOut_.prepare(QTransform(), font());
+    width = laidOut_.size().width();
+  }
+  size_ = QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(LineHeight())));
+}
+
+double DriveLine::LineHeight() const {
+  if (shaped_) return shaped_->ascent + shaped_->descent;
+  if (!caption_.isEmpty()) return laidOut_.size().height();
+  return QFontMetricsF(font()).height();
+}
+
+void DriveLine::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    glyphs_.SetFont(font());
+    stale_ = true;
+    updateGeometry();
+    update();
+  }
+  QWidget::changeEvent(event);
+}
 
 void DriveLine::paintEvent(QPaintEvent*) {
-  const QStaticText& caption = LaidOut();
+  if (stale_) Shape();
+  if (caption_.isEmpty()) return;
   QPainter painter(this);
-  painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
   // Left-aligned and centred in height, as a label shows its text.
-  const double top = (height() - caption.size().height()) / 2;
-  painter.drawStaticText(QPointF(0, top), caption);
+  const double top = (height() - LineHeight()) / 2;
+  if (!shaped_) {
+    painter.setFont(font());
+    painter.drawStaticText(QPointF(0, top), laidOut_);
+    return;
+  }
+  for (const QGlyphRun& run : shaped_->runs) painter.drawGlyphRun(QPointF(0, top + shaped_->ascent), run);
 }

@@ -1,31 +1,51 @@
 #pragma once
-// One drive line of the main window: a label showing its caption as plain text
-// in one line. It lays the caption out once for each caption and font and both
-// sizes itself and draws from that layout, where a plain QLabel shapes the text
-// anew for every size hint it is asked for and for every paint.
+// One drive line of the main window: a plain widget showing its caption as plain
+// text in one line, sized to it, as a label would. A caption is drawn from glyphs
+// shaped once per font (panel/qt/caption_glyphs.h); a new caption repaints the
+// line from its first changed piece on and asks for a new layout only when its
+// width changes. Screen readers read the line as static text named by its caption
+// (panel/qt/panel_accessibility.h).
 
 #include <QFont>
-#include <QLabel>
 #include <QStaticText>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+#include <optional>
+
+#include "panel/qt/caption_glyphs.h"
 
 class QEvent;
 class QPaintEvent;
 
-class DriveLine final : public QLabel {
+class DriveLine final : public QWidget {
  public:
   explicit DriveLine(QWidget* parent);
 
-  // The laid-out caption's size (the label has no margins of its own).
+  const QString& Caption() const { return caption_; }
+  // Shows `caption` (never read as markup). The same caption again does nothing.
+  void SetCaption(QStringView caption);
+
+  // The caption's size in one line (the line has no margins).
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  // The caption laid out in the label's font, again only when either changed.
-  const QStaticText& LaidOut() const;
+  // Turns the caption into glyphs (or a text layout) and its size. A hidden line
+  // is shaped only when it is asked for its size or drawn: most slots never are.
+  void Shape() const;
+  double LineHeight() const;
 
+  QString caption_;
+  mutable CaptionGlyphs glyphs_;
+  mutable std::optional<CaptionGlyphs::Shaped> shaped_;
+  // The caption laid out as ordinary text, for what glyph pieces cannot show.
   mutable QStaticText laidOut_;
-  mutable QFont laidOutFont_;
+  mutable QSize size_;
+  mutable bool stale_ = true;  // caption or font changed since the last shaping
 };

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "panel/qt/drive_line.h"
+#include "panel/qt/panel_accessibility.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
@@ -63,6 +63,8 @@ frmMain::frmMain(panel::MainWindow& core)
       frm(new QFrame(this)),
       core_(core),
       slots_(*this, *frm, lbl) {
+  // Before any line exists, so no line is ever given the toolkit's own interface.
+  InstallPanelAccessibility();
   setWindowTitle(QStringLiteral("Spacewarden"));
   SetBackColor(*this, kPanelBlue);
   const double tpp = TwipsPerPixel();
@@ -74,11 +76,11 @@ frmMain::frmMain(panel::MainWindow& core)
                    twips::ToPixels(kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
-    auto* label = new DriveLine(frm);
-    label->setText(QStringLiteral("Label1"));
-    label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
-    label->installEventFilter(this);
-    lbl[static_cast<std::size_t>(i)] = label;
+    auto* line = new DriveLine(frm);
+    line->SetCaption(u"Label1");
+    line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    line->installEventFilter(this);
+    lbl[static_cast<std::size_t>(i)] = line;
   }
 
   Timer1.setInterval(1000);
@@ -142,15 +144,15 @@ void frmMain::Close() { close(); }
 void frmMain::SetZOrder(panel::ZOrder order) { platform::SetZOrder(*this, PlatformOrder(order)); }
 
 void frmMain::ResetLines() {
-  for (QLabel* label : lbl) {
-    label->setText(QString());
-    label->hide();
+  for (DriveLine* line : lbl) {
+    line->SetCaption(u"");
+    line->hide();
   }
 }
 
 // A size of 0 or an empty name is refused: the line keeps what it had.
 void frmMain::ApplyLook(const LineLook& look) {
-  for (QLabel* label : lbl) {
+  for (DriveLine* label : lbl) {
     QFont font = label->font();
     if (!look.font.empty()) font.setFamily(QString::fromStdU16String(look.font));
     if (look.size > 0) font.setPointSizeF(look.size);
@@ -164,7 +166,7 @@ void frmMain::ApplyLook(const LineLook& look) {
 }
 
 LineLook frmMain::FirstLineLook() const {
-  const QLabel& first = *lbl[0];
+  const DriveLine& first = *lbl[0];
   const QFont font = first.font();
   return {font.family().toStdU16String(), font.bold(), font.italic(), font.pointSizeF(), ForeColor(first),
           BackColor(first)};

@@ -1,12 +1,11 @@
 #pragma once
 // frmMain: the widget's only visible window, a borderless panel without title
-// bar or task button whose frame holds one label per drive line. It draws,
+// bar or task button whose frame holds one drive line per slot. It draws,
 // reads the mouse, the timer and the notification-area icon, and forwards them
 // to its core (panel/main_window.h), whose sequences it carries out as the
 // core's view.
 
 #include <QFrame>
-#include <QLabel>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include <array>
 
 #include "panel/main_window.h"
+#include "panel/qt/drive_line.h"
 #include "panel/qt/label_slots.h"
 #include "window/kept_position.h"
 #include "window/qt/screen_changes.h"
@@ -59,7 +59,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void StartTimer() override;
 
   QFrame* frm;
-  std::array<QLabel*, kSlotCount> lbl{};
+  std::array<DriveLine*, kSlotCount> lbl{};
   QTimer Timer1;
 
  protected:

@@ -1,6 +1,5 @@
 #include "panel/qt/label_slots.h"
 
-#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -19,21 +18,19 @@ float Twips(int pixels) { return static_cast<float>(twips::FromPixels(pixels, tw
 }  // namespace
 
 void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
-  QLabel& label = Label(slot);
-  // A line that shows its caption already is neither set nor drawn again.
-  const QStringView text(caption.data(), static_cast<qsizetype>(caption.size()));
-  if (label.text() != text) label.setText(text.toString());
-  // A label that fits its text (in its font) keeps its size.
-  if (label.size() != label.sizeHint()) label.adjustSize();
+  DriveLine& line = Line(slot);
+  line.SetCaption(QStringView(caption.data(), static_cast<qsizetype>(caption.size())));
+  // A line whose caption keeps its width keeps its size.
+  if (line.size() != line.sizeHint()) line.adjustSize();
 }
 
-void LabelSlots::Place(int slot, float top, float left) { Label(slot).move(Pixels(left), Pixels(top)); }
+void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels(left), Pixels(top)); }
 
-void LabelSlots::Show(int slot) { Label(slot).show(); }
+void LabelSlots::Show(int slot) { Line(slot).show(); }
 
-float LabelSlots::Width(int slot) const { return Twips(Label(slot).width()); }
+float LabelSlots::Width(int slot) const { return Twips(Line(slot).width()); }
 
-float LabelSlots::Height(int slot) const { return Twips(Label(slot).height()); }
+float LabelSlots::Height(int slot) const { return Twips(Line(slot).height()); }
 
 // A window that was on its screen stays on it when its lines grow wider or more.
 void LabelSlots::SizeWindow(float width, float height) {

@@ -1,22 +1,22 @@
 #pragma once
-// The main window's 26 drive-line labels, its frame and the window itself as the
+// The main window's 26 drive lines, its frame and the window itself as the
 // drive panel's layout sees them: captions, places and sizes in twips.
 
 #include <QFrame>
-#include <QLabel>
 #include <QWidget>
 
 #include <span>
 
 #include "panel/drive_panel.h"
+#include "panel/qt/drive_line.h"
 
 class LabelSlots final : public panel::SlotView {
  public:
-  LabelSlots(QWidget& window, QFrame& frame, std::span<QLabel* const> lines)
+  LabelSlots(QWidget& window, QFrame& frame, std::span<DriveLine* const> lines)
       : window_(window), frame_(frame), lines_(lines) {}
 
-  // Sets the caption (the labels show plain text: a drive's name is never read
-  // as markup) and lets the label fit its size to it.
+  // Sets the caption (a drive's name is never read as markup) and fits the
+  // line's size to it when that changed.
   void SetCaption(int slot, const rt::Text& caption) override;
   void Place(int slot, float top, float left) override;
   void Show(int slot) override;
@@ -28,9 +28,9 @@ class LabelSlots final : public panel::SlotView {
   float LineRoom() const override;
 
  private:
-  QLabel& Label(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
+  DriveLine& Line(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
 
   QWidget& window_;
   QFrame& frame_;
-  std::span<QLabel* const> lines_;
+  std::span<DriveLine* const> lines_;
 };

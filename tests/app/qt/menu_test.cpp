@@ -58,7 +58,7 @@ std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt:
 
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
   frmMain& form = Load();
-  QLabel& line = test::ShowLine(form, 3, QStringLiteral("C:"));
+  DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
   const QStringList fiveLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
                               QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
                               QString::fromUtf8("終了(&X)")};
@@ -139,19 +139,19 @@ TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOn
 TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
   PrepareSettings("Drive=C\r\nName=システム\r\n");
   frmMain& form = Load();
-  QLabel& line = *form.lbl[0];
-  EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("Cドライブ容量：")));
+  DriveLine& line = *form.lbl[0];
+  EXPECT_TRUE(line.Caption().startsWith(QString::fromUtf8("Cドライブ容量：")));
 
   MenuWindow().Menu->menName->trigger();
-  EXPECT_TRUE(line.text().startsWith(QString::fromUtf8("システム：")));
-  const QString named = line.text();
+  EXPECT_TRUE(line.Caption().startsWith(QString::fromUtf8("システム：")));
+  const QString named = line.Caption();
   const auto tick = [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); };
-  line.setText(QStringLiteral("stale"));
+  line.SetCaption(u"stale");
   tick();
-  EXPECT_EQ(line.text(), named);
-  line.setText(QStringLiteral("stale"));
+  EXPECT_EQ(line.Caption(), named);
+  line.SetCaption(u"stale");
   tick();
-  EXPECT_EQ(line.text(), QStringLiteral("stale"));
+  EXPECT_EQ(line.Caption(), QStringLiteral("stale"));
 }
 
 // After the About box was closed by its title-bar button, the menu's window comes

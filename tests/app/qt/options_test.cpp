@@ -60,7 +60,7 @@ class OptionsDialog : public test::LoadedProgram {
   frmMain& LoadStyled() {
     PrepareSettings();
     frmMain& form = Load();
-    QLabel& first = *form.lbl[0];
+    DriveLine& first = *form.lbl[0];
     SetForeColor(first, 0x0000FF);
     SetBackColor(first, 0x00FF00);
     QFont font(QStringLiteral("DejaVu Serif"));
@@ -78,7 +78,7 @@ FontChoice FontOf(const QWidget& widget) {
 
 TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   frmMain& form = LoadStyled();
-  QLabel& line = test::ShowLine(form, 5, QStringLiteral("D:"));
+  DriveLine& line = test::ShowLine(form, 5, QStringLiteral("D:"));
   QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
   frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
@@ -122,7 +122,7 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
 
     dialog.btnOK->click();
     EXPECT_EQ(Windows().Options(), nullptr);
-    for (const QLabel* label : form.lbl) {
+    for (const DriveLine* label : form.lbl) {
       EXPECT_EQ(ForeColor(*label), 0x563412u);
       EXPECT_EQ(BackColor(*label), 0xEFCDABu);
       EXPECT_EQ(FontOf(*label), *choosers.font);

@@ -37,7 +37,7 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
 
 TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
   frmMain& first = Load();
-  for (QLabel* label : first.lbl) {
+  for (DriveLine* label : first.lbl) {
     EXPECT_EQ(ForeColor(*label), 0xFFFFFFu);
     EXPECT_EQ(BackColor(*label), 0xFF8080u);
   }
@@ -46,7 +46,7 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
 
   PrepareSettings("Fore=255\r\nBack=65280\r\nBold=-1\r\nSize=14\r\n");
   frmMain& styled = Load();
-  for (QLabel* label : styled.lbl) {
+  for (DriveLine* label : styled.lbl) {
     EXPECT_EQ(ForeColor(*label), 0x0000FFu);
     EXPECT_EQ(BackColor(*label), 0x00FF00u);
     EXPECT_TRUE(label->font().bold());

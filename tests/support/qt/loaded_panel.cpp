@@ -1,7 +1,6 @@
 #include "tests/support/qt/loaded_panel.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
 namespace test {
@@ -61,9 +60,9 @@ frmMain& LoadedPanel::Load(std::vector<platform::Drive> lines) {
   return *window;
 }
 
-QLabel& ShowLine(frmMain& form, int slot, const QString& caption) {
-  QLabel& line = *form.lbl[static_cast<std::size_t>(slot)];
-  line.setText(caption);
+DriveLine& ShowLine(frmMain& form, int slot, const QString& caption) {
+  DriveLine& line = *form.lbl[static_cast<std::size_t>(slot)];
+  line.SetCaption(caption);
   line.adjustSize();
   line.move(form.frm->mapFrom(&form, QPoint(1, 1)));
   line.show();

@@ -17,7 +17,6 @@
 #include "settings/settings_store.h"
 #include "tests/support/temp_dir.h"
 
-class QLabel;
 class QString;
 class QWidget;
 
@@ -27,7 +26,7 @@ namespace test {
 QPoint PointOn(QWidget& window, QWidget& target);
 
 // Shows drive line `slot` with `caption` at the top left of the window, above the others.
-QLabel& ShowLine(frmMain& form, int slot, const QString& caption);
+DriveLine& ShowLine(frmMain& form, int slot, const QString& caption);
 
 // The drives a test window shows unless the test gives others: C, 1 GB free of 2 GB.
 std::vector<platform::Drive> OneDrive();

@@ -1,0 +1,140 @@
+#include "panel/qt/caption_glyphs.h"
+
+#include <QPointF>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextLine>
+
+#include <algorithm>
+
+namespace {
+
+// The figures of a line come in a few hundred pieces in their contexts over
+// time; beyond that (shortened mount points try many heads while a line is
+// fitted) every piece is dropped and shaped again when next needed.
+constexpr qsizetype kMostPieces = 512;
+
+bool Figure(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'/'; }
+
+// The pieces of a caption: all up to the last "：", then each digit, "." and "/"
+// alone and each run of other characters (the units) as one.
+QList<QStringView> PiecesOf(QStringView caption) {
+  QList<QStringView> pieces;
+  qsizetype start = caption.lastIndexOf(u'：') + 1;
+  if (start > 0) pieces.push_back(caption.first(start));
+  while (start < caption.size()) {
+    qsizetype end = start + 1;
+    if (!Figure(caption[start])) {
+      while (end < caption.size() && !Figure(caption[end])) ++end;
+    }
+    pieces.push_back(caption.sliced(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
+// Text that may run right to left, or holds characters beyond 16 bits, is laid
+// out as a whole, never from pieces.
+bool NeedsWholeLayout(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    if (c.isSurrogate()) return true;
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
+bool OwnScript(QChar c) { return c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited; }
+
+}  // namespace
+
+void CaptionGlyphs::SetFont(const QFont& font) {
+  font_ = font;
+  pieces_.clear();
+}
+
+// A piece is shaped with the characters around it that its glyphs depend on in
+// the whole line: the nearest character before it with a script of its own
+// (digits and punctuation take that script, and with it their font), the
+// character just before and the one just after (kerning).
+const CaptionGlyphs::Piece& CaptionGlyphs::PieceOf(QStringView caption, qsizetype start, qsizetype end) {
+  qsizetype scripted = start - 1;
+  while (scripted >= 0 && !OwnScript(caption[scripted])) --scripted;
+  QString context;
+  if (scripted >= 0) context += caption[scripted];
+  if (start - 1 > scripted) context += caption[start - 1];
+  const auto before = static_cast<int>(context.size());
+  const auto length = static_cast<int>(end - start);
+  context += caption.sliced(start, end - start);
+  if (end < caption.size()) context += caption[end];
+  // The key: where the piece lies in its context, then the context.
+  const QString key = QString(QChar(before)) + QChar(length) + context;
+  if (const auto known = pieces_.constFind(key); known != pieces_.cend()) return *known;
+  if (pieces_.size() >= kMostPieces) pieces_.clear();
+
+  Piece piece;
+  QTextLayout layout(context, font_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const double left = line.cursorToX(before);
+  const double right = line.cursorToX(before + length);
+  piece.width = right - left;
+  // The line's last glyph may reach past its advance (italics); the line's width holds that.
+  if (end == caption.size()) piece.overhang = line.naturalTextWidth() - right;
+  piece.ascent = line.ascent();
+  piece.descent = line.descent();
+  piece.drawable = layout.lineCount() == 1;
+  for (QGlyphRun run : layout.glyphRuns(before, length)) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    // Glyph 0 is a font's "missing" glyph: no font has the character.
+    if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) piece.drawable = false;
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position -= QPointF(left, piece.ascent);
+    run.setPositions(positions);
+    piece.runs.push_back(run);
+  }
+  return *pieces_.insert(key, piece);
+}
+
+std::optional<CaptionGlyphs::Shaped> CaptionGlyphs::Shape(const QString& caption) {
+  if (caption.isEmpty() || NeedsWholeLayout(caption)) return std::nullopt;
+  Shaped shaped;
+  for (const QStringView text : PiecesOf(caption)) {
+    const qsizetype start = text.data() - caption.data();
+    const Piece& piece = PieceOf(caption, start, start + text.size());
+    if (!piece.drawable) return std::nullopt;
+    shaped.pieceOffsets.push_back(start);
+    shaped.pieceLefts.push_back(shaped.width);
+    for (const QGlyphRun& run : piece.runs) {
+      // Glyphs of a font already in the caption join that font's run.
+      auto joined = std::find_if(shaped.runs.begin(), shaped.runs.end(),
+                                 [&](const QGlyphRun& r) { return r.rawFont() == run.rawFont(); });
+      if (joined == shaped.runs.end()) {
+        QGlyphRun fresh;
+        fresh.setRawFont(run.rawFont());
+        shaped.runs.push_back(fresh);
+        joined = shaped.runs.end() - 1;
+      }
+      QList<quint32> glyphs = joined->glyphIndexes();
+      QList<QPointF> positions = joined->positions();
+      glyphs.append(run.glyphIndexes());
+      for (const QPointF& position : run.positions()) positions.push_back(position + QPointF(shaped.width, 0));
+      joined->setGlyphIndexes(glyphs);
+      joined->setPositions(positions);
+    }
+    shaped.width += piece.width + piece.overhang;
+    shaped.ascent = std::max(shaped.ascent, piece.ascent);
+    shaped.descent = std::max(shaped.descent, piece.descent);
+  }
+  return shaped;
+}
