@@ -63,3 +63,8 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
 // `lockWait`. True when the file holds them.
 bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
                         std::chrono::milliseconds lockWait);
+
+// What the options dialog sets for the drives: the drive list and its names,
+// the names switch, the warning thresholds, notifications and the quiet drives,
+// from the record, all in one rewrite of the file. True when the file holds them.
+bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);

@@ -32,6 +32,21 @@ struct LineLook {
   std::uint32_t back = 0;  // 0x00BBGGRR
 };
 
+// The drives' setup as the options dialog leaves it: the lists in the file's
+// form (items separated by ","), the names switch, the thresholds and
+// notifications.
+struct DriveSettings {
+  rt::Text Drive;
+  rt::Text Name;
+  bool names = false;
+  std::int16_t lowPercent = 0;
+  std::int16_t criticalPercent = 0;
+  std::int16_t criticalGB = 0;
+  bool notify = false;
+  rt::Text Quiet;
+  friend bool operator==(const DriveSettings&, const DriveSettings&) = default;
+};
+
 class SettingsStore final {
  public:
   SettingsStore() = default;
@@ -58,6 +73,12 @@ class SettingsStore final {
 
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
+
+  // The options dialog's OK for the drives: the record takes the setup and the
+  // file gets its eight keys at once, in one rewrite. When the file could not
+  // be written the message box says so ("書き込みできません。") and the result is
+  // false; the record keeps the setup all the same.
+  bool SaveDrives(const DriveSettings& drives);
 
   // The close sequence's save: the window's live position in twips, then font,
   // colours and style from the record, in one rewrite of the file, waiting for

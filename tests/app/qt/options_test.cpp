@@ -71,6 +71,9 @@ class OptionsDialog : public test::LoadedProgram {
   }
 };
 
+// The font's name the sample gives: its caption, or the tip of one cut short.
+QString SampleName(const QLabel& sample) { return sample.toolTip().isEmpty() ? sample.text() : sample.toolTip(); }
+
 FontChoice FontOf(const QWidget& widget) {
   const QFont font = widget.font();
   return {font.family(), font.bold(), font.italic(), font.pointSizeF()};
@@ -90,7 +93,7 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("オプション"));
   EXPECT_EQ(BackColor(*dialog->lblColor[0]), 0x0000FFu);
   EXPECT_EQ(BackColor(*dialog->lblColor[1]), 0x00FF00u);
-  EXPECT_EQ(dialog->lblColor[2]->text(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(SampleName(*dialog->lblColor[2]), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
   EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
   EXPECT_EQ(dialog->btnCancel->text(), QString::fromUtf8("キャンセル"));
@@ -118,7 +121,7 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
     dialog.btnColor[2]->click();
     ASSERT_EQ(choosers.colourStarts, (std::vector<QColor>{QColor(0xFF, 0, 0), QColor(0, 0xFF, 0)}));
     ASSERT_EQ(choosers.fontStarts, (std::vector<FontChoice>{{QStringLiteral("DejaVu Serif"), true, false, 12}}));
-    EXPECT_EQ(dialog.lblColor[2]->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(SampleName(*dialog.lblColor[2]), QStringLiteral("DejaVu Sans"));
 
     dialog.btnOK->click();
     EXPECT_EQ(Windows().Options(), nullptr);
