@@ -15,8 +15,8 @@ packages=(
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
   # for its standard dialogs
   fonts-vlgothic qt6-translations-l10n
-  # a virtual display, its tools and the workbook writer of the tests
-  xvfb xdotool x11-utils trayer imagemagick python3-xlwt
+  # a virtual display, its tools, a window manager and the workbook writer of the tests
+  xvfb xdotool x11-utils trayer openbox imagemagick python3-xlwt
   # the Debian package: its library dependencies, build flags and checks
   dpkg-dev lintian desktop-file-utils appstream
   # a FUSE file system that hangs, for the hung-drive test
