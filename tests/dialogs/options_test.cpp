@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/options.h"
@@ -64,20 +65,29 @@ class FakeOptions final : public dialogs::OptionsView {
   dialogs::DriveSwitches switches;  // the controls, as the user leaves them
 };
 
-class OptionsTest : public ::testing::Test {
+// The dialog loaded over a panel of `table`'s drives and a settings file
+// holding `lines`.
+class LoadedOptions : public ::testing::Test {
  protected:
-  OptionsTest() {
+  LoadedOptions(const std::string& lines, std::vector<platform::Drive> table)
+      : settings(lines), drives(std::move(table)) {
     main.Form_Load(mainView);
     options.Form_Load(view);
   }
 
-  test::LoadedSettings settings{"Fore=255\r\nBack=65280\r\nFont=Serif\r\nSize=12\r\nBold=-1\r\n"};
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::LoadedSettings settings;
+  platform::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow mainView;
   panel::MainWindow main{settings.store, drives, program};
   FakeOptions view;
   dialogs::Options options{main, settings.store};
+};
+
+class OptionsTest : public LoadedOptions {
+ protected:
+  OptionsTest()
+      : LoadedOptions("Fore=255\r\nBack=65280\r\nFont=Serif\r\nSize=12\r\nBold=-1\r\n", {{u"C", true, 1e9, 2e9}}) {}
 };
 
 TEST_F(OptionsTest, LoadShowsTheLookOfTheLines) {
@@ -180,28 +190,19 @@ TEST_F(OptionsTest, CancelClosesAndChangesNothing) {
 }
 
 // The drives' part over a panel of three drives, two of them named in the file.
-class DriveOptionsTest : public ::testing::Test {
+class DriveOptionsTest : public LoadedOptions {
  protected:
-  DriveOptionsTest() {
-    main.Form_Load(mainView);
-    options.Form_Load(view);
-  }
+  DriveOptionsTest()
+      : LoadedOptions("Drive=/gone,/home\r\nName=Old,Home\r\nQuiet=/gone\r\nLowPercent=20\r\n",
+                      {{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}, {u"/media/usb", false, 0, 0}}) {}
 
-  // The caption of the panel's line of `drive`, as last written.
-  rt::Text LineOf(const rt::Text& drive) const {
+  // The caption of the panel's shown line that holds `text`, as last written.
+  rt::Text LineOf(const rt::Text& text) const {
     for (const auto& slot : mainView.slots.slots) {
-      if (slot.visible && slot.caption.find(drive) != rt::Text::npos) return slot.caption;
+      if (slot.visible && slot.caption.find(text) != rt::Text::npos) return slot.caption;
     }
     return u"";
   }
-
-  test::LoadedSettings settings{"Drive=/gone,/home\r\nName=Old,Home\r\nQuiet=/gone\r\nLowPercent=20\r\n"};
-  platform::TableDriveSource drives{{{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}, {u"/media/usb", false, 0, 0}}};
-  test::RecordingProgram program;
-  test::FakeMainWindow mainView;
-  panel::MainWindow main{settings.store, drives, program};
-  FakeOptions view;
-  dialogs::Options options{main, settings.store};
 };
 
 TEST_F(DriveOptionsTest, LoadListsThePanelsDrivesWithTheirSetup) {
