@@ -15,8 +15,8 @@
 inline constexpr std::u16string_view kSettingsFileName = u"Volumewarden.ini";
 inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
 
-// How long the close save waits for another writer of the settings file at
-// most, so that the window's close is never held longer.
+// How long the close save (and the options dialog's OK) waits for another
+// writer of the settings file at most, so that neither is held longer.
 inline constexpr std::chrono::milliseconds kCloseSaveLockWait{1000};
 
 // Finds the domain and account name of the account that runs the process.
