@@ -77,7 +77,8 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
-    dialogs::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180);
+    dialogs::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
+                          row.captionWidth, 180);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -49,10 +49,9 @@ void Replace(HBRUSH& brush, COLORREF colour) {
 // A field of the drives' part with its caption before it.
 void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
               HFONT font) {
-  const HWND caption =
-      AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
-                 {dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow, field.left - dialogs::kCaptionLeft, 180},
-                 0, font);
+  const int captionTop = field.top + dialogs::kCaptionBelowRow;
+  const HWND caption = AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
+                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, 180}, 0, font);
   FitToText(caption);
   AddControl(dialog, windowClass, {}, style | WS_TABSTOP, {field.left, field.top, field.width, dialogs::kFieldHeight},
              id, font);
@@ -77,7 +76,8 @@ frmOption::frmOption(dialogs::Options& options, std::function<void()> unloaded)
 bool frmOption::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button, and
   // a task button of its own although it is owned.
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", kStyle,
                             WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
                             ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
@@ -88,10 +88,13 @@ bool frmOption::Create(HWND panel) {
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
+    const int captionTop = row.top + dialogs::kCaptionBelowRow;
     const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180}, 0, font);
+                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, 180}, 0, font);
     FitToText(caption);
-    lblColor[i] = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | WS_BORDER,
+    // A font name wider than its sample ends in an ellipsis.
+    constexpr DWORD kSample = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS | WS_BORDER;
+    lblColor[i] = AddControl(Handle(), L"STATIC", {}, kSample,
                              {840, row.top, row.sampleWidth, 330}, 0, font);
     KeepClearOf(caption, lblColor[i]);
     AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
@@ -216,7 +219,8 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(dialogs::kOptionRows.size())) {
         options_.btnColor_Click(id - kFirstColorButton);
         // Return after a chooser is OK, not that chooser again.
-        if (Handle() != nullptr) ::SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(Handle(), IDOK)), TRUE);
+        const HWND ok = ::GetDlgItem(Handle(), IDOK);
+        ::SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ok), TRUE);
       }
       return 0;
     }

@@ -81,8 +81,9 @@ above() {
     { for (i = 1; i <= NF; i++) { if ($i == lower) l = i; if ($i == upper) u = i } }
     END { exit !(l && u && u > l) }'
 }
-wait_until 5 above "$about" "$box" || fail "the message stands below the About box: $(xprop -root _NET_CLIENT_LIST_STACKING)"
-above "$WIDGET_WINDOW" "$box" || fail "the message stands below the panel: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING; }
+wait_until 5 above "$about" "$box" || fail "the message stands below the About box: $(stacking)"
+above "$WIDGET_WINDOW" "$box" || fail "the message stands below the panel: $(stacking)"
 above "$WIDGET_WINDOW" "$about" || fail "the About box stands below the panel"
 
 xdotool key Return
