@@ -1,5 +1,7 @@
 #include "dialogs/options.h"
 
+#include <utility>
+
 #include "panel/main_window.h"
 
 namespace dialogs {
@@ -13,6 +15,28 @@ void Options::Form_Load(OptionsView& view) {
   view.SetColourSample(0, fore_);
   view.SetColourSample(1, back_);
   view.SetFontSample(font_);
+  DriveSetup setup = SetupFromSettings(main_.Drives(), settings_.gSetting());
+  rows_ = std::move(setup.rows);
+  row_ = 0;
+  std::vector<rt::Text> drives;
+  for (const DriveRow& row : rows_) drives.push_back(row.drive);
+  view.ShowDrives(drives);
+  if (!rows_.empty()) view.ShowDriveRow(0, rows_[0].name, rows_[0].quiet);
+  view.ShowSwitches(setup.switches);
+}
+
+void Options::cboDrive_Click(int index) {
+  if (view_ == nullptr || index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
+  row_ = static_cast<std::size_t>(index);
+  view_->ShowDriveRow(index, rows_[row_].name, rows_[row_].quiet);
+}
+
+void Options::txtName_Change(const rt::Text& name) {
+  if (view_ != nullptr && row_ < rows_.size()) rows_[row_].name = name;
+}
+
+void Options::chkQuiet_Click(bool on) {
+  if (view_ != nullptr && row_ < rows_.size()) rows_[row_].quiet = on;
 }
 
 // A cancelled or failed chooser leaves the sample as it was.
@@ -36,6 +60,10 @@ void Options::btnOK_Click() {
   if (view_ == nullptr) return;
   const LineLook look{font_.name, font_.bold, font_.italic, font_.size, fore_, back_};
   main_.ApplyLook(look);
+  // Saved while the dialog stands, so that a failure's message box is over it.
+  const typSetting& gSetting = settings_.gSetting();
+  const DriveSettings drives = SettingsFromSetup({rows_, view_->EditedSwitches()}, gSetting);
+  if (drives != CurrentDriveSettings(gSetting)) settings_.SaveDrives(drives);
   // The dialog may be gone once closed: nothing of it is used after this.
   OptionsView& view = *view_;
   view_ = nullptr;

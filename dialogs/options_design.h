@@ -1,6 +1,7 @@
 #pragma once
-// Where the options dialog's rows sit, in twips, for every front end: each row's
-// caption (its top 75 twips below the row's), its sample and the sample's button.
+// Where the options dialog's controls sit, in twips, for every front end: each
+// sample row's caption (its top 75 twips below the row's), its sample and the
+// sample's button; below them the drives' part.
 
 #include <array>
 
@@ -21,7 +22,43 @@ inline constexpr std::array<OptionRowDesign, 3> kOptionRows{{
     {u"フォント", 1080, 570, 1455, 2280},
 }};
 
-// Every caption lies this far below its row's top.
+// Every caption lies this far below its row's top; every caption starts here.
 inline constexpr int kCaptionBelowRow = 75;
+inline constexpr int kCaptionLeft = 240;
+
+// A field of the drives' part with its caption: the drive list, the chosen
+// drive's name, the thresholds.
+struct OptionFieldDesign final {
+  const char16_t* caption;
+  int top;
+  int left;
+  int width;
+};
+
+// A check box, its caption its own.
+struct OptionCheckDesign final {
+  const char16_t* caption;
+  int left;
+  int top;
+  int width;
+};
+
+inline constexpr int kFieldHeight = 330;
+
+inline constexpr OptionFieldDesign kDriveField{u"ドライブ", 1560, 1080, 2895};
+inline constexpr OptionFieldDesign kNameField{u"表示名", 1980, 1080, 2895};
+inline constexpr OptionCheckDesign kQuietCheck{u"警告しない", 1080, 2400, 2895};
+// Low (% free), critical (% free), critical (GB free).
+inline constexpr std::array<OptionFieldDesign, 3> kThresholdFields{{
+    {u"少ない(%)", 2880, 1800, 855},
+    {u"残りわずか(%)", 3300, 1800, 855},
+    {u"残りわずか(GB)", 3720, 1800, 855},
+}};
+inline constexpr OptionCheckDesign kNamesCheck{u"名前を表示", 240, 4200, 1800};
+inline constexpr OptionCheckDesign kNotifyCheck{u"通知する", 2160, 4200, 1815};
+
+// The dialog's outer size.
+inline constexpr int kOptionsWidth = 4185;
+inline constexpr int kOptionsHeight = 4950;
 
 }  // namespace dialogs

@@ -6,23 +6,11 @@
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
 #include "panel/mount_point_fit.h"
+#include "panel/setting_list.h"
 #include "runtime/number.h"
 
 namespace panel {
 namespace {
-
-// The items of a setting split at every ","; an empty text gives no items, and
-// blanks stay part of their item.
-std::vector<rt::Text> SplitList(const rt::Text& text) {
-  std::vector<rt::Text> items;
-  if (text.empty()) return items;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = text.find(u',', start);
-    items.push_back(text.substr(start, comma - start));
-    if (comma == rt::Text::npos) return items;
-    start = comma + 1;
-  }
-}
 
 // The drive list (`Drive`) and the names given to its items (`Name`), padded to the
 // same length.
@@ -69,6 +57,11 @@ void DrivePanel::S_SetDisk(std::int16_t intForce) {
 }
 
 void DrivePanel::S_SetItem() { LayOut(); }
+
+const std::vector<platform::Drive>& DrivePanel::Drives() const {
+  static const std::vector<platform::Drive> kNone;
+  return drives_ != nullptr ? *drives_ : kNone;
+}
 
 void DrivePanel::LayOut() {
   // The lists are built only for a pass that uses them, which spares the refresh

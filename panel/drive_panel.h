@@ -60,6 +60,9 @@ class DrivePanel final {
   // stays as the last refresh left it.
   void S_SetItem();
 
+  // The drives of the last refresh, in the order they are shown; none before it.
+  const std::vector<platform::Drive>& Drives() const;
+
   // The signature of the last refresh.
   const rt::Text& OldSign() const { return strOldSign; }
 

@@ -125,6 +125,11 @@ void MainWindow::S_SetItem() {
   if (panel_) panel_->S_SetItem();
 }
 
+const std::vector<platform::Drive>& MainWindow::Drives() const {
+  static const std::vector<platform::Drive> kNone;
+  return panel_ ? panel_->Drives() : kNone;
+}
+
 // The check mark, not the record, is the live state the switch goes by.
 void MainWindow::S_frmFront(bool marked) {
   if (view_ == nullptr) return;
@@ -208,6 +213,11 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
   if (!area) return;
   const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
   view_->Move(to.left, to.top);
+}
+
+void MainWindow::frm_KeyDown(int keyCode, int shift) {
+  if (view_ == nullptr) return;
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu();
 }
 
 }  // namespace panel

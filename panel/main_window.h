@@ -94,6 +94,10 @@ class MainWindowRequests {
   virtual void CloseSaveFailed() = 0;
 };
 
+// The virtual-key codes of the keys the panel answers.
+inline constexpr int kKeyApps = 0x5D;
+inline constexpr int kKeyF10 = 0x79;
+
 // The sequences of `frmMain`. Mouse positions are twips relative to the control
 // that reports the event; button state: 1 left, 2 right, 4 middle.
 class MainWindow final {
@@ -123,6 +127,8 @@ class MainWindow final {
   // The drive lines' refresh and relayout (no effect before the load).
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();
+  // The drives of the last refresh (the options dialog lists them); none before it.
+  const std::vector<platform::Drive>& Drives() const;
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -146,6 +152,9 @@ class MainWindow final {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+  // A key pressed while the panel has the focus, as a Windows virtual-key code:
+  // the Menu key, or F10 with Shift alone, opens the context menu.
+  void frm_KeyDown(int keyCode, int shift);
 
  private:
   void ApplyFront(bool on);

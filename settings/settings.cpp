@@ -86,3 +86,12 @@ bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<
   }
   return ini.SetStrings(entries, lockWait);
 }
+
+bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
+  std::vector<std::pair<rt::Text, rt::Text>> entries;
+  for (std::u16string_view key : {u"Drive", u"Name", u"NameCheck", u"LowPercent", u"CriticalPercent", u"CriticalGB",
+                                  u"Notify", u"Quiet"}) {
+    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
+  }
+  return ini.SetStrings(entries, lockWait);
+}

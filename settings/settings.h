@@ -71,3 +71,8 @@ struct WindowPlace final {
 // `lockWait`. True when the file holds them.
 bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
                         std::chrono::milliseconds lockWait);
+
+// What the options dialog sets for the drives: the drive list and its names,
+// the names switch, the warning thresholds, notifications and the quiet drives,
+// from the record, all in one rewrite of the file. True when the file holds them.
+bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);

@@ -89,6 +89,18 @@ void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Size = rt::ToInteger(look.size);
 }
 
+bool SettingsStore::SaveDrives(const DriveSettings& drives) {
+  gSetting_.Drive = drives.Drive;
+  gSetting_.Name = drives.Name;
+  gSetting_.NameCheck = Switch(drives.names);
+  gSetting_.LowPercent = drives.lowPercent;
+  gSetting_.CriticalPercent = drives.criticalPercent;
+  gSetting_.CriticalGB = drives.criticalGB;
+  gSetting_.Notify = Switch(drives.notify);
+  gSetting_.Quiet = drives.Quiet;
+  return SavedOrShown(SaveDriveSettings(clsIni_, gSetting_, kCloseSaveLockWait));
+}
+
 bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
   if (SaveWindowSettings(clsIni_, gSetting_, place, kCloseSaveLockWait)) return true;
   // The window is gone by now: the line on stderr is what is left to say it.

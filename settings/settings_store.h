@@ -15,8 +15,8 @@
 inline constexpr std::u16string_view kSettingsFileName = u"Volumewarden.ini";
 inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
 
-// How long the close save waits for another writer of the settings file at
-// most, so that the window's close is never held longer.
+// How long the close save (and the options dialog's OK) waits for another
+// writer of the settings file at most, so that neither is held longer.
 inline constexpr std::chrono::milliseconds kCloseSaveLockWait{1000};
 
 // Finds the domain and account name of the account that runs the process.
@@ -30,6 +30,21 @@ struct LineLook {
   double size = 0;       // points, recorded as a whole number
   std::uint32_t fore = 0;  // 0x00BBGGRR
   std::uint32_t back = 0;  // 0x00BBGGRR
+};
+
+// The drives' setup as the options dialog leaves it: the lists in the file's
+// form (items separated by ","), the names switch, the thresholds and
+// notifications.
+struct DriveSettings {
+  rt::Text Drive;
+  rt::Text Name;
+  bool names = false;
+  std::int16_t lowPercent = 0;
+  std::int16_t criticalPercent = 0;
+  std::int16_t criticalGB = 0;
+  bool notify = false;
+  rt::Text Quiet;
+  friend bool operator==(const DriveSettings&, const DriveSettings&) = default;
 };
 
 class SettingsStore final {
@@ -59,10 +74,15 @@ class SettingsStore final {
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 
+  // The options dialog's OK for the drives: the record takes the setup and the
+  // file gets its eight keys at once, in one rewrite. When the file could not
+  // be written the message box says so ("書き込みできません。") and the result is
+  // false; the record keeps the setup all the same.
+  bool SaveDrives(const DriveSettings& drives);
+
   // The close sequence's save: the window's live position in twips (none: the
-  // stored one stays), then font,
-  // colours and style from the record, in one rewrite of the file, waiting for
-  // another writer kCloseSaveLockWait at most. When nothing was saved a line on
+  // stored one stays), then font, colours and style from the record, in one
+  // rewrite of the file, waiting for another writer kCloseSaveLockWait at most. When nothing was saved a line on
   // stderr names the settings file, and the result is false: the program then
   // ends with a status other than 0.
   bool SaveAtClose(std::optional<WindowPlace> place);

@@ -1,9 +1,11 @@
 #include "dialogs/qt/choosers.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include <QColorDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 
@@ -18,6 +20,25 @@ ColourChooser& CurrentColourChooser() {
 FontChooser& CurrentFontChooser() {
   static FontChooser chooser = PlatformFontDialog;
   return chooser;
+}
+
+// The style of `family` the dialog is to open on: italic as asked, the weight
+// nearest to bold or regular, and of those the plainest (the shortest name), so
+// that Bold Italic opens on "Bold Italic", not on a condensed or light style
+// the dialog would otherwise find first.
+QString StyleOf(const QString& family, bool bold, bool italic) {
+  const int wanted = bold ? QFont::Bold : QFont::Normal;
+  QString best;
+  int bestDistance = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    if (QFontDatabase::italic(family, style) != italic) continue;
+    const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+    if (best.isEmpty() || distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -54,6 +75,8 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
   QFont start(QFontInfo(QFont(initial.name)).family());
   start.setBold(initial.bold);
   start.setItalic(initial.italic);
+  const QString style = StyleOf(start.family(), initial.bold, initial.italic);
+  if (!style.isEmpty()) start.setStyleName(style);
   if (initial.size > 0) start.setPointSizeF(initial.size);
   QFontDialog dialog(parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 
 #include "dialogs/options_design.h"
@@ -21,6 +26,30 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Pixels between a caption and its sample.
 constexpr int kCaptionGap = 4;
 
+QString Qs(const char16_t* text) { return QString::fromUtf16(text); }
+
+QLabel* Caption(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
+  auto* caption = new QLabel(Qs(field.caption), &dialog);
+  dialogs::PlaceInTwips(*caption, dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow,
+                        field.left - dialogs::kCaptionLeft, 180);
+  caption->adjustSize();
+  return caption;
+}
+
+template <typename Field>
+Field* PlacedField(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
+  Caption(dialog, field);
+  auto* control = new Field(&dialog);
+  dialogs::PlaceInTwips(*control, field.left, field.top, field.width, dialogs::kFieldHeight);
+  return control;
+}
+
+QCheckBox* PlacedCheck(QWidget& dialog, const dialogs::OptionCheckDesign& check) {
+  auto* box = new QCheckBox(Qs(check.caption), &dialog);
+  dialogs::PlaceInTwips(*box, check.left, check.top, check.width, dialogs::kFieldHeight);
+  return box;
+}
+
 dialogs::FontChoice ChoiceOf(const dialogs::FontSample& font) {
   return {QString::fromStdU16String(font.name), font.bold, font.italic, font.size};
 }
@@ -32,9 +61,15 @@ dialogs::FontSample SampleOf(const dialogs::FontChoice& choice) {
 }  // namespace
 
 frmOption::frmOption(dialogs::Options& core, QWidget& panel)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
+      cboDrive(PlacedField<QComboBox>(*this, dialogs::kDriveField)),
+      txtName(PlacedField<QLineEdit>(*this, dialogs::kNameField)),
+      chkQuiet(PlacedCheck(*this, dialogs::kQuietCheck)),
+      chkNames(PlacedCheck(*this, dialogs::kNamesCheck)),
+      chkNotify(PlacedCheck(*this, dialogs::kNotifyCheck)),
       core_(core) {
   setWindowTitle(QString::fromUtf8("オプション"));
   setFont(dialogs::DesignFont());
@@ -42,7 +77,8 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
-    dialogs::PlaceInTwips(*lblColName[i], 240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180);
+    dialogs::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
+                          row.captionWidth, 180);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -52,6 +88,8 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     const int overlap = lblColName[i]->geometry().right() + kCaptionGap - lblColor[i]->x();
     if (overlap > 0) lblColName[i]->move(std::max(0, lblColName[i]->x() - overlap), lblColName[i]->y());
     btnColor[i] = new QPushButton(QStringLiteral("..."), this);
+    // Return presses OK, not the "..." last pressed.
+    btnColor[i]->setAutoDefault(false);
     dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, 330, 330);
     connect(btnColor[i], &QPushButton::clicked, this, [this, i] { core_.btnColor_Click(static_cast<int>(i)); });
   }
@@ -60,9 +98,22 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   dialogs::PlaceInTwips(*btnOK, 2760, 600, 1215, 375);
   dialogs::PlaceInTwips(*btnCancel, 2760, 1035, 1215, 375);
   btnOK->setDefault(true);
+  btnCancel->setAutoDefault(false);
   connect(btnOK, &QPushButton::clicked, this, [this] { core_.btnOK_Click(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { core_.btnCancel_Click(); });
-  dialogs::SizeAndCentre(*this, 4185, 1650);
+
+  for (std::size_t i = 0; i < dialogs::kThresholdFields.size(); ++i) {
+    txtThreshold[i] = PlacedField<QSpinBox>(*this, dialogs::kThresholdFields[i]);
+    txtThreshold[i]->setRange(0, i < 2 ? dialogs::kMostPercent : dialogs::kMostGB);
+  }
+  connect(cboDrive, &QComboBox::activated, this, [this](int index) { core_.cboDrive_Click(index); });
+  connect(txtName, &QLineEdit::textEdited, this,
+          [this](const QString& name) { core_.txtName_Change(name.toStdU16String()); });
+  connect(chkQuiet, &QCheckBox::clicked, this, [this](bool on) { core_.chkQuiet_Click(on); });
+
+  dialogs::SizeAndCentre(*this, dialogs::kOptionsWidth, dialogs::kOptionsHeight);
+  // A fixed border: the window manager offers no resize and no maximise.
+  setFixedSize(size());
   // Stacked over the panel whose lines it styles, even one that stays on top,
   // and so are its choosers.
   KeepAbove(*this, panel);
@@ -76,13 +127,44 @@ void frmOption::SetColourSample(int index, std::uint32_t bgr) {
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
   QLabel& sample = *lblColor[2];
-  sample.setText(QString::fromStdU16String(font.name));
+  const QString name = QString::fromStdU16String(font.name);
   QFont drawn = sample.font();
-  drawn.setFamily(QString::fromStdU16String(font.name));
+  drawn.setFamily(name);
   drawn.setBold(font.bold);
   drawn.setItalic(font.italic);
   if (font.size > 0) drawn.setPointSizeF(font.size);
   sample.setFont(drawn);
+  // A name wider than the sample is cut with an ellipsis; the tip gives it whole.
+  const QString shown = QFontMetrics(drawn).elidedText(name, Qt::ElideRight, sample.contentsRect().width());
+  sample.setText(shown);
+  sample.setToolTip(shown == name ? QString() : name);
+}
+
+void frmOption::ShowDrives(const std::vector<rt::Text>& drives) {
+  cboDrive->clear();
+  for (const rt::Text& drive : drives) cboDrive->addItem(QString::fromStdU16String(drive));
+  const bool any = !drives.empty();
+  txtName->setEnabled(any);
+  chkQuiet->setEnabled(any);
+}
+
+void frmOption::ShowDriveRow(int index, const rt::Text& name, bool quiet) {
+  cboDrive->setCurrentIndex(index);
+  txtName->setText(QString::fromStdU16String(name));
+  chkQuiet->setChecked(quiet);
+}
+
+void frmOption::ShowSwitches(const dialogs::DriveSwitches& switches) {
+  chkNames->setChecked(switches.names);
+  txtThreshold[0]->setValue(switches.lowPercent);
+  txtThreshold[1]->setValue(switches.criticalPercent);
+  txtThreshold[2]->setValue(switches.criticalGB);
+  chkNotify->setChecked(switches.notify);
+}
+
+dialogs::DriveSwitches frmOption::EditedSwitches() const {
+  return {chkNames->isChecked(), txtThreshold[0]->value(), txtThreshold[1]->value(), txtThreshold[2]->value(),
+          chkNotify->isChecked()};
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {

@@ -1,8 +1,9 @@
 #pragma once
 // The options dialog: text colour, background colour and font of the drive
-// lines on three samples, the view of the options core (dialogs/options.h),
-// which keeps the samples and applies them on OK. Its owner keeps one open at
-// a time; every close destroys it.
+// lines on three samples, and the drives' names, warnings and notifications;
+// the view of the options core (dialogs/options.h), which keeps them and applies
+// them on OK. A fixed size without minimise or maximise; Esc is Cancel, Return
+// is OK. Its owner keeps one open at a time; every close destroys it.
 
 #include <array>
 
@@ -10,9 +11,13 @@
 
 #include "dialogs/options.h"
 
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class frmOption final : public QDialog, public dialogs::OptionsView {
   Q_OBJECT
@@ -30,12 +35,24 @@ class frmOption final : public QDialog, public dialogs::OptionsView {
   std::array<QPushButton*, 3> btnColor{};
   QPushButton* const btnOK;
   QPushButton* const btnCancel;
+  // The drives' part: the drive list, the chosen drive's name and mark, the
+  // names switch, the thresholds (low %, critical %, critical GB), notifications.
+  QComboBox* const cboDrive;
+  QLineEdit* const txtName;
+  QCheckBox* const chkQuiet;
+  QCheckBox* const chkNames;
+  std::array<QSpinBox*, 3> txtThreshold{};
+  QCheckBox* const chkNotify;
 
   // The core's view.
   void SetColourSample(int index, std::uint32_t bgr) override;
   void SetFontSample(const dialogs::FontSample& font) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
+  void ShowDrives(const std::vector<rt::Text>& drives) override;
+  void ShowDriveRow(int index, const rt::Text& name, bool quiet) override;
+  void ShowSwitches(const dialogs::DriveSwitches& switches) override;
+  dialogs::DriveSwitches EditedSwitches() const override;
   void Show() override;
   void Close() override;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -105,6 +106,17 @@ void frmVer::Close() { close(); }
 void frmVer::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
+}
+
+// Esc, and Return for its one button, are OK: the box hides.
+void frmVer::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+    return QWidget::keyPressEvent(event);
+  }
+  if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::keyPressEvent(event);
+  about_.btnEnd_Click();
+  event->accept();
 }
 
 bool frmVer::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "dialogs/menu.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -52,6 +53,7 @@ class frmVer final : public QWidget, public dialogs::MenuWindowView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -14,6 +14,13 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFirstColorButton = 300;
+// The drives' part.
+constexpr int kDriveList = 400;
+constexpr int kNameEdit = 401;
+constexpr int kQuietCheck = 402;
+constexpr int kNamesCheck = 403;
+constexpr int kNotifyCheck = 404;
+constexpr int kFirstThreshold = 410;
 // Pixels between a caption and its sample.
 constexpr int kCaptionGap = 4;
 
@@ -39,6 +46,26 @@ void Replace(HBRUSH& brush, COLORREF colour) {
   brush = ::CreateSolidBrush(colour);
 }
 
+// A field of the drives' part with its caption before it.
+void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
+              HFONT font) {
+  const int captionTop = field.top + dialogs::kCaptionBelowRow;
+  const HWND caption = AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
+                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, 180}, 0, font);
+  FitToText(caption);
+  AddControl(dialog, windowClass, {}, style | WS_TABSTOP, {field.left, field.top, field.width, dialogs::kFieldHeight},
+             id, font);
+}
+
+void AddCheck(HWND dialog, const dialogs::OptionCheckDesign& check, int id, HFONT font) {
+  AddControl(dialog, L"BUTTON", check.caption, BS_AUTOCHECKBOX | WS_TABSTOP,
+             {check.left, check.top, check.width, dialogs::kFieldHeight}, id, font);
+}
+
+bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
 win32::FontSpec SpecOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
 
 }  // namespace
@@ -47,9 +74,10 @@ frmOption::frmOption(dialogs::Options& options, std::function<void()> unloaded)
     : options_(options), unloaded_(std::move(unloaded)) {}
 
 bool frmOption::Create(HWND panel) {
-  // The default frame: title bar with close, minimise and maximise, a sizing
-  // border, and a task button of its own although it is owned.
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+  // A fixed border with a close button and no minimise or maximise button, and
+  // a task button of its own although it is owned.
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", kStyle,
                             WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
                             ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
@@ -60,10 +88,13 @@ bool frmOption::Create(HWND panel) {
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
+    const int captionTop = row.top + dialogs::kCaptionBelowRow;
     const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {240, row.top + dialogs::kCaptionBelowRow, row.captionWidth, 180}, 0, font);
+                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, 180}, 0, font);
     FitToText(caption);
-    lblColor[i] = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | WS_BORDER,
+    // A font name wider than its sample ends in an ellipsis.
+    constexpr DWORD kSample = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS | WS_BORDER;
+    lblColor[i] = AddControl(Handle(), L"STATIC", {}, kSample,
                              {840, row.top, row.sampleWidth, 330}, 0, font);
     KeepClearOf(caption, lblColor[i]);
     AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
@@ -74,7 +105,17 @@ bool frmOption::Create(HWND panel) {
   Replace(brushes_[2], kWhite);
   AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {2760, 600, 1215, 375}, IDOK, font);
   AddControl(Handle(), L"BUTTON", u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, {2760, 1035, 1215, 375}, IDCANCEL, font);
-  SizeAndCentre(Handle(), 4185, 1650);
+  AddField(Handle(), dialogs::kDriveField, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kDriveList, font);
+  AddField(Handle(), dialogs::kNameField, L"EDIT", ES_AUTOHSCROLL | WS_BORDER, kNameEdit, font);
+  AddCheck(Handle(), dialogs::kQuietCheck, kQuietCheck, font);
+  for (std::size_t i = 0; i < dialogs::kThresholdFields.size(); ++i) {
+    AddField(Handle(), dialogs::kThresholdFields[i], L"EDIT", ES_NUMBER | ES_RIGHT | WS_BORDER,
+             kFirstThreshold + static_cast<int>(i), font);
+    ::SendDlgItemMessageW(Handle(), kFirstThreshold + static_cast<int>(i), EM_SETLIMITTEXT, 5, 0);
+  }
+  AddCheck(Handle(), dialogs::kNamesCheck, kNamesCheck, font);
+  AddCheck(Handle(), dialogs::kNotifyCheck, kNotifyCheck, font);
+  SizeAndCentre(Handle(), dialogs::kOptionsWidth, dialogs::kOptionsHeight);
   return true;
 }
 
@@ -99,6 +140,37 @@ std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSamp
   const std::optional<win32::FontSpec> chosen = ChooseLineFont(Handle(), SpecOf(initial));
   if (!chosen) return std::nullopt;
   return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
+}
+
+void frmOption::ShowDrives(const std::vector<rt::Text>& drives) {
+  const HWND list = ::GetDlgItem(Handle(), kDriveList);
+  ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const rt::Text& drive : drives) {
+    ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(drive)));
+  }
+  ::EnableWindow(::GetDlgItem(Handle(), kNameEdit), !drives.empty());
+  ::EnableWindow(::GetDlgItem(Handle(), kQuietCheck), !drives.empty());
+}
+
+void frmOption::ShowDriveRow(int index, const rt::Text& name, bool quiet) {
+  ::SendDlgItemMessageW(Handle(), kDriveList, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  showingRow_ = true;
+  ::SetDlgItemTextW(Handle(), kNameEdit, platform::Wide(name));
+  showingRow_ = false;
+  Check(Handle(), kQuietCheck, quiet);
+}
+
+void frmOption::ShowSwitches(const dialogs::DriveSwitches& switches) {
+  Check(Handle(), kNamesCheck, switches.names);
+  const int values[] = {switches.lowPercent, switches.criticalPercent, switches.criticalGB};
+  for (int i = 0; i < 3; ++i) ::SetDlgItemInt(Handle(), kFirstThreshold + i, static_cast<UINT>(values[i]), FALSE);
+  Check(Handle(), kNotifyCheck, switches.notify);
+}
+
+dialogs::DriveSwitches frmOption::EditedSwitches() const {
+  const auto value = [this](int id) { return static_cast<int>(::GetDlgItemInt(Handle(), id, nullptr, FALSE)); };
+  return {Checked(Handle(), kNamesCheck), value(kFirstThreshold), value(kFirstThreshold + 1),
+          value(kFirstThreshold + 2), Checked(Handle(), kNotifyCheck)};
 }
 
 void frmOption::Show() {
@@ -130,14 +202,25 @@ HBRUSH frmOption::SampleBrush(HWND sample) const {
 LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
-      if (HIWORD(wParam) != BN_CLICKED) break;
       const int id = LOWORD(wParam);
-      if (id == IDOK) {
+      const int code = HIWORD(wParam);
+      if (id == kDriveList && code == CBN_SELCHANGE) {
+        options_.cboDrive_Click(static_cast<int>(::SendDlgItemMessageW(Handle(), kDriveList, CB_GETCURSEL, 0, 0)));
+      } else if (id == kNameEdit && code == EN_CHANGE && !showingRow_) {
+        options_.txtName_Change(ControlText(::GetDlgItem(Handle(), kNameEdit)));
+      } else if (code != BN_CLICKED) {
+        break;
+      } else if (id == IDOK) {
         options_.btnOK_Click();
       } else if (id == IDCANCEL) {
         options_.btnCancel_Click();
+      } else if (id == kQuietCheck) {
+        options_.chkQuiet_Click(Checked(Handle(), kQuietCheck));
       } else if (id >= kFirstColorButton && id < kFirstColorButton + static_cast<int>(dialogs::kOptionRows.size())) {
         options_.btnColor_Click(id - kFirstColorButton);
+        // Return after a chooser is OK, not that chooser again.
+        const HWND ok = ::GetDlgItem(Handle(), IDOK);
+        ::SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ok), TRUE);
       }
       return 0;
     }

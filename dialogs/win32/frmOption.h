@@ -1,13 +1,15 @@
 #pragma once
 // frmOption on Windows (class "Spacewarden.frmOption", caption "オプション"):
 // the three samples (text colour, background colour, font), their buttons that
-// open the system's choosers, OK and Cancel. Its input goes to the options
-// dialog's sequences.
+// open the system's choosers, the drives' part (drive list, name, do-not-warn,
+// names switch, thresholds, notifications), OK and Cancel. A fixed border
+// without minimise or maximise. Its input goes to the options dialog's sequences.
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "dialogs/options.h"
 #include "window/win32/line_font.h"
@@ -30,6 +32,10 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
   void SetFontSample(const dialogs::FontSample& font) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
+  void ShowDrives(const std::vector<rt::Text>& drives) override;
+  void ShowDriveRow(int index, const rt::Text& name, bool quiet) override;
+  void ShowSwitches(const dialogs::DriveSwitches& switches) override;
+  dialogs::DriveSwitches EditedSwitches() const override;
   void Show() override;
   void Close() override;
 
@@ -44,6 +50,8 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
   win32::OwnedFont sampleFont_;
   std::array<HWND, 3> lblColor{};
   std::array<HBRUSH, 3> brushes_{};
+  // The name shown for the chosen drive is being written, not typed.
+  bool showingRow_ = false;
 };
 
 }  // namespace dialogs_win32

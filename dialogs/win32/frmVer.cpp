@@ -29,7 +29,7 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()>
 bool frmVer::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button; an
   // owned window, so it has no task button.
-  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0,
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                             CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
@@ -87,12 +87,7 @@ void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(lblTitle, text); 
 void frmVer::SetCopyright(const rt::Text& text) { SetAutoSizedText(lblCopy, text); }
 void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(lblAdo, text); }
 
-rt::Text frmVer::Address() const {
-  const int length = ::GetWindowTextLengthW(lblAdo);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(lblAdo, text.data(), length + 1);
-  return platform::FromWide(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
-}
+rt::Text frmVer::Address() const { return ControlText(lblAdo); }
 
 bool frmVer::OpenAddress(const rt::Text& address) { return platform::ShellOpen(Handle(), address); }
 
@@ -112,7 +107,8 @@ void frmVer::Destroyed() { unloaded_(); }
 LRESULT frmVer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+      // OK, Return and Esc (the dialog manager's IDCANCEL) hide the box.
+      if ((LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) && HIWORD(wParam) == BN_CLICKED) {
         about_.btnEnd_Click();
       } else if (LOWORD(wParam) == kLinkId && HIWORD(wParam) == STN_CLICKED) {
         about_.lblAdo_Click();

@@ -25,6 +25,13 @@ HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, D
   return control;
 }
 
+rt::Text ControlText(HWND control) {
+  const int length = ::GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(control, text.data(), length + 1);
+  return platform::FromWide(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
+}
+
 void FitToText(HWND label) {
   const int length = ::GetWindowTextLengthW(label);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

@@ -24,6 +24,9 @@ win32::FontSpec DesignFont();
 HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, DWORD style, const TwipsRect& place,
                 int id, HFONT font);
 
+// A control's text.
+rt::Text ControlText(HWND control);
+
 // Sizes a label to its text in its font, keeping its top-left corner.
 void FitToText(HWND label);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -86,6 +87,8 @@ frmMain::frmMain(panel::MainWindow& core)
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, [this] { core_.Timer1_Timer(); });
 
+  // The panel takes the keyboard's focus when it is brought up, for the Menu key.
+  setFocusPolicy(Qt::StrongFocus);
   setWindowIcon(ProgramIcon());
   connect(&nidTray, &TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
 }
@@ -130,10 +133,12 @@ void frmMain::Show() {
   show();
 }
 
+// Brought up with the keyboard's focus, so that the Menu key reaches it.
 void frmMain::BringUp() {
   show();
   raise();
   activateWindow();
+  setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Hide() { hide(); }
@@ -207,6 +212,13 @@ bool frmMain::event(QEvent* event) {
                               Qt::QueuedConnection);
   }
   return QWidget::event(event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key() == Qt::Key_Menu ? panel::kKeyApps : event->key() == Qt::Key_F10 ? panel::kKeyF10 : 0;
+  if (key == 0) return QWidget::keyPressEvent(event);
+  core_.frm_KeyDown(key, ShiftBits(event->modifiers()));
+  event->accept();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,12 @@
 namespace panel_win32 {
 namespace {
 
+// Shift 1, Ctrl 2, Alt 4, as the keyboard holds them now.
+int KeyboardShift() {
+  const auto down = [](int key) { return (::GetKeyState(key) & 0x8000) != 0; };
+  return (down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0);
+}
+
 constexpr COLORREF kPanelBlue = 0xFF8080;
 constexpr int kDesignWidth = 2685;
 constexpr int kDesignHeight = 1920;
@@ -95,10 +101,12 @@ void frmMain::Move(float left, float top) {
 
 void frmMain::Show() { ::ShowWindow(Handle(), SW_SHOWNORMAL); }
 
+// Brought up with the keyboard's focus, so that the Menu key reaches it.
 void frmMain::BringUp() {
   ::ShowWindow(Handle(), SW_SHOWNORMAL);
   ::BringWindowToTop(Handle());
   ::SetForegroundWindow(Handle());
+  ::SetFocus(Handle());
 }
 
 void frmMain::Hide() { ::ShowWindow(Handle(), SW_HIDE); }
@@ -277,6 +285,15 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kTimer1) core_.Timer1_Timer();
       return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // The Menu key and Shift+F10 (a system key) go to the core; what it
+      // does not answer keeps the system's meaning.
+      if (wParam == VK_APPS || wParam == VK_F10) {
+        core_.frm_KeyDown(static_cast<int>(wParam), KeyboardShift());
+        return 0;
+      }
+      return Default(message, wParam, lParam);
     case WM_DPICHANGED:
       DpiChanged(*reinterpret_cast<const RECT*>(lParam));
       return 0;

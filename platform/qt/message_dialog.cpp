@@ -1,5 +1,6 @@
 #include "platform/qt/message_dialog.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -9,8 +10,12 @@ namespace platform {
 
 void UseMessageDialogs() {
   SetMessageHandler([](const rt::Text& text, MessageIcon icon) {
+    // Over the window the user acted in (the About box for its link, the
+    // options for their OK), so that it stands above it also when the panel
+    // stays on top; without one, on its own.
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QStringLiteral("Spacewarden"), QString::fromStdU16String(text), QMessageBox::Ok);
+                    QStringLiteral("Spacewarden"), QString::fromStdU16String(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
   });
 }

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// From now on every message box of the program is a modal QMessageBox.
+// From now on every message box of the program is a modal QMessageBox, over
+// the window that is active when it opens.
 void UseMessageDialogs();
 
 }  // namespace platform

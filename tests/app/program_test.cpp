@@ -49,12 +49,17 @@ class FakeFrontEnd final : public app::ProgramView {
     void SetFontSample(const dialogs::FontSample&) override {}
     std::optional<std::uint32_t> ChooseColour(std::uint32_t) override { return std::nullopt; }
     std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample&) override { return std::nullopt; }
+    void ShowDrives(const std::vector<rt::Text>&) override {}
+    void ShowDriveRow(int, const rt::Text&, bool) override {}
+    void ShowSwitches(const dialogs::DriveSwitches& shown) override { switches = shown; }
+    dialogs::DriveSwitches EditedSwitches() const override { return switches; }
     void Show() override { front_.calls.push_back("ShowOptions"); }
     void Close() override {
       front_.calls.push_back("CloseOptions");
       front_.program->OptionsUnloaded();
     }
     FakeFrontEnd& front_;
+    dialogs::DriveSwitches switches;
   };
 
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About&) override {

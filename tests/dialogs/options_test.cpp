@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/options.h"
@@ -11,6 +12,7 @@
 #include "platform/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
+#include "tests/support/message_capture.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ class FakeOptions final : public dialogs::OptionsView {
     offeredFont = initial;
     return Next(fontAnswers);
   }
+  void ShowDrives(const std::vector<rt::Text>& listed) override { drives = listed; }
+  void ShowDriveRow(int index, const rt::Text& name, bool quiet) override { row = {index, name, quiet}; }
+  void ShowSwitches(const dialogs::DriveSwitches& shown) override { switches = shown; }
+  dialogs::DriveSwitches EditedSwitches() const override { return switches; }
   void Show() override {}
   void Close() override { ++closes; }
 
@@ -48,22 +54,40 @@ class FakeOptions final : public dialogs::OptionsView {
   std::vector<std::uint32_t> offered;
   std::optional<FontSample> offeredFont;
   int closes = 0;
+  std::vector<rt::Text> drives;
+  struct Row {
+    int index;
+    rt::Text name;
+    bool quiet;
+    friend bool operator==(const Row&, const Row&) = default;
+  };
+  std::optional<Row> row;
+  dialogs::DriveSwitches switches;  // the controls, as the user leaves them
 };
 
-class OptionsTest : public ::testing::Test {
+// The dialog loaded over a panel of `table`'s drives and a settings file
+// holding `lines`.
+class LoadedOptions : public ::testing::Test {
  protected:
-  OptionsTest() {
+  LoadedOptions(const std::string& lines, std::vector<platform::Drive> table)
+      : settings(lines), drives(std::move(table)) {
     main.Form_Load(mainView);
     options.Form_Load(view);
   }
 
-  test::LoadedSettings settings{"Fore=255\r\nBack=65280\r\nFont=Serif\r\nSize=12\r\nBold=-1\r\n"};
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::LoadedSettings settings;
+  platform::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow mainView;
   panel::MainWindow main{settings.store, drives, program};
   FakeOptions view;
   dialogs::Options options{main, settings.store};
+};
+
+class OptionsTest : public LoadedOptions {
+ protected:
+  OptionsTest()
+      : LoadedOptions("Fore=255\r\nBack=65280\r\nFont=Serif\r\nSize=12\r\nBold=-1\r\n", {{u"C", true, 1e9, 2e9}}) {}
 };
 
 TEST_F(OptionsTest, LoadShowsTheLookOfTheLines) {
@@ -163,6 +187,84 @@ TEST_F(OptionsTest, CancelClosesAndChangesNothing) {
   EXPECT_EQ(settings.store.gSetting().Fore, u"255");
   options.btnOK_Click();
   EXPECT_EQ(view.closes, 1) << "a closed dialog takes no more clicks";
+}
+
+// The drives' part over a panel of three drives, two of them named in the file.
+class DriveOptionsTest : public LoadedOptions {
+ protected:
+  DriveOptionsTest()
+      : LoadedOptions("Drive=/gone,/home\r\nName=Old,Home\r\nQuiet=/gone\r\nLowPercent=20\r\n",
+                      {{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}, {u"/media/usb", false, 0, 0}}) {}
+
+  // The caption of the panel's shown line that holds `text`, as last written.
+  rt::Text LineOf(const rt::Text& text) const {
+    for (const auto& slot : mainView.slots.slots) {
+      if (slot.visible && slot.caption.find(text) != rt::Text::npos) return slot.caption;
+    }
+    return u"";
+  }
+};
+
+TEST_F(DriveOptionsTest, LoadListsThePanelsDrivesWithTheirSetup) {
+  EXPECT_EQ(view.drives, (std::vector<rt::Text>{u"/", u"/home", u"/media/usb"}));
+  EXPECT_EQ(view.row, (FakeOptions::Row{0, u"", false}));
+  EXPECT_EQ(view.switches, (dialogs::DriveSwitches{false, 20, 5, 2, true}));
+  options.cboDrive_Click(1);
+  EXPECT_EQ(view.row, (FakeOptions::Row{1, u"Home", false}));
+  options.cboDrive_Click(3);
+  EXPECT_EQ(view.row, (FakeOptions::Row{1, u"Home", false})) << "no such drive";
+}
+
+TEST_F(DriveOptionsTest, OkWritesTheSetupInTheFilesFormAndLaysOutWithTheNames) {
+  options.txtName_Change(u"システム");
+  options.cboDrive_Click(2);
+  options.txtName_Change(u"USB");
+  options.chkQuiet_Click(true);
+  options.cboDrive_Click(1);
+  options.chkQuiet_Click(true);
+  options.chkQuiet_Click(false);
+  view.switches = {true, 15, 3, 1, false};
+  EXPECT_EQ(LineOf(u"/home").find(u"Home"), rt::Text::npos) << "names are off";
+  options.btnOK_Click();
+
+  EXPECT_EQ(settings.Stored("Drive"), "/gone,/home,/,/media/usb");
+  EXPECT_EQ(settings.Stored("Name"), "Old,Home,システム,USB");
+  EXPECT_EQ(settings.Stored("Quiet"), "/gone,/media/usb");
+  EXPECT_EQ(settings.Stored("NameCheck"), "1");
+  EXPECT_EQ(settings.Stored("LowPercent"), "15");
+  EXPECT_EQ(settings.Stored("CriticalPercent"), "3");
+  EXPECT_EQ(settings.Stored("CriticalGB"), "1");
+  EXPECT_EQ(settings.Stored("Notify"), "0");
+  EXPECT_EQ(settings.Stored("Font"), "") << "the look waits for the close";
+  // The names switched on here show at once, as with the menu's switch.
+  EXPECT_NE(LineOf(u"Home"), u"");
+  EXPECT_NE(LineOf(u"システム"), u"");
+}
+
+TEST_F(DriveOptionsTest, OkWithoutChangeWritesNoDriveKeyAndCancelNone) {
+  options.txtName_Change(u"Root");
+  options.btnCancel_Click();
+  EXPECT_EQ(settings.Stored("Name"), "Old,Home");
+  dialogs::Options again{main, settings.store};
+  FakeOptions second;
+  again.Form_Load(second);
+  again.btnOK_Click();
+  EXPECT_EQ(settings.Stored("Name"), "Old,Home");
+  EXPECT_EQ(settings.Stored("NameCheck"), "");
+  EXPECT_EQ(settings.Stored("Notify"), "");
+}
+
+TEST_F(DriveOptionsTest, ASetupTheFileCannotTakeIsToldAndStillShown) {
+  const test::MessageCapture messages;
+  settings.RefuseWrites();
+  options.cboDrive_Click(1);
+  options.txtName_Change(u"家");
+  view.switches.names = true;
+  options.btnOK_Click();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
+  EXPECT_EQ(view.closes, 1);
+  EXPECT_NE(LineOf(u"家"), u"");
 }
 
 }  // namespace

@@ -333,6 +333,23 @@ TEST_F(MainWindowTest, ADoubleClickOnALineOpensTheOptions) {
   EXPECT_EQ(program.calls, (Calls{"OpenOptions"}));
 }
 
+TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
+  struct Case {
+    int key;
+    int shift;
+    bool opens;
+  };
+  const Case cases[] = {{panel::kKeyApps, 0, true},  {panel::kKeyApps, 1, true}, {panel::kKeyF10, 1, true},
+                        {panel::kKeyF10, 0, false},  {panel::kKeyF10, 3, false}, {0x0D, 1, false}};
+  Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key * 10 + c.shift);
+    program.calls.clear();
+    main.frm_KeyDown(c.key, c.shift);
+    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenMenu"} : Calls{});
+  }
+}
+
 struct TrayCase {
   std::int32_t code;
   Calls view;

@@ -100,6 +100,35 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(Stored(u"NameCheck"), "?");
 }
 
+// The options dialog's drives: the eight keys in the file at once, read back
+// at the next start as they were set, and no other key touched.
+TEST_F(Store, DrivesSetupIsWrittenAtOnceAndReadBackAtTheNextStart) {
+  const DriveSettings drives{u"/,/home,C", u"システム,,データ", true, 15, 3, 1, false, u"/boot,/home"};
+  EXPECT_TRUE(settings.SaveDrives(drives));
+  EXPECT_EQ(Stored(u"Drive"), "/,/home,C");
+  EXPECT_EQ(Stored(u"Name"), "システム,,データ");
+  EXPECT_EQ(Stored(u"NameCheck"), "1");
+  EXPECT_EQ(Stored(u"LowPercent"), "15");
+  EXPECT_EQ(Stored(u"CriticalPercent"), "3");
+  EXPECT_EQ(Stored(u"CriticalGB"), "1");
+  EXPECT_EQ(Stored(u"Notify"), "0");
+  EXPECT_EQ(Stored(u"Quiet"), "/boot,/home");
+  EXPECT_EQ(Stored(u"Front"), "1");
+  EXPECT_EQ(Stored(u"Top"), "?");
+
+  SettingsStore next;
+  ASSERT_TRUE(next.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  const typSetting& read = next.gSetting();
+  EXPECT_EQ(read.Drive, drives.Drive);
+  EXPECT_EQ(read.Name, drives.Name);
+  EXPECT_EQ(read.NameCheck, 1);
+  EXPECT_EQ(read.LowPercent, 15);
+  EXPECT_EQ(read.CriticalPercent, 3);
+  EXPECT_EQ(read.CriticalGB, 1);
+  EXPECT_EQ(read.Notify, 0);
+  EXPECT_EQ(read.Quiet, drives.Quiet);
+}
+
 #ifndef _WIN32
 // The close save waits for another writer at most its bound, which keeps the
 // window's close within a second; then it says so and the file is untouched.
@@ -118,13 +147,17 @@ TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
   EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
 }
 
-// A switch the user chose that cannot be written is told in the message box.
+// A switch or setup the user chose that cannot be written is told in the message box.
 TEST_F(Store, SwitchThatCannotBeWrittenShowsTheMessage) {
   ASSERT_EQ(::chmod(File().c_str(), 0444), 0);
   const test::MessageCapture messages;
   EXPECT_FALSE(settings.SwitchFront(false));
   EXPECT_FALSE(settings.SwitchNames(true));
-  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_FALSE(settings.SaveDrives({u"C", u"System", true, 10, 5, 2, true, u""}));
+  ASSERT_EQ(messages.Messages().size(), 3u);
+  EXPECT_EQ(messages.Messages()[2].text, u"書き込みできません。");
+  EXPECT_EQ(Stored(u"Name"), "?");
+  EXPECT_EQ(settings.gSetting().Name, u"System");  // the record keeps the setup
   EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
   EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
   EXPECT_EQ(Stored(u"Front"), "1");

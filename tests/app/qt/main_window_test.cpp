@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 
 #include "dialogs/qt/context_menu.h"
@@ -24,6 +26,24 @@
 #include "tests/support/qt/loaded_program.h"
 
 namespace {
+
+// What pops up while `act` runs, dismissed at once; nothing when none does
+// within `looks` looks 10 ms apart. The menu is modal: `act` returns once it is gone.
+QWidget* PopupDuring(const std::function<void()>& act, int looks = 200) {
+  QWidget* popup = nullptr;
+  int looked = 0;
+  QTimer dismiss;
+  dismiss.setInterval(10);
+  QObject::connect(&dismiss, &QTimer::timeout, [&] {
+    popup = QApplication::activePopupWidget();
+    if (popup != nullptr) popup->close();
+    if (popup != nullptr || ++looked == looks) dismiss.stop();
+  });
+  dismiss.start();
+  act();
+  QCoreApplication::processEvents();
+  return popup;
+}
 
 class MainWindow : public test::LoadedProgram {
  protected:
@@ -79,20 +99,26 @@ TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(form.isVisible());
 
-  // The menu is modal: note what pops up and dismiss it (looking for 2 s at most).
-  QWidget* popup = nullptr;
-  int looks = 0;
-  QTimer dismiss;
-  dismiss.setInterval(10);
-  QObject::connect(&dismiss, &QTimer::timeout, [&] {
-    popup = QApplication::activePopupWidget();
-    if (popup != nullptr) popup->close();
-    if (popup != nullptr || ++looks == 200) dismiss.stop();
-  });
-  dismiss.start();
-  emit icon->activated(QSystemTrayIcon::Context);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(popup, MenuWindow().Menu);
+  EXPECT_TRUE(form.hasFocus()) << "the panel takes the keyboard's focus";
+  EXPECT_EQ(PopupDuring([&] { emit icon->activated(QSystemTrayIcon::Context); }), MenuWindow().Menu);
+}
+
+// With the focus on the panel, the Menu key and Shift+F10 open the menu; F10
+// alone or with Ctrl does not.
+TEST_F(MainWindow, TheMenuKeyAndShiftF10OnThePanelOpenTheMenu) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+  };
+  frmMain& form = Load();
+  form.BringUp();
+  for (const Case& c : {Case{Qt::Key_Menu, Qt::NoModifier, true}, Case{Qt::Key_F10, Qt::ShiftModifier, true},
+                        Case{Qt::Key_F10, Qt::NoModifier, false}, Case{Qt::Key_F10, Qt::ControlModifier, false}}) {
+    SCOPED_TRACE(c.key);
+    QWidget* popup = PopupDuring([&] { QTest::keyClick(&form, c.key, c.modifiers); }, c.opens ? 200 : 5);
+    EXPECT_EQ(popup, c.opens ? MenuWindow().Menu : nullptr);
+  }
 }
 
 TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {

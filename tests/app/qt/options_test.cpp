@@ -5,10 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QWindow>
 
@@ -71,6 +76,9 @@ class OptionsDialog : public test::LoadedProgram {
   }
 };
 
+// The font's name the sample gives: its caption, or the tip of one cut short.
+QString SampleName(const QLabel& sample) { return sample.toolTip().isEmpty() ? sample.text() : sample.toolTip(); }
+
 FontChoice FontOf(const QWidget& widget) {
   const QFont font = widget.font();
   return {font.family(), font.bold(), font.italic(), font.pointSizeF()};
@@ -90,7 +98,7 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("オプション"));
   EXPECT_EQ(BackColor(*dialog->lblColor[0]), 0x0000FFu);
   EXPECT_EQ(BackColor(*dialog->lblColor[1]), 0x00FF00u);
-  EXPECT_EQ(dialog->lblColor[2]->text(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(SampleName(*dialog->lblColor[2]), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
   EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
   EXPECT_EQ(dialog->btnCancel->text(), QString::fromUtf8("キャンセル"));
@@ -118,7 +126,7 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
     dialog.btnColor[2]->click();
     ASSERT_EQ(choosers.colourStarts, (std::vector<QColor>{QColor(0xFF, 0, 0), QColor(0, 0xFF, 0)}));
     ASSERT_EQ(choosers.fontStarts, (std::vector<FontChoice>{{QStringLiteral("DejaVu Serif"), true, false, 12}}));
-    EXPECT_EQ(dialog.lblColor[2]->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(SampleName(*dialog.lblColor[2]), QStringLiteral("DejaVu Sans"));
 
     dialog.btnOK->click();
     EXPECT_EQ(Windows().Options(), nullptr);
@@ -194,6 +202,107 @@ TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
                                  [&](QFontDialog& chooser) {
                                    EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
                                  });
+}
+
+// Options and About have a fixed border: one size, no minimise or maximise.
+TEST_F(OptionsDialog, OptionsAndAboutAreNotResizableAndHaveNoMinimiseOrMaximise) {
+  Load();
+  frmVer& about = MenuWindow();
+  about.Menu->menVer->trigger();
+  frmOption& options = Windows().ShowOptions();
+  for (QWidget* window : std::initializer_list<QWidget*>{&options, &about}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
+  }
+}
+
+// Return presses OK, also after a "..." button had the focus; Esc is Cancel.
+TEST_F(OptionsDialog, ReturnAfterAChooserButtonPressesOk) {
+  frmMain& form = LoadStyled();
+  AnsweredChoosers choosers;
+  frmOption& dialog = Windows().ShowOptions();
+  choosers.colour = QColor(0x12, 0x34, 0x56);
+  dialog.btnColor[0]->setFocus();
+  dialog.btnColor[0]->click();
+  QTest::keyClick(dialog.btnColor[0], Qt::Key_Return);
+  EXPECT_EQ(choosers.colourStarts.size(), 1u) << "the chooser is not opened again";
+  EXPECT_EQ(Windows().Options(), nullptr);
+  EXPECT_EQ(ForeColor(*form.lbl[0]), 0x563412u);
+}
+
+// Esc and Return on the About box are its OK: it hides and lives on.
+TEST_F(OptionsDialog, EscAndReturnHideTheAboutBox) {
+  Load();
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    frmVer& about = MenuWindow();
+    about.Menu->menVer->trigger();
+    ASSERT_TRUE(about.isVisible());
+    QTest::keyClick(&about, key);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(&MenuWindow(), &about);
+  }
+}
+
+// A font name wider than its field is cut with an ellipsis; the tip holds it whole.
+TEST_F(OptionsDialog, TheFontFieldShowsANameThatFitsOrElidesItWithTheNameAsTip) {
+  Load();
+  frmOption& dialog = Windows().ShowOptions();
+  const QLabel& sample = *dialog.lblColor[2];
+  struct Case {
+    const char16_t* name;
+    double points;
+    bool cut;
+  };
+  for (const Case& c : {Case{u"Serif", 9, false}, Case{u"DejaVu Serif", 16, true},
+                        Case{u"ＭＳ ゴシック", 16, true}, Case{u"Sans", 12, false}}) {
+    SCOPED_TRACE(rt::Utf8(c.name));
+    dialog.SetFontSample({c.name, false, false, c.points});
+    const QString name = QString::fromUtf16(c.name);
+    EXPECT_LE(QFontMetrics(sample.font()).horizontalAdvance(sample.text()), sample.contentsRect().width());
+    EXPECT_EQ(sample.text() != name, c.cut);
+    EXPECT_EQ(sample.toolTip(), c.cut ? name : QString());
+    EXPECT_EQ(sample.text().endsWith(QChar(0x2026)), c.cut);
+  }
+}
+
+// The drives' part lists the panel's drives; what the user types and ticks
+// reaches the file at OK, and the lines show the names at once.
+TEST_F(OptionsDialog, TheDrivesSetUpInTheDialogReachTheFileAtOk) {
+  frmMain& form = Load({{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}});
+  frmOption& dialog = Windows().ShowOptions();
+  ASSERT_EQ(dialog.cboDrive->count(), 2);
+  EXPECT_EQ(dialog.cboDrive->itemText(1), QStringLiteral("/home"));
+  EXPECT_EQ(dialog.txtThreshold[0]->value(), 10);
+  EXPECT_EQ(dialog.txtThreshold[1]->value(), 5);
+  EXPECT_EQ(dialog.txtThreshold[2]->value(), 2);
+  EXPECT_TRUE(dialog.chkNotify->isChecked());
+
+  QTest::keyClicks(dialog.txtName, QStringLiteral("Root"));
+  dialog.cboDrive->setCurrentIndex(1);
+  emit dialog.cboDrive->activated(1);
+  EXPECT_EQ(dialog.txtName->text(), QString());
+  QTest::keyClicks(dialog.txtName, QStringLiteral("Home"));
+  dialog.chkQuiet->click();
+  dialog.chkNames->click();
+  dialog.txtThreshold[0]->setValue(20);
+  dialog.chkNotify->click();
+  QTest::keyClick(dialog.txtName, Qt::Key_Return);
+
+  EXPECT_EQ(Windows().Options(), nullptr);
+  EXPECT_EQ(Stored("Drive"), "/,/home");
+  EXPECT_EQ(Stored("Name"), "Root,Home");
+  EXPECT_EQ(Stored("Quiet"), "/home");
+  EXPECT_EQ(Stored("NameCheck"), "1");
+  EXPECT_EQ(Stored("LowPercent"), "20");
+  EXPECT_EQ(Stored("Notify"), "0");
+  EXPECT_TRUE(form.lbl[1]->Caption().startsWith(QStringLiteral("Home"))) << form.lbl[1]->Caption().toStdString();
 }
 
 }  // namespace

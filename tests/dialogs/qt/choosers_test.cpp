@@ -51,4 +51,32 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
   }
 }
 
+// The dialog opens on the stored style, drawn in it, for every mix of bold and
+// italic, not on another style of the family it finds first.
+TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
+  struct Case {
+    bool bold;
+    bool italic;
+  };
+  for (const Case style : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(style.bold * 2 + style.italic);
+    const FontChoice start{QStringLiteral("DejaVu Sans"), style.bold, style.italic, 12};
+    std::optional<QFont> shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shown = dialog->currentFont();
+      dialog->reject();
+    });
+    user.start(5);
+    dialogs::PlatformFontDialog(nullptr, start);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->bold(), style.bold);
+    EXPECT_EQ(shown->italic(), style.italic);
+    EXPECT_FALSE(shown->styleName().contains(QStringLiteral("Condensed"))) << shown->styleName().toStdString();
+    EXPECT_FALSE(shown->styleName().contains(QStringLiteral("Light"))) << shown->styleName().toStdString();
+  }
+}
+
 }  // namespace
