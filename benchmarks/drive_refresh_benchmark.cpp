@@ -55,6 +55,8 @@ class NullSlots final : public panel::SlotView {
   void Show(int) override {}
   float Width(int) const override { return 2400; }
   float Height(int) const override { return 180; }
+  void SetLevel(int, panel::SpaceLevel) override {}
+  void SetTip(int, const rt::Text&) override {}
   void SizeWindow(float, float) override {}
   void SizeFrame(float, float) override {}
 };

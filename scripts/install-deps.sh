@@ -19,6 +19,8 @@ packages=(
   xvfb xdotool x11-utils trayer imagemagick python3-xlwt
   # the Debian package: its library dependencies, build flags and checks
   dpkg-dev lintian desktop-file-utils appstream
+  # a notification daemon on a private session bus, for the low-space notification test
+  dunst dbus dbus-x11
   # a FUSE file system that hangs, for the hung-drive test
   fuse3 libfuse3-dev
 )

@@ -33,11 +33,17 @@ QSize DriveLine::sizeHint() const {
 
 QSize DriveLine::minimumSizeHint() const { return text().isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
 
+void DriveLine::SetLevelColour(const QColor& colour) {
+  if (colour == levelColour_) return;
+  levelColour_ = colour;
+  update();
+}
+
 void DriveLine::paintEvent(QPaintEvent*) {
   const QStaticText& caption = LaidOut();
   QPainter painter(this);
   painter.setFont(font());
-  painter.setPen(palette().color(foregroundRole()));
+  painter.setPen(levelColour_.isValid() ? levelColour_ : palette().color(foregroundRole()));
   // Left-aligned and centred in height, as a label shows its text.
   const double top = (height() - caption.size().height()) / 2;
   painter.drawStaticText(QPointF(0, top), caption);

@@ -4,6 +4,7 @@
 // sizes itself and draws from that layout, where a plain QLabel shapes the text
 // anew for every size hint it is asked for and for every paint.
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QStaticText>
@@ -19,6 +20,10 @@ class DriveLine final : public QLabel {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // The text colour that stands for the line's warning level instead of the
+  // palette's; an invalid colour returns to the palette's.
+  void SetLevelColour(const QColor& colour);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -28,4 +33,5 @@ class DriveLine final : public QLabel {
 
   mutable QStaticText laidOut_;
   mutable QFont laidOutFont_;
+  QColor levelColour_;
 };

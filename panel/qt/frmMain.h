@@ -14,7 +14,9 @@
 #include <array>
 
 #include "panel/main_window.h"
+#include "panel/qt/drive_line.h"
 #include "panel/qt/label_slots.h"
+#include "platform/qt/desktop_notifications.h"
 #include "window/qt/tray_icon.h"
 
 class frmMain final : public QWidget, public panel::MainWindowView {
@@ -53,9 +55,12 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
   void StartTimer() override;
+  // Through the desktop's notification service, or the tray icon's message
+  // when there is none.
+  void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
 
   QFrame* frm;
-  std::array<QLabel*, kSlotCount> lbl{};
+  std::array<DriveLine*, kSlotCount> lbl{};
   QTimer Timer1;
 
  protected:
@@ -70,5 +75,6 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The notification-area icon, from the last load step to the first close step.
   TrayIcon nidTray{this};
   LabelSlots slots_;
+  DesktopNotifications notifications_{this};
   bool shown_ = false;
 };

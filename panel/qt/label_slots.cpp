@@ -7,6 +7,7 @@
 
 #include "panel/drive_layout.h"
 #include "window/qt/desktop_screens.h"
+#include "window/qt/look.h"
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
@@ -30,6 +31,23 @@ void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
 void LabelSlots::Place(int slot, float top, float left) { Label(slot).move(Pixels(left), Pixels(top)); }
 
 void LabelSlots::Show(int slot) { Label(slot).show(); }
+
+void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
+  switch (level) {
+    case panel::SpaceLevel::Low:
+      return Label(slot).SetLevelColour(ColorFromBgr(panel::kWarningFore));
+    case panel::SpaceLevel::Critical:
+      return Label(slot).SetLevelColour(ColorFromBgr(panel::kAlarmFore));
+    case panel::SpaceLevel::Normal:
+      break;
+  }
+  Label(slot).SetLevelColour(QColor());
+}
+
+void LabelSlots::SetTip(int slot, const rt::Text& tip) {
+  const QStringView text(tip.data(), static_cast<qsizetype>(tip.size()));
+  if (Label(slot).toolTip() != text) Label(slot).setToolTip(text.toString());
+}
 
 float LabelSlots::Width(int slot) const { return Twips(Label(slot).width()); }
 

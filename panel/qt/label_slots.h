@@ -9,10 +9,11 @@
 #include <span>
 
 #include "panel/drive_panel.h"
+#include "panel/qt/drive_line.h"
 
 class LabelSlots final : public panel::SlotView {
  public:
-  LabelSlots(QWidget& window, QFrame& frame, std::span<QLabel* const> lines)
+  LabelSlots(QWidget& window, QFrame& frame, std::span<DriveLine* const> lines)
       : window_(window), frame_(frame), lines_(lines) {}
 
   // Sets the caption (the labels show plain text: a drive's name is never read
@@ -22,15 +23,19 @@ class LabelSlots final : public panel::SlotView {
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
+  // A low or critical line is drawn in the warning or alarm colour, a normal
+  // one in the look's text colour.
+  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
   // The width of the screen the window is on, less what the window adds beside its lines.
   float LineRoom() const override;
 
  private:
-  QLabel& Label(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
+  DriveLine& Label(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
 
   QWidget& window_;
   QFrame& frame_;
-  std::span<QLabel* const> lines_;
+  std::span<DriveLine* const> lines_;
 };
