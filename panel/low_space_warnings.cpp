@@ -88,6 +88,7 @@ LowSpaceWarnings::Watched& LowSpaceWarnings::Of(const rt::Text& drive) {
   if (found != watched_.end()) return *found;
   Watched& added = watched_.emplace_back();
   added.drive = drive;
+  if (Keepable(drive)) added.kept = rt::Utf8(drive);
   return added;
 }
 
@@ -143,7 +144,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
     Watched& watched = Of(drive.letter);
     const FreeSample sample{minute, drive.freeBytes};
     watched.history.Add(sample);
-    if (Keepable(drive.letter)) AppendSampleLine(line_, drive.letter, sample);
+    if (!watched.kept.empty()) AppendSampleLine(line_, watched.kept, sample);
     const std::optional<double> hours = forecast_.HoursUntilFull(watched.history.Samples(), minute);
     rt::Text tip = hours ? FullInText(*hours) : rt::Text();
     if (tip != watched.tip) {
@@ -192,8 +193,8 @@ void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives
       watched.history = FreeHistory();
       continue;
     }
-    if (!Keepable(watched.drive)) continue;
-    for (const FreeSample& sample : watched.history.Samples()) AppendSampleLine(bytes, watched.drive, sample);
+    if (watched.kept.empty()) continue;
+    for (const FreeSample& sample : watched.history.Samples()) AppendSampleLine(bytes, watched.kept, sample);
   }
   files_.Replace(kHistoryFile, bytes);
   appended_ = 0;

@@ -75,6 +75,7 @@ class LowSpaceWarnings final {
  private:
   struct Watched {
     rt::Text drive;
+    std::string kept;  // the name as the files keep it; empty when they cannot
     SpaceLevel level = SpaceLevel::Normal;
     NoticeMemory critical;
     NoticeMemory fullSoon;

@@ -63,8 +63,8 @@ bool Keepable(const rt::Text& drive) {
 
 std::string HistoryHeader() { return std::string(kHistoryHeader); }
 
-void AppendSampleLine(std::string& bytes, const rt::Text& drive, const FreeSample& sample) {
-  bytes += rt::Utf8(drive);
+void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSample& sample) {
+  bytes += drive;
   bytes += '\t';
   bytes += std::to_string(sample.minute);
   bytes += '\t';

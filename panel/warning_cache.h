@@ -24,9 +24,10 @@ inline constexpr std::u16string_view kNoticesFile = u"notices";
 // Whether a drive's name can be kept in the files.
 bool Keepable(const rt::Text& drive);
 
-// The start of the history file, and one sample's line (free space in whole MB).
+// The start of the history file, and one sample's line (free space in whole MB)
+// for the drive's name in UTF-8.
 std::string HistoryHeader();
-void AppendSampleLine(std::string& bytes, const rt::Text& drive, const FreeSample& sample);
+void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSample& sample);
 
 using DriveHistories = std::vector<std::pair<rt::Text, FreeHistory>>;
 // The histories of a history file; nullopt for a file that is not one or is

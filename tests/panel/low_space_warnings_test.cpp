@@ -192,8 +192,8 @@ TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
 
 TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
   std::string bytes = panel::HistoryHeader();
-  panel::AppendSampleLine(bytes, u"/home", {29'000'000, 3 * kGB});
-  panel::AppendSampleLine(bytes, u"/mnt/データ", {29'000'001, 1 * kGB});
+  panel::AppendSampleLine(bytes, "/home", {29'000'000, 3 * kGB});
+  panel::AppendSampleLine(bytes, rt::Utf8(u"/mnt/データ"), {29'000'001, 1 * kGB});
   const auto histories = panel::ParseHistory(bytes);
   ASSERT_TRUE(histories);
   ASSERT_EQ(histories->size(), 2u);
