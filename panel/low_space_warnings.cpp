@@ -187,7 +187,8 @@ void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives
   const auto present = [&](const Watched& watched) {
     return std::any_of(drives.begin(), drives.end(), [&](const platform::Drive& d) { return d.letter == watched.drive; });
   };
-  std::string bytes = HistoryHeader();
+  std::string& bytes = compacted_;
+  bytes.assign(HistoryHeader());
   for (Watched& watched : watched_) {
     if (!present(watched)) {
       watched.history = FreeHistory();

@@ -102,7 +102,9 @@ class LowSpaceWarnings final {
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.
   std::int64_t appended_ = 0;
+  // The buffers of the minute's line and of the rewritten history, kept.
   std::string line_;
+  std::string compacted_;
 };
 
 }  // namespace panel

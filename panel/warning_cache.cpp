@@ -61,7 +61,7 @@ bool Keepable(const rt::Text& drive) {
   return !drive.empty() && drive.find_first_of(u"\t\r\n") == rt::Text::npos;
 }
 
-std::string HistoryHeader() { return std::string(kHistoryHeader); }
+std::string_view HistoryHeader() { return kHistoryHeader; }
 
 void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSample& sample) {
   bytes += drive;

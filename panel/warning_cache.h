@@ -26,7 +26,7 @@ bool Keepable(const rt::Text& drive);
 
 // The start of the history file, and one sample's line (free space in whole MB)
 // for the drive's name in UTF-8.
-std::string HistoryHeader();
+std::string_view HistoryHeader();
 void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSample& sample);
 
 using DriveHistories = std::vector<std::pair<rt::Text, FreeHistory>>;

@@ -172,9 +172,9 @@ TEST_F(Warnings, TheHistoryOfADriveGoneIsDroppedAtTheNextStart) {
 TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
   const std::pair<std::u16string_view, std::string> cases[] = {
       {panel::kHistoryFile, "not a history"},
-      {panel::kHistoryFile, panel::HistoryHeader() + "/home\t12\n"},
-      {panel::kHistoryFile, panel::HistoryHeader() + "/home\t12\tx\n"},
-      {panel::kHistoryFile, panel::HistoryHeader() + "/home\t12\t5"},
+      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\n"},
+      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\tx\n"},
+      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\t5"},
       {panel::kNoticesFile, "spacewarden notices 1\n/home\t2\t0\t0\t0\t0\t0\n"},
       {panel::kNoticesFile, std::string("\0\xff", 2)},
   };
@@ -191,7 +191,7 @@ TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
 }
 
 TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
-  std::string bytes = panel::HistoryHeader();
+  std::string bytes(panel::HistoryHeader());
   panel::AppendSampleLine(bytes, "/home", {29'000'000, 3 * kGB});
   panel::AppendSampleLine(bytes, rt::Utf8(u"/mnt/データ"), {29'000'001, 1 * kGB});
   const auto histories = panel::ParseHistory(bytes);
