@@ -54,7 +54,8 @@ std::int64_t SystemSeconds() {
 
 rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes) {
   const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(FreePercent(freeBytes, totalBytes)));
-  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) + u"%）です";
+  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
+         u"%）です";
 }
 
 LowSpaceWarnings::LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock)
@@ -126,7 +127,7 @@ void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
     if (ShouldNotify(watched.critical, critical, FreePercent(drive.freeBytes, drive.totalBytes), now)) {
       Send(watched, drive, {});
     }
-    remembered |= before.sent != watched.critical.sent || before.at != watched.critical.at;
+    remembered |= before != watched.critical;
   }
   if (remembered) SaveNotices();
 }
@@ -157,7 +158,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
     if (ShouldNotify(watched.fullSoon, fullSoon, FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
       Send(watched, drive, u"。" + watched.tip);
     }
-    remembered |= before.sent != watched.fullSoon.sent || before.at != watched.fullSoon.at;
+    remembered |= before != watched.fullSoon;
   }
   if (remembered) SaveNotices();
   // The first sample after the start, and every few hours after it, rewrites
@@ -172,20 +173,23 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
 }
 
 void LowSpaceWarnings::Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more) {
-  if (notices_ != nullptr) notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
+  if (notices_ == nullptr) return;
+  notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
 }
 
 void LowSpaceWarnings::SaveNotices() {
   std::vector<DriveNotices> notices;
   for (const Watched& watched : watched_) {
-    if (watched.critical.sent || watched.fullSoon.sent) notices.push_back({watched.drive, watched.critical, watched.fullSoon});
+    if (!watched.critical.sent && !watched.fullSoon.sent) continue;
+    notices.push_back({watched.drive, watched.critical, watched.fullSoon});
   }
   files_.Replace(kNoticesFile, NoticesText(notices));
 }
 
 void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives) {
   const auto present = [&](const Watched& watched) {
-    return std::any_of(drives.begin(), drives.end(), [&](const platform::Drive& d) { return d.letter == watched.drive; });
+    const auto same = [&](const platform::Drive& drive) { return drive.letter == watched.drive; };
+    return std::any_of(drives.begin(), drives.end(), same);
   };
   std::string& bytes = compacted_;
   bytes.assign(HistoryHeader());

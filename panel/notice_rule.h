@@ -10,9 +10,11 @@ namespace panel {
 // What the rule remembers of one drive's warning; kept across restarts, so a
 // drive that was warned of is not warned of again at every start.
 struct NoticeMemory final {
-  bool sent = false;         // a notification went out for the warning in force
-  double percent = 0;        // free space (% of the size) at the last one
-  std::int64_t at = 0;       // when it went out, seconds of the clock
+  bool sent = false;    // a notification went out for the warning in force
+  double percent = 0;   // free space (% of the size) at the last one
+  std::int64_t at = 0;  // when it went out, seconds of the clock
+
+  bool operator==(const NoticeMemory&) const = default;
 };
 
 // A further notification waits for this much further drop and this long.

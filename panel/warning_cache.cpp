@@ -85,7 +85,8 @@ std::optional<DriveHistories> ParseHistory(std::string_view bytes) {
     }
     sample.freeBytes = static_cast<double>(megabytes) * kMegabyte;
     const rt::Text drive = rt::FromUtf8(fields[0]);
-    auto found = std::find_if(histories.begin(), histories.end(), [&](const auto& kept) { return kept.first == drive; });
+    const auto same = [&](const auto& kept) { return kept.first == drive; };
+    auto found = std::find_if(histories.begin(), histories.end(), same);
     if (found == histories.end()) found = histories.insert(histories.end(), {drive, FreeHistory()});
     found->second.Add(sample);
   }

@@ -28,9 +28,13 @@ constexpr std::int64_t kStart = 1'800'000'000;
 TEST(ShouldNotify, OncePerRealDrop) {
   const RuleCase cases[] = {
       {"first crossing sends, staying sends nothing", {},
-       {{kStart, true, 4.5, true}, {kStart + 60 * kMinute, true, 4.5, false}, {kStart + 90 * kMinute, true, 4.0, false}}},
+       {{kStart, true, 4.5, true},
+        {kStart + 60 * kMinute, true, 4.5, false},
+        {kStart + 90 * kMinute, true, 4.0, false}}},
       {"a further point after ten minutes sends again", {},
-       {{kStart, true, 4.5, true}, {kStart + 10 * kMinute, true, 3.5, true}, {kStart + 30 * kMinute, true, 3.0, false}}},
+       {{kStart, true, 4.5, true},
+        {kStart + 10 * kMinute, true, 3.5, true},
+        {kStart + 30 * kMinute, true, 3.0, false}}},
       {"a further point within ten minutes waits", {},
        {{kStart, true, 4.5, true}, {kStart + 9 * kMinute, true, 2.0, false}, {kStart + 10 * kMinute, true, 2.0, true}}},
       {"less than a point in a long time sends nothing", {},
