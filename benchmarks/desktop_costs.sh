@@ -54,7 +54,7 @@ ticks=${TICKS:-300} late=${LATE:-120}
 if [ "${1-}" = --quick ]; then ticks=60 late=60; fi
 export LC_ALL=C.UTF-8
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release" --target spacewarden bench_bare_qt_label bench_window_watch >/dev/null
 build=$root/build/release

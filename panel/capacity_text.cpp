@@ -11,6 +11,13 @@ constexpr double kUnit = 1024.0;
 // that unit, starts with the digit 0 (below 0.95 of the unit).
 bool StartsWithZero(const rt::Text& text) { return !text.empty() && text.front() == u'0'; }
 
+// What follows a drive's letter before "ドライブ容量": a space after a mount
+// point longer than "/", so the eye sees where a path such as "/media/user/写真
+// ドライブ (USB)" ends; nothing after "/" or after a Windows drive letter ("C").
+rt::Text LetterPart(const rt::Text& letter) {
+  return letter.size() > 1 && letter.front() == u'/' ? letter + u" " : letter;
+}
+
 }  // namespace
 
 rt::Text F_GetSizeText(double bytes) {
@@ -31,9 +38,9 @@ rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uin
                           double freeBytes, double totalBytes) {
   const rt::Text figures = F_GetSizeText(freeBytes) + u"/" + F_GetSizeText(totalBytes);
   if (ShowsName(name, nameCheck)) return name + u"：" + figures;
-  return letter + u"ドライブ容量：" + figures;
+  return LetterPart(letter) + u"ドライブ容量：" + figures;
 }
 
-rt::Text F_GetNoMediumCaption(const rt::Text& letter) { return letter + u"ドライブ容量：ディスクが入っていません"; }
+rt::Text F_GetNoMediumCaption(const rt::Text& letter) { return LetterPart(letter) + u"ドライブ容量：ディスクが入っていません"; }
 
 }  // namespace panel

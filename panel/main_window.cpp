@@ -67,8 +67,10 @@ void MainWindow::Form_Load(MainWindowView& view) {
   view.ApplyLook(look);
   if (frameBack) view.SetFrameBackColor(look.back);
 
-  Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
-  Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
+  if (view.KnowsPosition()) {
+    Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
+    Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
+  }
   view.Show();
 
   // Always on top when Front is 1; the entry's check mark follows.
@@ -77,22 +79,27 @@ void MainWindow::Form_Load(MainWindowView& view) {
   ApplyFront(front);
 
   S_SetDisk(0);
-  // A stored place that no screen holds wholly any more (a monitor unplugged, a
-  // lower resolution) is brought onto the nearest screen, now that the window
-  // has the size of its lines.
-  view.KeepOnNearestScreen();
+  KeepOnAvailableArea();
   view.AddTrayIcon();
+}
+
+// A place that no available area holds wholly (a monitor unplugged, a lower
+// resolution, a new panel of the window manager) is brought onto the nearest,
+// once the window has the size of its lines. A compositor places the window itself.
+void MainWindow::KeepOnAvailableArea() {
+  if (view_->KnowsPosition()) view_->KeepOnNearestScreen();
 }
 
 void MainWindow::Form_Unload() {
   if (view_ == nullptr || unloaded_) return;
   unloaded_ = true;
   view_->RemoveTrayIcon();
-  const drag::Rect place = view_->Bounds();
+  std::optional<WindowPlace> place;
+  if (view_->KnowsPosition()) place = WindowPlace{view_->Bounds().top, view_->Bounds().left};
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   // The store has said on stderr what could not be saved; the exit status says it too.
-  if (!settings_.SaveAtClose(place.top, place.left)) program_.CloseSaveFailed();
+  if (!settings_.SaveAtClose(place)) program_.CloseSaveFailed();
   program_.S_UnloadAll();
 }
 
@@ -106,6 +113,14 @@ void MainWindow::Unload() {
 void MainWindow::Timer1_Timer() {
   S_SetDisk(0);
   if (panel_ && warnings_ != nullptr && warnings_->Tick(panel_->Drives())) panel_->S_SetItem();
+}
+
+// The drives of the last refresh are laid out again: a mount point shortened for
+// the old width is shortened for the new one, or shown whole again.
+void MainWindow::ScreensChanged() {
+  if (view_ == nullptr || unloaded_) return;
+  S_SetItem();
+  KeepOnAvailableArea();
 }
 
 void MainWindow::S_SetDisk(std::int16_t intForce) {
@@ -192,10 +207,14 @@ void MainWindow::S_SetMousePos(int, int, float x, float y) {
   sngDownY = y;
 }
 
-// The window is kept inside the screen under the pointer, so it can be dragged
-// from one monitor onto another.
+// The window is kept inside the available area of the screen under the pointer,
+// so it can be dragged from one monitor onto another but not under a panel.
 void MainWindow::S_MoveForm(int button, int, float x, float y) {
   if (view_ == nullptr || button != drag::kLeftButton) return;
+  if (!view_->KnowsPosition()) {
+    view_->StartSystemMove();
+    return;
+  }
   const std::optional<drag::Rect> area = view_->AreaUnderPointer();
   if (!area) return;
   const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);

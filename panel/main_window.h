@@ -32,6 +32,13 @@ class MainWindowView : public NoticeView {
   virtual SlotView& Slots() = 0;
   // The window's Left, Top, Width and Height.
   virtual drag::Rect Bounds() const = 0;
+  // Whether the window sets and reads its own position. Not so on a Wayland
+  // session, where the compositor places every window: the load then applies no
+  // stored position, and the close saves none.
+  virtual bool KnowsPosition() const { return true; }
+  // Where the window does not know its position: hands the drag of the pressed
+  // left button to the compositor's own move of the window.
+  virtual void StartSystemMove() {}
   // Moves the window's top-left corner. Raises an rt::Error (Overflow) when the
   // toolkit cannot place a window there; the load sequence then skips the step.
   virtual void Move(float left, float top) = 0;
@@ -55,11 +62,13 @@ class MainWindowView : public NoticeView {
   virtual LineLook FirstLineLook() const = 0;
   // The background of the frame `frm` (0x00BBGGRR).
   virtual void SetFrameBackColor(std::uint32_t bgr) = 0;
-  // The screen (or on Windows the work area of the monitor) under the pointer,
-  // or the nearest one; empty without screens.
+  // The available area of the screen (on Windows the work area of the monitor)
+  // under the pointer, or of the nearest one; empty without screens.
   virtual std::optional<drag::Rect> AreaUnderPointer() const = 0;
-  // Moves the window by the least distance wholly onto the nearest screen when
-  // no screen holds it wholly (window/placement.h); one that a screen holds stays.
+  // Moves the window by the least distance wholly onto the available area (the
+  // screen less the panels and docks; on Windows the monitor's work area) of the
+  // nearest screen when no such area holds it wholly (window/placement.h); one
+  // that an area holds stays.
   virtual void KeepOnNearestScreen() = 0;
   // The notification-area icon with the tip "Spacewarden"; its messages go to
   // MainWindow::TrayMessage.
@@ -111,6 +120,11 @@ class MainWindow final {
 
   // Timer1's tick: the refresh with 0.
   void Timer1_Timer();
+  // The desktop's screens changed (one added or removed, a resolution, dots per
+  // inch or available area changed): the lines are laid out again for the room
+  // they have now, and the window is brought wholly onto the available area of
+  // the nearest screen by the least move, as at the load.
+  void ScreensChanged();
   // The drive lines' refresh and relayout (no effect before the load).
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();
@@ -143,6 +157,7 @@ class MainWindow final {
 
  private:
   void ApplyFront(bool on);
+  void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
 

@@ -1,6 +1,8 @@
 #include "platform/owned_path.h"
 
+#include <grp.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,9 +61,25 @@ bool UnmappedRoot(uid_t owner) {
   return rootUnmapped && owner == overflow;
 }
 
-// A folder that others may write lets them swap its entries, unless it is sticky.
+// The user's own private group (the usual umask 002 setup gives folders its
+// write bit): the user's primary group, listing no other account as member.
+bool OwnPrivateGroup(gid_t gid) {
+  if (gid != ::getegid()) return false;
+  const struct passwd* user = ::getpwuid(::geteuid());
+  const struct group* group = ::getgrgid(gid);
+  if (user == nullptr || group == nullptr) return false;
+  for (char** member = group->gr_mem; *member != nullptr; ++member) {
+    if (std::string_view(*member) != user->pw_name) return false;
+  }
+  return true;
+}
+
+// A folder that others may write lets them swap its entries, unless it is
+// sticky. Write for the user's own private group lets no one else in.
 bool OthersMayReplaceEntries(const struct stat& folder) {
-  return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
+  if ((folder.st_mode & S_ISVTX) != 0) return false;
+  if ((folder.st_mode & S_IWOTH) != 0) return true;
+  return (folder.st_mode & S_IWGRP) != 0 && !OwnPrivateGroup(folder.st_gid);
 }
 
 bool TrustedFolder(const struct stat& folder) {

@@ -1,29 +1,61 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when
-# they are missing. Uses sudo when not run as root. What the package tools say
-# goes to build/install-deps.log; the screen gets one line, or the log's end
-# when the installation fails.
+# install-deps.sh [test] [package]: installs the Debian packages that are
+# missing, for building and running the widget and, when named, for its tests
+# (scripts/test.sh) and for making its package (scripts/package.sh). Uses sudo
+# when not run as root. What the package tools say goes to
+# build/install-deps.log; the screen gets one line, or the log's end when the
+# installation fails.
 set -euo pipefail
 
+# Building the widget and running it, also without a display of one's own.
 packages=(
-  # tool chains: GCC, and Clang for the second compiler's build
-  g++ clang cmake ninja-build pkg-config
-  # the Windows cross build (std::thread needs the posix flavour) and Wine to test it
-  g++-mingw-w64-x86-64-posix wine64
-  # libraries
-  qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libfreexl-dev libxcb1-dev libxcb-damage0-dev
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libfreexl-dev libxcb1-dev
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
   # for its standard dialogs
   fonts-vlgothic qt6-translations-l10n
-  # a virtual display, its tools and the workbook writer of the tests
-  xvfb xdotool x11-utils trayer imagemagick python3-xlwt
-  # the Debian package: its library dependencies, build flags and checks
-  dpkg-dev lintian desktop-file-utils appstream
-  # a notification daemon on a private session bus, for the low-space notification test
-  dunst dbus dbus-x11
-  # a FUSE file system that hangs, for the hung-drive test
-  fuse3 libfuse3-dev
+  # a virtual display, its tools and the screenshot scripts/run.sh takes
+  xvfb xdotool x11-utils imagemagick
 )
+needs_japanese_locale=false
+for set in "$@"; do
+  case $set in
+    test)
+      needs_japanese_locale=true
+      packages+=(
+        # Clang for the second compiler's build; the Windows cross build (std::thread
+        # needs the posix flavour) and Wine to test it
+        clang g++-mingw-w64-x86-64-posix wine64
+        # the Japanese locale Wine takes its code page (CP932) from
+        locales
+        # the Windows program's icon drawn from the SVG and packed as .ico, and its installer
+        librsvg2-bin icoutils nsis
+        libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
+        # a notification area, a window manager with docks, the monitors' tool, the
+        # workbook writer of the tests
+        trayer openbox x11-xserver-utils xauth python3-xlwt
+        # a Wayland session with and without XWayland, and Qt's Wayland platform
+        weston xwayland qt6-wayland
+        # a FUSE file system that hangs, for the hung-drive test
+        fuse3 libfuse3-dev
+        # a notification daemon on a private session bus, for the low-space notification test
+        dunst dbus dbus-x11
+        # the installed-package test checks the package as scripts/package.sh does
+        dpkg-dev lintian desktop-file-utils appstream
+      )
+      ;;
+    package)
+      # the Debian package: its library dependencies, build flags and checks; the
+      # Windows zip and installer: the cross build, its icon and NSIS
+      packages+=(dpkg-dev lintian desktop-file-utils appstream
+        g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis)
+      ;;
+    *)
+      echo "install-deps.sh: no set of packages \"$set\" (test, package)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,16 +63,29 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests' Wine takes its code page (CP932) from the Japanese locale.
+japanese_locale_missing() { $needs_japanese_locale && ! locale -a 2>/dev/null | grep -qx 'ja_JP.utf8'; }
+if [ ${#missing[@]} -eq 0 ] && ! japanese_locale_missing; then exit 0; fi
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
 log=$(cd "$(dirname "$0")/.." && pwd)/build/install-deps.log
 mkdir -p "$(dirname "$log")"
-echo "Installing ${missing[*]} (log: $log)"
-if ! { "${sudo_prefix[@]}" apt-get update -qq &&
-  "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
-  tail -n 30 "$log" >&2
-  echo "Installing the packages failed; the whole output is in $log" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${missing[*]} (log: $log)"
+  if ! { "${sudo_prefix[@]}" apt-get update -qq &&
+    "${sudo_prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "Installing the packages failed; the whole output is in $log" >&2
+    exit 1
+  fi
+fi
+if japanese_locale_missing; then
+  echo "Generating the locale ja_JP.UTF-8 (log: $log)"
+  if ! { "${sudo_prefix[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+    "${sudo_prefix[@]}" locale-gen; } >>"$log" 2>&1 || japanese_locale_missing; then
+    tail -n 30 "$log" >&2
+    echo "Generating the locale failed; the whole output is in $log" >&2
+    exit 1
+  fi
 fi

@@ -6,7 +6,7 @@
 # docs/spacewarden.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
 SW_SCREENSHOT=$PWD/docs/spacewarden.png ctest --preset dev -R '^e2e\.drive_lines_layout$'

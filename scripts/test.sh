@@ -8,7 +8,7 @@
 # it failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh || exit 1
+./scripts/install-deps.sh test || exit 1
 
 jobs=$(nproc)
 export CTEST_PARALLEL_LEVEL=$jobs

@@ -74,10 +74,13 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
                         std::chrono::milliseconds lockWait) {
-  std::vector<std::pair<rt::Text, rt::Text>> entries{{u"Top", rt::NumberTextSingle(top)},
-                                                     {u"Left", rt::NumberTextSingle(left)}};
+  std::vector<std::pair<rt::Text, rt::Text>> entries;
+  if (place) {
+    entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
+    entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
+  }
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
     entries.emplace_back(rt::Text(key), FieldValue(setting, key));
   }

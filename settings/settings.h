@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -57,9 +58,16 @@ void LoadSettings(cIniFile& ini, typSetting& setting);
 // decimal); true when the file holds it.
 bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
-// What the main window's close sequence saves: its live position in twips, then
-// font, colours and style from the record, all in one rewrite of the file (the
-// old keys or the new ones, never a mix), waiting for another writer at most
+// The main window's position in twips.
+struct WindowPlace final {
+  float top;
+  float left;
+};
+
+// What the main window's close sequence saves: its live position in twips (none
+// where the window cannot know its position: the stored one stays), then font,
+// colours and style from the record, all in one rewrite of the file (the old
+// keys or the new ones, never a mix), waiting for another writer at most
 // `lockWait`. True when the file holds them.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, float top, float left,
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
                         std::chrono::milliseconds lockWait);

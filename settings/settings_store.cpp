@@ -97,8 +97,8 @@ void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Size = rt::ToInteger(look.size);
 }
 
-bool SettingsStore::SaveAtClose(float top, float left) {
-  if (SaveWindowSettings(clsIni_, gSetting_, top, left, kCloseSaveLockWait)) return true;
+bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
+  if (SaveWindowSettings(clsIni_, gSetting_, place, kCloseSaveLockWait)) return true;
   // The window is gone by now: the line on stderr is what is left to say it.
   const std::string line = "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " +
                            rt::Utf8(gSetting_.IniPath) + "\n";

@@ -64,12 +64,13 @@ class SettingsStore final {
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 
-  // The close sequence's save: the window's live position in twips, then font,
+  // The close sequence's save: the window's live position in twips (none: the
+  // stored one stays), then font,
   // colours and style from the record, in one rewrite of the file, waiting for
   // another writer kCloseSaveLockWait at most. When nothing was saved a line on
   // stderr names the settings file, and the result is false: the program then
   // ends with a status other than 0.
-  bool SaveAtClose(float top, float left);
+  bool SaveAtClose(std::optional<WindowPlace> place);
 
  private:
   typSetting gSetting_;

@@ -20,7 +20,14 @@ class AnsiBuffer final {
   std::span<char> Span() { return bytes_; }
   // Room for the text and its NUL, as the size the call is told.
   std::uint32_t Size() const { return static_cast<std::uint32_t>(bytes_.size()); }
+  // The whole buffer but its own NUL, whatever the call left in it.
   rt::Text Text() const { return platform::FromAnsi(std::string_view(bytes_).substr(0, bytes_.size() - 1)); }
+  // The name the call wrote: up to its first NUL, where a buffer larger than
+  // the name keeps the NUL and what was there before.
+  rt::Text Name() const {
+    const std::string_view bytes(bytes_);
+    return platform::FromAnsi(bytes.substr(0, bytes.find('\0')));
+  }
 
  private:
   std::string bytes_;
@@ -157,8 +164,8 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   domainSize = namedDomain.Size();
   result = platform::LookupAccountBySid(ansiSystem, sid, namedAccount.Span(), accountSize, namedDomain.Span(),
                                       domainSize, accountUse);
-  account = namedAccount.Text();
-  domain = namedDomain.Text();
+  account = namedAccount.Name();
+  domain = namedDomain.Name();
   use = static_cast<std::int32_t>(accountUse);
   return result;
 }

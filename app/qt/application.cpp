@@ -1,6 +1,9 @@
 #include "app/qt/application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#include <iostream>
 
 #include "app/mSubMain.h"
 #include "app/qt/close_requests.h"
@@ -24,6 +27,14 @@ void PreferX11ForPlacement() {
   }
 }
 
+// On a Wayland session without X11 the widget runs all the same, placed where
+// the compositor likes; the user is told once what that costs.
+void SayWhatWaylandCannotDo() {
+  if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+  std::cerr << "spacewarden: this Wayland session has no X11 (XWayland): the compositor places the panel, "
+               "so its position is not kept and always on top has no effect; both need X11 or XWayland\n";
+}
+
 }  // namespace
 
 int RunSpacewarden(int argc, char** argv) {
@@ -31,6 +42,7 @@ int RunSpacewarden(int argc, char** argv) {
   const platform::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
   pictures.DisplayOpened();
+  SayWhatWaylandCannotDo();
   // The program ends when S_UnloadAll has closed its windows, not when the last
   // visible one goes: the menu's window stays loaded while hidden.
   QApplication::setQuitOnLastWindowClosed(false);

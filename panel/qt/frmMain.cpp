@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 
@@ -98,18 +100,30 @@ void frmMain::Load() { core_.Form_Load(*this); }
 
 double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
 
-float frmMain::Left() const { return static_cast<float>(twips::FromPixels(x(), TwipsPerPixel())); }
-float frmMain::Top() const { return static_cast<float>(twips::FromPixels(y(), TwipsPerPixel())); }
+float frmMain::Left() const { return Bounds().left; }
+float frmMain::Top() const { return Bounds().top; }
 
 drag::Rect frmMain::Bounds() const {
   const double tpp = TwipsPerPixel();
   const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
-  return {inTwips(x()), inTwips(y()), inTwips(width()), inTwips(height())};
+  const twips::Position at = kept_.At(x(), y(), tpp);
+  return {at.left, at.top, inTwips(width()), inTwips(height())};
 }
 
 void frmMain::Move(float left, float top) {
   const double tpp = TwipsPerPixel();
-  move(PixelCoordinate(left, tpp), PixelCoordinate(top, tpp));
+  const int toX = PixelCoordinate(left, tpp);
+  const int toY = PixelCoordinate(top, tpp);
+  move(toX, toY);
+  kept_.Keep({left, top}, toX, toY, tpp);
+}
+
+// On a Wayland session the compositor places every window and tells no client
+// where it is.
+bool frmMain::KnowsPosition() const { return QGuiApplication::platformName() != QLatin1String("wayland"); }
+
+void frmMain::StartSystemMove() {
+  if (QWindow* native = windowHandle()) native->startSystemMove();
 }
 
 void frmMain::Show() {
@@ -167,7 +181,7 @@ LineLook frmMain::FirstLineLook() const {
 void frmMain::SetFrameBackColor(std::uint32_t bgr) { SetBackColor(*frm, bgr); }
 
 std::optional<drag::Rect> frmMain::AreaUnderPointer() const {
-  const std::optional<placement::Rect> screen = placement::ScreenUnderPoint(pointer_);
+  const std::optional<placement::Rect> screen = placement::AreaUnderPoint(pointer_);
   if (!screen) return std::nullopt;
   const double tpp = TwipsPerPixel();
   const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };

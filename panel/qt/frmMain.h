@@ -17,6 +17,8 @@
 #include "panel/qt/drive_line.h"
 #include "panel/qt/label_slots.h"
 #include "platform/qt/desktop_notifications.h"
+#include "window/kept_position.h"
+#include "window/qt/screen_changes.h"
 #include "window/qt/tray_icon.h"
 
 class frmMain final : public QWidget, public panel::MainWindowView {
@@ -40,6 +42,8 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The core's view.
   panel::SlotView& Slots() override { return slots_; }
   drag::Rect Bounds() const override;
+  bool KnowsPosition() const override;
+  void StartSystemMove() override;
   void Move(float left, float top) override;
   void Show() override;
   void BringUp() override;
@@ -76,5 +80,8 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   TrayIcon nidTray{this};
   LabelSlots slots_;
   DesktopNotifications notifications_{this};
+  // The twips of the last Move, which stand for the position while it holds.
+  twips::KeptPosition kept_;
+  ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
   bool shown_ = false;
 };

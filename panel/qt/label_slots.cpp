@@ -61,7 +61,7 @@ void LabelSlots::SizeWindow(float width, float height) {
 void LabelSlots::SizeFrame(float width, float height) { frame_.resize(Pixels(width), Pixels(height)); }
 
 float LabelSlots::LineRoom() const {
-  const std::optional<placement::Rect> screen = placement::ScreenOf(window_);
+  const std::optional<placement::Rect> screen = placement::AreaOf(window_);
   if (!screen) return SlotView::LineRoom();
   return Twips(screen->width) - panel::kBesideLines;
 }

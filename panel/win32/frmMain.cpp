@@ -85,7 +85,8 @@ float frmMain::Twips(int pixels) const { return static_cast<float>(twips::FromPi
 
 drag::Rect frmMain::Bounds() const {
   const RECT rect = WindowRect(Handle());
-  return {Twips(rect.left), Twips(rect.top), Twips(rect.right - rect.left), Twips(rect.bottom - rect.top)};
+  const twips::Position at = kept_.At(rect.left, rect.top, TwipsPerPixel());
+  return {at.left, at.top, Twips(rect.right - rect.left), Twips(rect.bottom - rect.top)};
 }
 
 void frmMain::Move(float left, float top) {
@@ -93,8 +94,10 @@ void frmMain::Move(float left, float top) {
   if (!(std::fabs(left / perPixel) <= kLargestCoordinate) || !(std::fabs(top / perPixel) <= kLargestCoordinate)) {
     rt::Raise(rt::ErrorKind::Overflow);
   }
-  ::SetWindowPos(Handle(), nullptr, twips::ToPixels(left, perPixel), twips::ToPixels(top, perPixel), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int x = twips::ToPixels(left, perPixel);
+  const int y = twips::ToPixels(top, perPixel);
+  ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  kept_.Keep({left, top}, x, y, perPixel);
 }
 
 void frmMain::Show() { ::ShowWindow(Handle(), SW_SHOWNORMAL); }
@@ -191,13 +194,14 @@ void frmMain::RebuildFont() {
 
 // The monitor's dots per inch changed (the window reached another monitor, or
 // the user changed the scale): the window takes the place Windows suggests, the
-// lines the font at the new dots per inch, and the panel is laid out again.
+// lines the font at the new dots per inch, and the panel is laid out again and
+// kept on the work areas.
 void frmMain::DpiChanged(const RECT& suggested) {
   ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RebuildFont();
-  core_.S_SetItem();
+  core_.ScreensChanged();
 }
 
 void frmMain::SetCaption(int slot, const rt::Text& caption) { lbl.at(static_cast<std::size_t>(slot))->SetCaption(caption); }
@@ -315,6 +319,14 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       DpiChanged(*reinterpret_cast<const RECT*>(lParam));
       return 0;
+    // A monitor added or removed, a resolution changed, the taskbar moved or
+    // resized: the lines get the new room and the window the new work areas.
+    case WM_DISPLAYCHANGE:
+      core_.ScreensChanged();
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) core_.ScreensChanged();
+      return Default(message, wParam, lParam);
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:

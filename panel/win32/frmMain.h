@@ -11,6 +11,7 @@
 
 #include "panel/main_window.h"
 #include "panel/win32/panel_parts.h"
+#include "window/kept_position.h"
 #include "window/win32/line_font.h"
 #include "window/win32/native_window.h"
 #include "window/win32/tray_icon.h"
@@ -86,6 +87,8 @@ class frmMain final : public win32::NativeWindow,
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
   win32::TrayIcon nidTray;
+  // The twips of the last Move, which stand for the position while it holds.
+  twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.
   HWND tips_ = nullptr;
   std::array<rt::Text, panel::kSlotCount> tipTexts_;

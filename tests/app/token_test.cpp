@@ -32,7 +32,6 @@ rt::Text RunningDomain() { return u"Unix User"; }
 
 TEST(GetTokenUser, NamesTheAccountThatRunsTheProcess) {
   SW_SKIP_WITHOUT_PASSWD_ENTRY();
-  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   rt::Text domain;
   rt::Text account;
   ASSERT_TRUE(F_GetTokenUser(domain, account));

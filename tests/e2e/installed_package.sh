@@ -16,6 +16,14 @@ lintian --fail-on error "$package" || fail "lintian reports errors"
 dpkg-deb -x "$package" "$root"
 desktop-file-validate "$root/usr/share/applications/spacewarden.desktop" || fail "invalid desktop entry"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "invalid AppStream data"
+# The icon in the theme: the SVG and every size the build draws, each a PNG of its size.
+icons=$root/usr/share/icons/hicolor
+[ -f "$icons/scalable/apps/spacewarden.svg" ] || fail "no scalable icon"
+for side in 16 22 24 32 48 64 128; do
+  [ "$(identify -format '%m %wx%h' "$icons/${side}x$side/apps/spacewarden.png" 2>&1)" = "PNG ${side}x$side" ] ||
+    fail "no ${side}x$side PNG icon"
+done
+dpkg-deb -f "$package" Recommends | grep -qx "qt6-wayland" || fail "the package does not recommend Qt's Wayland platform"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/settings
 mkdir -p "$HOME"

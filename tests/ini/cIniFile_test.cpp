@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/sides.h"
 #include "tests/support/system_code_page.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine.h"
@@ -133,13 +134,22 @@ TEST_F(IniFileTest, SetStringReportsAFileThatCannotBeWritten) {
   EXPECT_EQ(ini_.GetString(u"Top", u"d"), u"d");
 }
 
+// The same lines in each code page the file may be written in; on Windows only
+// the system's applies.
 TEST_F(IniFileTest, EnumSectionStringListsTheSectionsLines) {
-  if (!test::ProfileReadsCodePage("UTF-8")) GTEST_SKIP() << "the system's code page is not UTF-8";
-  WriteFile("[Spacewarden]\r\nTop=100\r\n; note\r\nFont = ＭＳ\r\nDrive=C,D\r\n[Other]\r\nX=1\r\n");
-  platform::SetAnsiCodePage("UTF-8");
-  std::vector<rt::Text> lines{u"old1", u"old2", u"old3", u"old4"};
-  EXPECT_EQ(ini_.EnumSectionString(lines), 3);
-  EXPECT_EQ(lines, (std::vector<rt::Text>{u"Top=100", u"Font=ＭＳ", u"Drive=C,D"}));
+  const struct {
+    const char* codePage;
+    std::string font;  // "ＭＳ"
+  } cases[] = {{"CP932", "\x82\x6c\x82\x72"}, {"UTF-8", "\xef\xbc\xad\xef\xbc\xb3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    if (!test::ProfileReadsCodePage(c.codePage)) continue;
+    platform::SetAnsiCodePage(c.codePage);
+    WriteFile("[Spacewarden]\r\nTop=100\r\n; note\r\nFont = " + c.font + "\r\nDrive=C,D\r\n[Other]\r\nX=1\r\n");
+    std::vector<rt::Text> lines{u"old1", u"old2", u"old3", u"old4"};
+    EXPECT_EQ(ini_.EnumSectionString(lines), 3);
+    EXPECT_EQ(lines, (std::vector<rt::Text>{u"Top=100", u"Font=ＭＳ", u"Drive=C,D"}));
+  }
 }
 
 TEST_F(IniFileTest, EmptyListingsLeaveTheListAsItWas) {
@@ -154,12 +164,29 @@ TEST_F(IniFileTest, EmptyListingsLeaveTheListAsItWas) {
 }
 
 TEST_F(IniFileTest, FoldernumSectionListsEachSectionOnce) {
-  if (!test::ProfileReadsCodePage("UTF-8")) GTEST_SKIP() << "the system's code page is not UTF-8";
-  WriteFile("[Spacewarden]\r\nA=1\r\n[表示]\r\n[spacewarden]\r\nB=2\r\n");
-  platform::SetAnsiCodePage("UTF-8");
-  std::vector<rt::Text> names(5, u"old");
-  EXPECT_EQ(ini_.FoldernumSection(names), 2);
-  EXPECT_EQ(names, (std::vector<rt::Text>{u"Spacewarden", u"表示"}));
+  const struct {
+    const char* codePage;
+    std::string file;
+    std::vector<rt::Text> expected;
+    test::Sides sides{};
+  } cases[] = {
+      // "表示": in CP932 its first character's second byte is a backslash.
+      {"CP932", "[Spacewarden]\r\nA=1\r\n[\x95\x5c\x8e\xa6]\r\n[Other]\r\n", {u"Spacewarden", u"表示", u"Other"}},
+      {"UTF-8", "[Spacewarden]\r\nA=1\r\n[\xe8\xa1\xa8\xe7\xa4\xba]\r\n[Other]\r\n", {u"Spacewarden", u"表示", u"Other"}},
+      {"CP932",
+       "[Spacewarden]\r\nA=1\r\n[spacewarden]\r\nB=2\r\n[Other]\r\n",
+       {u"Spacewarden", u"Other"},
+       {.wineDiffers = test::wine::kSectionListedPerHeader}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    if (!test::ProfileReadsCodePage(c.codePage) || test::SkipsRow(c.sides)) continue;
+    platform::SetAnsiCodePage(c.codePage);
+    WriteFile(c.file);
+    std::vector<rt::Text> names(5, u"old");
+    EXPECT_EQ(ini_.FoldernumSection(names), static_cast<std::int32_t>(c.expected.size()));
+    EXPECT_EQ(names, c.expected);
+  }
 }
 
 }  // namespace

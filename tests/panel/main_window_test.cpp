@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,69 @@ TEST_P(Pressing, ARightPressOnTheFrameOrALineOpensTheMenuOtherPressesOnlyRecordT
 INSTANTIATE_TEST_SUITE_P(Cases, Pressing,
                          ::testing::Values(PressCase{1, {}}, PressCase{2, {"OpenMenu"}}, PressCase{4, {}},
                                            PressCase{3, {}}));
+
+// A monitor unplugged, a lower resolution, a panel reserving space: the lines
+// are laid out for the room the window has now, then the window comes onto the
+// available area.
+TEST_F(MainWindowTest, AChangeOfScreensLaysOutForTheNewRoomThenKeepsTheWindowOnTheAvailableArea) {
+  platform::TableDriveSource mounts{{{u"/media/user/Photos 2024", true, 1e9, 2e9}}};
+  panel::MainWindow core{settings.store, mounts, program};
+  core.Form_Load(view);
+  const rt::Text whole = view.slots.lines.at(0);
+  view.calls.clear();
+
+  view.slots.lineRoom = 3500;  // the screen became narrower
+  core.ScreensChanged();
+  EXPECT_EQ(view.calls, Calls{"KeepOnNearestScreen"});
+  ASSERT_EQ(view.slots.layouts, 2);
+  EXPECT_LE(view.slots.Width(0), 3500);
+  EXPECT_NE(view.slots.lines.at(0).find(u'…'), rt::Text::npos) << rt::Utf8(view.slots.lines.at(0));
+
+  view.slots.lineRoom = std::numeric_limits<float>::infinity();  // and wide again
+  core.ScreensChanged();
+  EXPECT_EQ(view.slots.lines.at(0), whole);
+}
+
+TEST_F(MainWindowTest, AChangeOfScreensBeforeTheLoadOrAfterTheCloseDoesNothing) {
+  main.ScreensChanged();
+  EXPECT_TRUE(view.calls.empty());
+  Load();
+  main.Form_Unload();
+  view.calls.clear();
+  const int layouts = view.slots.layouts;
+  main.ScreensChanged();
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(view.slots.layouts, layouts);
+}
+
+// A window the compositor places (a Wayland session): no stored place applied,
+// none saved, no placing on screens, and a drag handed to the compositor's move.
+class PlacedByTheCompositor : public MainWindowTest {
+ protected:
+  PlacedByTheCompositor() : MainWindowTest("Top=1061\r\nLeft=12000\r\n") { view.knowsPosition = false; }
+};
+
+TEST_F(PlacedByTheCompositor, TheStoredPlaceIsNeitherAppliedNorOverwritten) {
+  Load();
+  EXPECT_EQ(view.bounds.left, 300);
+  EXPECT_EQ(view.bounds.top, 450);
+  main.ScreensChanged();
+  EXPECT_TRUE(view.CallsOf({"KeepOnNearestScreen"}).empty());
+  main.Form_Unload();
+  EXPECT_EQ(settings.Stored("Top"), "1061");
+  EXPECT_EQ(settings.Stored("Left"), "12000");
+  EXPECT_EQ(settings.Stored("Size"), "0");  // the look is saved as ever
+}
+
+TEST_F(PlacedByTheCompositor, ALeftDragIsTheCompositorsMove) {
+  Load();
+  view.calls.clear();
+  main.lbl_MouseDown(0, 1, 0, 150, 150);
+  main.lbl_MouseMove(0, 2, 0, 900, 900);  // the right button: no drag
+  main.lbl_MouseMove(0, 1, 0, 900, 900);
+  EXPECT_EQ(view.calls, Calls{"StartSystemMove"});
+  EXPECT_EQ(view.bounds.left, 300);
+}
 
 TEST_F(MainWindowTest, ADoubleClickOnALineOpensTheOptions) {
   Load();

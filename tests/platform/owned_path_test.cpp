@@ -154,6 +154,27 @@ TEST(OwnedWayReplace, KeepsGroupAndMode) {
   EXPECT_EQ(root.Read("s.ini"), "[S]\r\nk=new\r\n");
 }
 
+// A folder its group may write is the user's own way only when the group is the
+// user's own private group (root's, with no member, here); another group's
+// write bit lets another account swap the file.
+TEST(OwnedWayGroup, GroupWriteCountsOnlyForTheUsersOwnPrivateGroup) {
+  if (::geteuid() != 0) SW_SKIP(test::Lack::kRoot, "a folder of another group needs root to make");
+  const test::TempDir root;
+  const fs::path folder = root.Path() / "program";
+  fs::create_directory(folder);
+  const std::string file = (folder / "s.ini").string();
+  struct Row {
+    gid_t group;
+    mode_t mode;
+    bool followed;
+  };
+  for (const Row row : {Row{0, 0775, true}, Row{kOther, 0755, true}, Row{kOther, 0775, false}, Row{0, 0777, false}}) {
+    ASSERT_EQ(::chown(folder.c_str(), 0, row.group), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), row.mode), 0);
+    EXPECT_EQ(platform::OwnedSettingsPath(file).has_value(), row.followed) << row.group << " " << std::oct << row.mode;
+  }
+}
+
 // Missing parts at the end of the way are the user's to make; a relative path
 // is taken from the working folder.
 TEST(OwnedSettingsPath, ResolvesTheUsersOwnWay) {

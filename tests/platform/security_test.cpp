@@ -191,7 +191,6 @@ TEST(SecurityLookup, BySidReportsSizesThenFills) {
 
 TEST(SecurityLookup, StatedSizeBeyondTheBufferIsNotWritten) {
   SW_SKIP_WITHOUT_PASSWD_ENTRY();
-  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   const KnownAccount known = Known();
   std::array<char, 1> account{};
   std::array<char, 1> domain{};

@@ -1,23 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "settings/settings.h"
 #include "ini/cIniFile.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
-  test::TempDir folder;
-  folder.Write("Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+// A settings file in `folder` holding `lines` below its section header, opened at that section.
+cIniFile SettingsFile(test::TempDir& folder, const std::string& lines) {
+  folder.Write("Volumewarden.ini", "[Spacewarden]\r\n" + lines);
   cIniFile ini;
   ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
   ini.Section(u"Spacewarden");
+  return ini;
+}
+
+TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
+  test::TempDir folder;
+  cIniFile ini = SettingsFile(folder, "Front=1\r\n");
 
   typSetting setting;
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  EXPECT_TRUE(SaveWindowSettings(ini, setting, 1500.5f, 300.0f, std::chrono::seconds(1)));
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
@@ -31,6 +39,18 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   ini.EnumSectionString(lines);
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Font="), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), u"Fore="), lines.end());
+}
+
+// A window that cannot know its position leaves the stored one as it was.
+TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
+  test::TempDir folder;
+  cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
+  typSetting setting;
+  setting.Size = 11;
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, std::nullopt, std::chrono::seconds(1)));
+  EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1061");
+  EXPECT_EQ(ini.GetString(u"Left", u"?"), u"12000");
+  EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");
 }
 
 }  // namespace

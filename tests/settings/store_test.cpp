@@ -85,7 +85,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(recorded.Size, 10);  // half to even
   EXPECT_EQ(Stored(u"Font"), "?");
 
-  EXPECT_TRUE(settings.SaveAtClose(750, 1500.5f));
+  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500.5f}));
   EXPECT_EQ(Stored(u"Top"), "750");
   EXPECT_EQ(Stored(u"Left"), "1500.5");
   EXPECT_EQ(Stored(u"Font"), "DejaVu Sans");
@@ -111,11 +111,11 @@ TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   settings.RecordLook({u"DejaVu Sans", true, false, 10, 1, 2});
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(settings.SaveAtClose(750, 1500));
+  EXPECT_FALSE(settings.SaveAtClose(WindowPlace{750, 1500}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "spacewarden: 書き込みできません。 " + File() + "\n");
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), before);
   ::close(held);
-  EXPECT_TRUE(settings.SaveAtClose(750, 1500));
+  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
 }
 
 // A switch the user chose that cannot be written is told in the message box.
@@ -164,7 +164,7 @@ TEST(StoreStart, SettingsFileBehindAnotherAccountsLinkIsRefused) {
 }
 
 TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
-  ASSERT_TRUE(settings.SaveAtClose(0, 0));
+  ASSERT_TRUE(settings.SaveAtClose(WindowPlace{0, 0}));
   int last = 0;
   for (int round = 0; round < 300; ++round) {
     const int got = test::KillDuringWrites(round, [&](int i) {
@@ -172,7 +172,7 @@ TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
       const int save = round * 100 + 1 + i;
       settings.RecordLook({u"F" + rt::FromUtf8(std::to_string(save)), false, false, static_cast<double>(save),
                            static_cast<std::uint32_t>(save), static_cast<std::uint32_t>(save)});
-      return settings.SaveAtClose(static_cast<float>(save), static_cast<float>(save));
+      return settings.SaveAtClose(WindowPlace{static_cast<float>(save), static_cast<float>(save)});
     });
     ASSERT_GT(got, 0) << "round " << round;
     const int saved = SaveInTheFile(settings.clsIni());

@@ -104,7 +104,6 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 
 TEST(LookupSidName, NamesKnownAccountsByIdentifier) {
   SW_SKIP_WITHOUT_PASSWD_ENTRY();
-  SW_SKIP_UNDER_WINE(test::wine::kLookupAccountSidSizes);
   for (const Account& known : KnownAccounts()) {
     const platform::OwnedSid sid = F_TextToSid(rt::FromUtf8(known.sidText));
     rt::Text account;

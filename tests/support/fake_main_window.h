@@ -18,6 +18,8 @@ class FakeMainWindow final : public panel::MainWindowView {
  public:
   panel::SlotView& Slots() override { return slots; }
   drag::Rect Bounds() const override { return bounds; }
+  bool KnowsPosition() const override { return knowsPosition; }
+  void StartSystemMove() override { calls.push_back("StartSystemMove"); }
   void Move(float left, float top) override {
     // Like a toolkit that holds no window beyond its coordinate range.
     if (left > kFarthest || top > kFarthest) rt::Raise(rt::ErrorKind::Overflow);
@@ -77,6 +79,8 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::optional<LineLook> look;
   std::optional<std::uint32_t> frameBack;
   bool visible = false;
+  // False: like a window on a Wayland session, placed by the compositor.
+  bool knowsPosition = true;
   bool closing = false;
   // What the front end does on a close: runs the close sequence.
   std::function<void()> onClose;

@@ -26,6 +26,8 @@ inline constexpr const char* kCutValueByteUnwritten =
 inline constexpr const char* kDefinedDriveUnreadable =
     "a drive letter made by DefineDosDeviceW is listed, but its root cannot be read";
 inline constexpr const char* kFullListCut = "a section listing that just fits the buffer is cut as if it did not";
+inline constexpr const char* kSectionListedPerHeader =
+    "a section whose header stands twice, in other letter case, is listed twice";
 inline constexpr const char* kRemovalCreatesNoFile = "a removal from a missing profile file creates no file";
 inline constexpr const char* kCutNamesOneNul = "a section-names list cut to the buffer ends with one NUL instead of two";
 }  // namespace wine

@@ -74,3 +74,22 @@ TEST(BackInsideAfterGrowth, AWindowThatWasInsideComesBack) {
 }
 
 }  // namespace
+
+// The same rules over the available areas a desktop reports: the primary less a
+// 40-pixel taskbar at its bottom, the second monitor less a 64-pixel dock at its left.
+const std::vector<Rect> kWorkAreas{{0, 0, 1920, 1040}, {1984, 200, 1216, 720}};
+
+TEST(OnNearestScreen, KeepsOffTheTaskbarAndTheDock) {
+  const PlaceCase cases[] = {
+      {"above the taskbar stays", kWorkAreas, {100, 960, 200, 80}, {100, 960}},
+      {"partly under the taskbar moves up", kWorkAreas, {100, 1000, 200, 80}, {100, 960}},
+      {"wholly under the taskbar moves up", kWorkAreas, {100, 1045, 200, 30}, {100, 1010}},
+      {"on the dock moves right off it", kWorkAreas, {1930, 400, 200, 80}, {1984, 400}},
+      {"on the screen where the dock ends stays", kWorkAreas, {1984, 840, 200, 80}, {1984, 840}},
+  };
+  for (const PlaceCase& c : cases) EXPECT_EQ(placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
+}
+
+TEST(BackInsideAfterGrowth, AGrownWindowStaysOffTheTaskbar) {
+  EXPECT_EQ(placement::BackInsideAfterGrowth({100, 980, 200, 60}, {100, 980, 200, 90}, kWorkAreas), (Point{100, 950}));
+}

@@ -13,30 +13,34 @@ Rect RectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.
 
 }  // namespace
 
-std::vector<Rect> DesktopScreens() {
-  std::vector<Rect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(RectOf(screen->geometry()));
-  return screens;
+std::vector<Rect> AvailableAreas() {
+  std::vector<Rect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(RectOf(screen->availableGeometry()));
+  return areas;
 }
 
-std::optional<Rect> ScreenUnderPoint(const QPoint& point) {
-  const std::vector<Rect> screens = DesktopScreens();
-  const std::optional<std::size_t> under = ScreenUnder({point.x(), point.y()}, screens);
+// The screen is picked by its whole geometry, so a pointer over the taskbar
+// still finds the screen it is on.
+std::optional<Rect> AreaUnderPoint(const QPoint& point) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  std::vector<Rect> whole;
+  for (const QScreen* screen : screens) whole.push_back(RectOf(screen->geometry()));
+  const std::optional<std::size_t> under = ScreenUnder({point.x(), point.y()}, whole);
   if (!under) return std::nullopt;
-  return screens[*under];
+  return RectOf(screens[static_cast<qsizetype>(*under)]->availableGeometry());
 }
 
-std::optional<Rect> ScreenOf(const QWidget& window) { return ScreenUnderPoint(window.pos()); }
+std::optional<Rect> AreaOf(const QWidget& window) { return AreaUnderPoint(window.pos()); }
 
 void KeepOnNearestScreen(QWidget& window) {
-  const Point to = OnNearestScreen(RectOf(window.geometry()), DesktopScreens());
+  const Point to = OnNearestScreen(RectOf(window.geometry()), AvailableAreas());
   if (to != Point{window.x(), window.y()}) window.move(to.x, to.y);
 }
 
 void ResizeKeepingInside(QWidget& window, int width, int height) {
   const Rect before = RectOf(window.geometry());
   window.resize(width, height);
-  const Point to = BackInsideAfterGrowth(before, RectOf(window.geometry()), DesktopScreens());
+  const Point to = BackInsideAfterGrowth(before, RectOf(window.geometry()), AvailableAreas());
   if (to != Point{before.left, before.top}) window.move(to.x, to.y);
 }
 

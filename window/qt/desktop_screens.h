@@ -1,6 +1,8 @@
 #pragma once
 // The desktop's screens as the window arithmetic sees them, and the moves that
-// keep a top-level window on them. Figures are the desktop's pixels.
+// keep a top-level window on them. A window is kept on a screen's available
+// area: the screen less the panels and docks the window manager reserves
+// (the taskbar, a dock). Figures are the desktop's pixels.
 
 #include <optional>
 #include <vector>
@@ -12,21 +14,23 @@ class QWidget;
 
 namespace placement {
 
-// Every screen of the desktop, the primary first.
-std::vector<Rect> DesktopScreens();
+// The available area of every screen of the desktop, the primary first.
+std::vector<Rect> AvailableAreas();
 
-// The screen under a point of the desktop, or the nearest one; empty without screens.
-std::optional<Rect> ScreenUnderPoint(const QPoint& point);
+// The available area of the screen under a point of the desktop, or of the
+// nearest screen; empty without screens.
+std::optional<Rect> AreaUnderPoint(const QPoint& point);
 
-// The screen a window is on: the one under its top-left corner, or the nearest.
-std::optional<Rect> ScreenOf(const QWidget& window);
+// The available area of the screen a window is on: the one under its top-left
+// corner, or the nearest.
+std::optional<Rect> AreaOf(const QWidget& window);
 
-// Moves `window` by the least distance wholly onto the nearest screen when no
-// screen holds it wholly; one that a screen holds stays exactly where it is.
+// Moves `window` by the least distance wholly onto the nearest available area
+// when none holds it wholly; one that an area holds stays exactly where it is.
 void KeepOnNearestScreen(QWidget& window);
 
-// Resizes `window`. One that was wholly on a screen and now sticks out past that
-// screen's right or bottom edge moves back inside by the least distance.
+// Resizes `window`. One that was wholly on an available area and now sticks out
+// past that area's right or bottom edge moves back inside by the least distance.
 void ResizeKeepingInside(QWidget& window, int width, int height);
 
 }  // namespace placement

@@ -1,5 +1,7 @@
 #include "window/qt/tray_icon.h"
 
+#include <QGuiApplication>
+
 #include <cstdint>
 
 #include "window/qt/program_icon.h"
@@ -30,6 +32,9 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
 
 void TrayIcon::Register() {
   if (icon_) return;
+  // Qt's own notification area protocol is X11's; on a Wayland session there is
+  // an icon only where the desktop offers Qt another one.
+  if (QGuiApplication::platformName() == QLatin1String("wayland") && !QSystemTrayIcon::isSystemTrayAvailable()) return;
   icon_ = new QSystemTrayIcon(ProgramIcon(), this);
   icon_->setToolTip(QStringLiteral("Spacewarden"));
   // Queued: the handlers may open the modal menu or even close the program, which

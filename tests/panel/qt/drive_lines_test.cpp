@@ -171,7 +171,7 @@ TEST_F(DriveLines, ALongMountPointKeepsTheWindowNoWiderThanItsScreen) {
   EXPECT_LE(window->width(), screenWidth);
   EXPECT_GT(window->width(), screenWidth - 30);  // shortened no more than needed
   EXPECT_TRUE(Line(0).text().startsWith(QStringLiteral("/media/user/ddd")));
-  EXPECT_TRUE(Line(0).text().contains(QString::fromUtf8("d…/Photosドライブ容量：")));
+  EXPECT_TRUE(Line(0).text().contains(QString::fromUtf8("d…/Photos ドライブ容量：")));
   ExpectLaidOut(1);
 }
 

@@ -1,0 +1,242 @@
+// e2e_driver.exe COMMAND [ARGUMENT]: looks at the running widget's windows the
+// way a Windows program sees them, for the end-to-end tests under Wine. Each
+// command ends with status 0 when what it checks holds, 1 with a line saying
+// what did not; what it reports goes to standard output as UTF-8.
+//   wait-panel SECONDS   the panel is shown
+//   wait-menu SECONDS    a context menu is shown
+//   lines                every shown line holds the caption of its drive's figures,
+//                        the lines and the panel are placed and sized as the
+//                        program's layout gives it; prints the letters shown
+//   texts                prints the text of each shown line, asking no drive
+//   rect                 prints the panel's place and size: X Y WIDTH HEIGHT
+//   topmost              the panel is a topmost window
+//   glyphs FONT TEXT     the font of that name draws every character of TEXT
+//                        with a glyph, not the box of a missing one
+//   close                asks the panel to close (WM_CLOSE)
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "panel/capacity_text.h"
+#include "panel/drive_layout.h"
+#include "runtime/text.h"
+
+namespace {
+
+constexpr wchar_t kPanelClass[] = L"Spacewarden.frmMain";
+constexpr wchar_t kLineClass[] = L"Spacewarden.lbl";
+constexpr int kFirstLineId = 100;
+constexpr int kLineSlots = 26;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                         nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+  return bytes;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  const LRESULT length = ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+HWND Panel() { return ::FindWindowW(kPanelClass, L"Spacewarden"); }
+
+int Fail(const std::string& what) {
+  std::printf("%s\n", what.c_str());
+  return 1;
+}
+
+// Polls every 50 ms until `found` gives a shown window or the time is up.
+template <typename Find>
+bool WaitFor(double seconds, Find found) {
+  for (DWORD waited = 0; waited <= seconds * 1000; waited += 50) {
+    const HWND window = found();
+    if (window != nullptr && ::IsWindowVisible(window)) return true;
+    ::Sleep(50);
+  }
+  return false;
+}
+
+// The line slots, found as the program's children by class and control ID.
+std::vector<HWND> ShownLines(HWND panel) {
+  struct Found {
+    std::vector<HWND> lines = std::vector<HWND>(kLineSlots, nullptr);
+  } found;
+  ::EnumChildWindows(
+      panel,
+      [](HWND child, LPARAM context) -> BOOL {
+        wchar_t name[64] = {};
+        ::GetClassNameW(child, name, 64);
+        const int slot = ::GetDlgCtrlID(child) - kFirstLineId;
+        if (std::wstring(name) == kLineClass && slot >= 0 && slot < kLineSlots && ::IsWindowVisible(child)) {
+          reinterpret_cast<Found*>(context)->lines[static_cast<std::size_t>(slot)] = child;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  std::vector<HWND> shown;
+  for (HWND line : found.lines) {
+    if (line != nullptr) shown.push_back(line);
+  }
+  return shown;
+}
+
+// The caption the program's own rule gives for the figures Windows reports now.
+std::wstring ExpectedCaption(wchar_t letter) {
+  const std::wstring root = std::wstring(1, letter) + L":\\";
+  ULARGE_INTEGER available{};
+  ULARGE_INTEGER total{};
+  if (!::GetDiskFreeSpaceExW(root.c_str(), &available, &total, nullptr)) return L"(no figures)";
+  const rt::Text caption = panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
+                                                   static_cast<double>(available.QuadPart),
+                                                   static_cast<double>(total.QuadPart));
+  return std::wstring(caption.begin(), caption.end());
+}
+
+// Pixels to twips and back at the window's dots per inch.
+double Twips(long pixels, UINT dpi) { return pixels * 1440.0 / dpi; }
+long Pixels(double twips, UINT dpi) { return std::lround(twips * dpi / 1440.0); }
+bool Near(long a, long b) { return std::labs(a - b) <= 1; }  // one pixel for the roundings
+
+// The panel's size and the lines' steps, against the layout of the lines' sizes.
+int CheckLayout(HWND panel, const std::vector<HWND>& lines) {
+  const UINT dpi = ::GetDpiForWindow(panel);
+  std::vector<panel::SlotSize> sizes;
+  std::vector<RECT> rects;
+  for (HWND line : lines) {
+    RECT rect{};
+    ::GetWindowRect(line, &rect);
+    rects.push_back(rect);
+    sizes.push_back({static_cast<float>(Twips(rect.right - rect.left, dpi)),
+                     static_cast<float>(Twips(rect.bottom - rect.top, dpi))});
+  }
+  const panel::PanelLayout layout = panel::LayOutLines(sizes);
+  RECT window{};
+  ::GetWindowRect(panel, &window);
+  const long width = window.right - window.left;
+  const long height = window.bottom - window.top;
+  if (!Near(width, Pixels(layout.windowWidth, dpi)) || !Near(height, Pixels(layout.windowHeight, dpi))) {
+    return Fail("the panel is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, the layout gives " +
+                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" + std::to_string(Pixels(layout.windowHeight, dpi)));
+  }
+  for (std::size_t j = 0; j < rects.size(); ++j) {
+    const long step = rects[j].top - rects[0].top;
+    const long expected = Pixels(layout.tops[j] - layout.tops[0], dpi);
+    if (!Near(step, expected)) {
+      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) + " pixels below the first, the layout gives " +
+                  std::to_string(expected));
+    }
+  }
+  return 0;
+}
+
+int CheckLines(HWND panel) {
+  RECT panelRect{};
+  ::GetWindowRect(panel, &panelRect);
+  const std::vector<HWND> lines = ShownLines(panel);
+  if (lines.empty()) return Fail("no line is shown");
+  if (CheckLayout(panel, lines) != 0) return 1;
+  std::wstring letters;
+  for (HWND line : lines) {
+    const std::wstring text = WindowText(line);
+    if (text.empty()) return Fail("a shown line has no text");
+    const std::wstring expected = ExpectedCaption(text[0]);
+    if (text != expected) return Fail("line \"" + Utf8(text) + "\" should read \"" + Utf8(expected) + "\"");
+    RECT rect{};
+    ::GetWindowRect(line, &rect);
+    if (rect.left < panelRect.left || rect.top < panelRect.top || rect.right > panelRect.right ||
+        rect.bottom > panelRect.bottom || rect.right <= rect.left || rect.bottom <= rect.top) {
+      return Fail("line \"" + Utf8(text) + "\" lies outside the panel");
+    }
+    letters += text[0];
+  }
+  std::printf("%s\n", Utf8(letters).c_str());
+  return 0;
+}
+
+// The picture of one character drawn in white on black, as rows of pixels.
+std::vector<COLORREF> Picture(HDC canvas, wchar_t character) {
+  constexpr int kSide = 32;
+  RECT all{0, 0, kSide, kSide};
+  ::FillRect(canvas, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  ::TextOutW(canvas, 4, 4, &character, 1);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) pixels.push_back(::GetPixel(canvas, x, y));
+  }
+  return pixels;
+}
+
+// Each character of `text` drawn in the font differs from nothing drawn and
+// from the box the font draws for a character it has no glyph for (U+0378,
+// which no font has).
+int CheckGlyphs(const std::wstring& face, const std::wstring& text) {
+  LOGFONTW look{};
+  look.lfHeight = -20;
+  look.lfCharSet = DEFAULT_CHARSET;
+  look.lfQuality = NONANTIALIASED_QUALITY;
+  face.copy(look.lfFaceName, LF_FACESIZE - 1);
+  const HDC screen = ::GetDC(nullptr);
+  const HDC canvas = ::CreateCompatibleDC(screen);
+  const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
+  const HFONT font = ::CreateFontIndirectW(&look);
+  const HGDIOBJ oldBitmap = ::SelectObject(canvas, bitmap);
+  const HGDIOBJ oldFont = ::SelectObject(canvas, font);
+  ::SetTextColor(canvas, RGB(255, 255, 255));
+  ::SetBkMode(canvas, TRANSPARENT);
+  const std::vector<COLORREF> box = Picture(canvas, L'\x0378');
+  const std::vector<COLORREF> nothing(box.size(), RGB(0, 0, 0));
+  std::string missing;
+  for (wchar_t character : text) {
+    const std::vector<COLORREF> drawn = Picture(canvas, character);
+    if (drawn == box || drawn == nothing) missing += Utf8(std::wstring(1, character));
+  }
+  ::SelectObject(canvas, oldFont);
+  ::SelectObject(canvas, oldBitmap);
+  ::DeleteObject(font);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(canvas);
+  ::ReleaseDC(nullptr, screen);
+  return missing.empty() ? 0 : Fail("\"" + Utf8(face) + "\" draws no glyph for " + missing);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return Fail("usage: e2e_driver COMMAND [ARGUMENT]");
+  const std::wstring command = argv[1];
+  const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
+  if (command == L"wait-panel") return WaitFor(seconds, Panel) ? 0 : Fail("no panel was shown");
+  if (command == L"wait-menu") {
+    return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
+  }
+  if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
+  const HWND panel = Panel();
+  if (panel == nullptr) return Fail("no panel");
+  if (command == L"lines") return CheckLines(panel);
+  if (command == L"texts") {
+    for (HWND line : ShownLines(panel)) std::printf("%s\n", Utf8(WindowText(line)).c_str());
+    return 0;
+  }
+  if (command == L"rect") {
+    RECT rect{};
+    ::GetWindowRect(panel, &rect);
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
+  }
+  if (command == L"topmost") {
+    return (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? 0 : Fail("the panel is not topmost");
+  }
+  if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
+  return Fail("unknown command " + Utf8(command));
+}
