@@ -17,8 +17,9 @@ struct Program::OptionsWindow final {
   bool unloaded = false;
 };
 
-Program::Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view)
-    : settings_(settings), view_(view), main_(settings, drives, *this) {}
+Program::Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+                 panel::LowSpaceWarnings* warnings)
+    : settings_(settings), view_(view), main_(settings, drives, *this, warnings) {}
 
 Program::~Program() = default;
 

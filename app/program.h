@@ -38,7 +38,9 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
  public:
   // The windows read and change their settings through `settings` and show the
   // drives of `drives`; both outlive the program's windows.
-  Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view);
+  // With `warnings`, the main window shows and sends the low-space warnings.
+  Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+          panel::LowSpaceWarnings* warnings = nullptr);
   ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

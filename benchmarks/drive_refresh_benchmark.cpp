@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef SW_BENCH_QSTORAGEINFO
@@ -22,9 +24,11 @@
 #endif
 
 #include "panel/drive_panel.h"
+#include "panel/low_space_warnings.h"
 #include "platform/drives.h"
 #include "platform/drives_ledger.h"
 #include "platform/drives_system.h"
+#include "settings/settings.h"
 
 // Every allocation of the program, so a run can tell how many a refresh makes.
 namespace {
@@ -55,6 +59,8 @@ class NullSlots final : public panel::SlotView {
   void Show(int) override {}
   float Width(int) const override { return 2400; }
   float Height(int) const override { return 180; }
+  void SetLevel(int, panel::SpaceLevel) override {}
+  void SetTip(int, const rt::Text&) override {}
   void SizeWindow(float, float) override {}
   void SizeFrame(float, float) override {}
 };
@@ -87,16 +93,39 @@ std::vector<platform::Drive> TwentySixDrives() {
   return drives;
 }
 
+// The warnings' files, taking everything and keeping nothing.
+class NoFiles final : public panel::WarningFiles {
+ public:
+  std::optional<std::string> Read(std::u16string_view) override { return std::nullopt; }
+  bool Append(std::u16string_view, std::string_view) override { return true; }
+  bool Replace(std::u16string_view, std::string_view) override { return true; }
+};
+
 // Refreshes that find nothing changed. The first refresh lays out, the second
 // sizes the other of the two signature buffers; from then on none allocates.
-void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives) {
+// With `warnings`, each tick is also the warnings' tick, a second later on a fake
+// clock: a sample of each drive once a minute, whose history has grown to its
+// full week (kept on every tenth minute beyond the last hours) before the run.
+void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives, bool warnings = false) {
   NullSlots view;
-  panel::DrivePanel panel(kNoNames, source, view);
+  const typSetting setting;
+  NoFiles files;
+  std::int64_t now = 1'800'000'000;
+  panel::LowSpaceWarnings watch(setting, files, [&now] { return now; });
+  panel::DrivePanel panel(kNoNames, source, view, warnings ? &watch : nullptr);
   panel.S_SetDisk(0);
   panel.S_SetDisk(0);
+  const auto tick = [&] {
+    panel.S_SetDisk(0);
+    if (warnings && watch.Tick(panel.Drives())) panel.S_SetItem();
+    ++now;
+  };
+  if (warnings) {
+    for (std::int64_t minute = 0; minute < panel::kHistoryMinutes + 60; ++minute, now += 59) tick();
+  }
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {
-    panel.S_SetDisk(0);
+    tick();
     benchmark::DoNotOptimize(panel.OldSign().data());
   }
   // Read before the counters are stored, which allocate themselves.
@@ -126,6 +155,12 @@ void BM_Tick26TableDrives(benchmark::State& state) {
   RunTicks(state, source, 26);
 }
 BENCHMARK(BM_Tick26TableDrives);
+
+void BM_Tick26TableDrivesWithWarnings(benchmark::State& state) {
+  platform::TableDriveSource source(TwentySixDrives());
+  RunTicks(state, source, 26, true);
+}
+BENCHMARK(BM_Tick26TableDrivesWithWarnings);
 
 void BM_StatvfsFloor(benchmark::State& state) {
   const std::vector<std::string> points = SystemMountPoints();

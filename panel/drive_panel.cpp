@@ -5,6 +5,7 @@
 
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
+#include "panel/low_space_warnings.h"
 #include "panel/mount_point_fit.h"
 #include "panel/setting_list.h"
 #include "runtime/number.h"
@@ -33,8 +34,14 @@ struct DriveNames final {
 
 }  // namespace
 
-DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots)
-    : setting_(setting), source_(source), slots_(slots) {}
+DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots,
+                       LowSpaceWarnings* warnings)
+    : setting_(setting), source_(source), slots_(slots), warnings_(warnings) {}
+
+const std::vector<platform::Drive>& DrivePanel::Drives() const {
+  static const std::vector<platform::Drive> none;
+  return drives_ != nullptr ? *drives_ : none;
+}
 
 void DrivePanel::S_SetDisk(std::int16_t intForce) {
   drives_ = &source_.Refresh();
@@ -50,18 +57,16 @@ void DrivePanel::S_SetDisk(std::int16_t intForce) {
     strNewSign += rt::NumberText(rt::RoundHalfEven(drive.freeBytes / 1024 / 1024));
     strNewSign += force;
   }
-  if (strOldSign != strNewSign) LayOut();
+  if (strOldSign != strNewSign) {
+    if (warnings_ != nullptr) warnings_->Update(*drives_);
+    LayOut();
+  }
   // Swapping keeps both buffers, so a refresh without change allocates nothing.
   std::swap(strOldSign, strNewSign);
   strNewSign.clear();
 }
 
 void DrivePanel::S_SetItem() { LayOut(); }
-
-const std::vector<platform::Drive>& DrivePanel::Drives() const {
-  static const std::vector<platform::Drive> kNone;
-  return drives_ != nullptr ? *drives_ : kNone;
-}
 
 void DrivePanel::LayOut() {
   // The lists are built only for a pass that uses them, which spares the refresh
@@ -82,6 +87,10 @@ void DrivePanel::LayOut() {
       slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, name, setting_.NameCheck, drive.freeBytes, drive.totalBytes));
       // A mount point too long for the screen is shortened; a name given by the user is shown as given.
       if (slots_.Width(slot) > slots_.LineRoom() && !ShowsName(name, setting_.NameCheck)) FitLine(slot, drive);
+      if (warnings_ != nullptr) {
+        slots_.SetLevel(slot, warnings_->LevelOf(drive.letter));
+        slots_.SetTip(slot, warnings_->TipOf(drive.letter));
+      }
       lines.push_back({slots_.Width(slot), slots_.Height(slot)});
     }
   }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "panel/space_level.h"
 #include "platform/drives.h"
 #include "runtime/text.h"
 
@@ -27,6 +28,12 @@ class SlotView {
   virtual void Show(int slot) = 0;
   virtual float Width(int slot) const = 0;
   virtual float Height(int slot) const = 0;
+  // The line's text colour for its level of low space: the look's for a
+  // normal line, the warning colour for a low one, the alarm colour for a
+  // critical one.
+  virtual void SetLevel(int slot, SpaceLevel level) = 0;
+  // The line's tip (empty: none).
+  virtual void SetTip(int slot, const rt::Text& tip) = 0;
   virtual void SizeWindow(float width, float height) = 0;
   virtual void SizeFrame(float width, float height) = 0;
   // The widest a line may be so that the window stays no wider than the screen
@@ -46,9 +53,14 @@ struct NameSettings {
 // The refresh (`S_SetDisk`) and relayout (`S_SetItem`) of the main window's drive
 // lines, over the drive source and the slots it is given, reading the drive list,
 // the names and the names switch from the settings.
+class LowSpaceWarnings;
+
 class DrivePanel final {
  public:
-  DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots);
+  // With `warnings`, a refresh with a change also updates the drives' levels,
+  // and each line shows its level and its tip.
+  DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots,
+             LowSpaceWarnings* warnings = nullptr);
 
   // Takes the drives' latest figures and lays out when the signature of the
   // readable drives and their free space differs from the last refresh's.
@@ -75,6 +87,7 @@ class DrivePanel final {
   NameSettings setting_;
   platform::DriveSource& source_;
   SlotView& slots_;
+  LowSpaceWarnings* warnings_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.
   const std::vector<platform::Drive>* drives_ = nullptr;
   rt::Text strOldSign;

@@ -37,14 +37,16 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program)
-    : settings_(settings), drives_(drives), program_(program) {}
+MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+                       LowSpaceWarnings* warnings)
+    : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
 void MainWindow::Form_Load(MainWindowView& view) {
   if (view_ != nullptr) return;
   view_ = &view;
   const typSetting& gSetting = settings_.gSetting();
-  panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots());
+  if (warnings_ != nullptr) warnings_->Bind(view);
+  panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots(), warnings_);
   view.StartTimer();
 
   // The lines' reset and their stored look in one pass: nothing is drawn
@@ -107,7 +109,11 @@ void MainWindow::Unload() {
   Form_Unload();
 }
 
-void MainWindow::Timer1_Timer() { S_SetDisk(0); }
+// A new forecast changes a line's tip, not its figures: the lines are laid out again for it.
+void MainWindow::Timer1_Timer() {
+  S_SetDisk(0);
+  if (panel_ && warnings_ != nullptr && warnings_->Tick(panel_->Drives())) panel_->S_SetItem();
+}
 
 // The drives of the last refresh are laid out again: a mount point shortened for
 // the old width is shortened for the new one, or shown whole again.
@@ -144,6 +150,11 @@ void MainWindow::S_frmFront(bool marked) {
 // Another force than the timer's makes the refresh lay out at once.
 void MainWindow::SwitchNames(bool on) {
   settings_.SwitchNames(on);
+  S_SetDisk(1);
+}
+
+void MainWindow::QuietDrive(const rt::Text& drive) {
+  settings_.QuietDrive(drive);
   S_SetDisk(1);
 }
 

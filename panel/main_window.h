@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "panel/drive_panel.h"
+#include "panel/low_space_warnings.h"
 #include "platform/drives.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
@@ -22,7 +23,8 @@ enum class ZOrder { Topmost, Bottom, Top };
 
 // What a front end's `frmMain` does for the sequences. All places and sizes are
 // twips of the desktop.
-class MainWindowView {
+// Its notifications (NoticeView::ShowNotice) are the low-space warnings'.
+class MainWindowView : public NoticeView {
  public:
   virtual ~MainWindowView() = default;
   // The line slots lbl(0..25), the window's and the frame's size, as the layout
@@ -102,7 +104,10 @@ inline constexpr int kKeyF10 = 0x79;
 // that reports the event; button state: 1 left, 2 right, 4 middle.
 class MainWindow final {
  public:
-  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program);
+  // With `warnings` (outliving the window), the lines show the low-space
+  // levels and forecasts and the window sends their notifications.
+  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+             LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -136,6 +141,9 @@ class MainWindow final {
   // The drive-names command: NameCheck takes `on` and is saved at once (a failed
   // save is shown in a message box), and the lines are laid out at once.
   void SwitchNames(bool on);
+  // A notification's "stop warning" action: `drive` joins `Quiet` (saved at
+  // once; a failed save is shown in a message box) and its line turns normal.
+  void QuietDrive(const rt::Text& drive);
   // Shows the window and brings it up: a left press on the icon, a second start.
   void BringUp();
   // A message of the notification-area icon (the shell's mouse message code).
@@ -165,6 +173,7 @@ class MainWindow final {
   SettingsStore& settings_;
   platform::DriveSource& drives_;
   MainWindowRequests& program_;
+  LowSpaceWarnings* warnings_;
   MainWindowView* view_ = nullptr;
   std::optional<DrivePanel> panel_;
   float sngDownX = 0;

@@ -38,6 +38,8 @@ for set in "$@"; do
         weston xwayland qt6-wayland
         # a FUSE file system that hangs, for the hung-drive test
         fuse3 libfuse3-dev
+        # a notification daemon on a private session bus, for the low-space notification test
+        dunst dbus dbus-x11
         # the installed-package test checks the package as scripts/package.sh does
         dpkg-dev lintian desktop-file-utils appstream
         # the screen readers' bus and a client of it, for the accessibility test

@@ -80,6 +80,14 @@ bool SettingsStore::SwitchNames(bool on) {
   return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"NameCheck"));
 }
 
+bool SettingsStore::QuietDrive(const rt::Text& drive) {
+  const rt::Text listed = u"," + gSetting_.Quiet + u",";
+  if (listed.find(u"," + drive + u",") != rt::Text::npos) return true;
+  if (!gSetting_.Quiet.empty()) gSetting_.Quiet += u',';
+  gSetting_.Quiet += drive;
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Quiet"));
+}
+
 void SettingsStore::RecordLook(const LineLook& look) {
   gSetting_.Font = look.font;
   gSetting_.Back = DecimalText(look.back);

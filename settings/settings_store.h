@@ -71,6 +71,11 @@ class SettingsStore final {
   bool SwitchFront(bool on);
   bool SwitchNames(bool on);
 
+  // A drive no longer warned of: `drive` (as written in `Drive`) joins `Quiet`,
+  // which is written at once; shown and false as for the switches when the file
+  // could not take it. A drive listed already is left as it is.
+  bool QuietDrive(const rt::Text& drive);
+
   // Records the look the options dialog applied; the file receives it at close.
   void RecordLook(const LineLook& look);
 

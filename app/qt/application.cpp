@@ -58,7 +58,9 @@ int RunSpacewarden(int argc, char** argv) {
   SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
   if (instance.HandedOver()) return 0;
 
-  ProgramWindows windows(settings);
+  // What the warnings remember lives in the user's cache folder.
+  panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
+  ProgramWindows windows(settings, platform::MakeSystemDriveSource(), &warnings);
   frmMain& main = windows.Main();
   QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window

@@ -6,9 +6,10 @@
 
 #include "settings/settings_store.h"
 
-ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<platform::DriveSource> drives)
+ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<platform::DriveSource> drives,
+                               panel::LowSpaceWarnings* warnings)
     : drives_(std::move(drives)),
-      program_(settings, *drives_, *this),
+      program_(settings, *drives_, *this, warnings),
       main_(std::make_unique<frmMain>(program_.Main())) {}
 
 ProgramWindows::~ProgramWindows() = default;

@@ -19,8 +19,10 @@ class ProgramWindows final : public app::ProgramView {
   // The windows read and change their settings through `settings`, which
   // outlives them. The drive lines show the machine's drives unless another
   // source is given.
+  // With `warnings`, the main window shows and sends the low-space warnings.
   explicit ProgramWindows(SettingsStore& settings,
-                          std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource());
+                          std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource(),
+                          panel::LowSpaceWarnings* warnings = nullptr);
   ~ProgramWindows() override;
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -57,7 +57,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   const std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource();
   app_win32::ProgramWindows windows;
-  app::Program program(settings, *drives, windows);
+  // What the warnings remember lives in the user's cache folder.
+  panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
+  app::Program program(settings, *drives, windows, &warnings);
   panel_win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
   windows.Serve(program, main.Handle());

@@ -83,11 +83,17 @@ void DriveLine::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void DriveLine::SetLevelColour(const QColor& colour) {
+  if (colour == levelColour_) return;
+  levelColour_ = colour;
+  update();
+}
+
 void DriveLine::paintEvent(QPaintEvent*) {
   if (stale_) Shape();
   if (caption_.isEmpty()) return;
   QPainter painter(this);
-  painter.setPen(palette().color(foregroundRole()));
+  painter.setPen(levelColour_.isValid() ? levelColour_ : palette().color(foregroundRole()));
   // Left-aligned and centred in height, as a label shows its text.
   const double top = (height() - LineHeight()) / 2;
   if (!shaped_) {

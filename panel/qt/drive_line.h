@@ -6,6 +6,7 @@
 // width changes. Screen readers read the line as static text named by its caption
 // (panel/qt/panel_accessibility.h).
 
+#include <QColor>
 #include <QFont>
 #include <QStaticText>
 #include <QString>
@@ -31,6 +32,10 @@ class DriveLine final : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
+  // The text colour that stands for the line's warning level instead of the
+  // palette's; an invalid colour returns to the palette's.
+  void SetLevelColour(const QColor& colour);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -48,4 +53,5 @@ class DriveLine final : public QWidget {
   mutable QStaticText laidOut_;
   mutable QSize size_;
   mutable bool stale_ = true;  // caption or font changed since the last shaping
+  QColor levelColour_;
 };

@@ -1,10 +1,12 @@
 #include "panel/qt/frmMain.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 
@@ -91,6 +93,12 @@ frmMain::frmMain(panel::MainWindow& core)
   setFocusPolicy(Qt::StrongFocus);
   setWindowIcon(ProgramIcon());
   connect(&nidTray, &TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
+  // A notification's actions: the drive opened in the file manager as a file
+  // address (no shell reads it), or no more warnings for it.
+  notifications_.OnAction([this](const QString& action, const QString& drive) {
+    if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
+    if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
+  });
 }
 
 void frmMain::Load() { core_.Form_Load(*this); }
@@ -194,6 +202,11 @@ void frmMain::AddTrayIcon() { nidTray.Register(); }
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
 void frmMain::StartTimer() { Timer1.start(); }
+
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text) {
+  const QString body = QString::fromStdU16String(text);
+  notifications_.Send(body, QString::fromStdU16String(drive), [this, body] { nidTray.ShowMessage(body); });
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
   core_.Form_Unload();

@@ -15,6 +15,7 @@
 #include "panel/main_window.h"
 #include "panel/qt/drive_line.h"
 #include "panel/qt/label_slots.h"
+#include "platform/qt/desktop_notifications.h"
 #include "window/kept_position.h"
 #include "window/qt/screen_changes.h"
 #include "window/qt/tray_icon.h"
@@ -57,6 +58,9 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
   void StartTimer() override;
+  // Through the desktop's notification service, or the tray icon's message
+  // when there is none.
+  void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
 
   QFrame* frm;
   std::array<DriveLine*, kSlotCount> lbl{};
@@ -75,6 +79,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The notification-area icon, from the last load step to the first close step.
   TrayIcon nidTray{this};
   LabelSlots slots_;
+  DesktopNotifications notifications_{this};
   // The twips of the last Move, which stand for the position while it holds.
   twips::KeptPosition kept_;
   ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};

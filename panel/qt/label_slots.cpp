@@ -6,6 +6,7 @@
 
 #include "panel/drive_layout.h"
 #include "window/qt/desktop_screens.h"
+#include "window/qt/look.h"
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
@@ -27,6 +28,23 @@ void LabelSlots::SetCaption(int slot, const rt::Text& caption) {
 void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels(left), Pixels(top)); }
 
 void LabelSlots::Show(int slot) { Line(slot).show(); }
+
+void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
+  switch (level) {
+    case panel::SpaceLevel::Low:
+      return Line(slot).SetLevelColour(ColorFromBgr(panel::kWarningFore));
+    case panel::SpaceLevel::Critical:
+      return Line(slot).SetLevelColour(ColorFromBgr(panel::kAlarmFore));
+    case panel::SpaceLevel::Normal:
+      break;
+  }
+  Line(slot).SetLevelColour(QColor());
+}
+
+void LabelSlots::SetTip(int slot, const rt::Text& tip) {
+  const QStringView text(tip.data(), static_cast<qsizetype>(tip.size()));
+  if (Line(slot).toolTip() != text) Line(slot).setToolTip(text.toString());
+}
 
 float LabelSlots::Width(int slot) const { return Twips(Line(slot).width()); }
 

@@ -22,6 +22,10 @@ class LabelSlots final : public panel::SlotView {
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
+  // A low or critical line is drawn in the warning or alarm colour, a normal
+  // one in the look's text colour.
+  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
   // The width of the screen the window is on, less what the window adds beside its lines.

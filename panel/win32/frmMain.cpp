@@ -1,5 +1,7 @@
 #include "panel/win32/frmMain.h"
 
+#include <commctrl.h>
+
 #include <cmath>
 
 #include "panel/drive_layout.h"
@@ -72,6 +74,11 @@ bool frmMain::Create() {
   for (int i = 0; i < panel::kSlotCount; ++i) {
     if (!lbl[static_cast<std::size_t>(i)]->Create(frm.Handle(), i)) return false;
   }
+  // Without the tooltip control the lines go without tips.
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                            0, Handle(), nullptr, nullptr, nullptr);
   RebuildFont();
   return true;
 }
@@ -177,6 +184,11 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), win32::ProgramIcon(16))
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
+void frmMain::ShowNotice(const rt::Text&, const rt::Text& text) {
+  const std::wstring wide(text.begin(), text.end());
+  nidTray.ShowBalloon(wide.c_str());
+}
+
 void frmMain::StartTimer() { ::SetTimer(Handle(), kTimer1, kTimerInterval, nullptr); }
 
 void frmMain::RebuildFont() {
@@ -205,6 +217,33 @@ void frmMain::SetCaption(int slot, const rt::Text& caption) { lbl.at(static_cast
 void frmMain::Place(int slot, float top, float left) {
   ::SetWindowPos(lbl.at(static_cast<std::size_t>(slot))->Handle(), nullptr, Pixels(left), Pixels(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmMain::SetLevel(int slot, panel::SpaceLevel level) {
+  std::optional<COLORREF> fore;
+  if (level == panel::SpaceLevel::Low) fore = panel::kWarningFore;
+  if (level == panel::SpaceLevel::Critical) fore = panel::kAlarmFore;
+  lbl.at(static_cast<std::size_t>(slot))->SetLevelFore(fore);
+}
+
+// A line gets its tool in the tooltip control with its first tip and loses it with its last.
+void frmMain::SetTip(int slot, const rt::Text& tip) {
+  rt::Text& shown = tipTexts_.at(static_cast<std::size_t>(slot));
+  if (tips_ == nullptr || tip == shown) return;
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(lbl.at(static_cast<std::size_t>(slot))->Handle());
+  const bool had = !shown.empty();
+  shown = tip;
+  std::wstring text(shown.begin(), shown.end());
+  tool.lpszText = text.data();
+  if (shown.empty()) {
+    ::SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    ::SendMessageW(tips_, had ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 void frmMain::Show(int slot) { ::ShowWindow(lbl.at(static_cast<std::size_t>(slot))->Handle(), SW_SHOWNA); }

@@ -48,6 +48,8 @@ class frmMain final : public win32::NativeWindow,
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
   void StartTimer() override;
+  // The tray icon's balloon.
+  void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
 
   // panel::SlotView
   void SetCaption(int slot, const rt::Text& caption) override;
@@ -55,6 +57,8 @@ class frmMain final : public win32::NativeWindow,
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
+  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
   float LineRoom() const override;
@@ -85,6 +89,9 @@ class frmMain final : public win32::NativeWindow,
   win32::TrayIcon nidTray;
   // The twips of the last Move, which stand for the position while it holds.
   twips::KeptPosition kept_;
+  // The tooltip control that shows the lines' tips, and the tip of each line.
+  HWND tips_ = nullptr;
+  std::array<rt::Text, panel::kSlotCount> tipTexts_;
   bool closing_ = false;
 };
 

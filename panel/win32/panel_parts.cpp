@@ -74,6 +74,12 @@ void LineSlot::SetCaption(const rt::Text& caption) {
   FitToCaption();
 }
 
+void LineSlot::SetLevelFore(std::optional<COLORREF> fore) {
+  if (fore == levelFore_) return;
+  levelFore_ = fore;
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void LineSlot::FitToCaption() {
   const HDC dc = ::GetDC(Handle());
   const HGDIOBJ previous = ::SelectObject(dc, look_.font);
@@ -100,7 +106,7 @@ void LineSlot::Paint() {
   FillWith(dc, area, look_.back);
   const HGDIOBJ previous = ::SelectObject(dc, look_.font);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, look_.fore);
+  ::SetTextColor(dc, levelFore_.value_or(look_.fore));
   ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   ::SelectObject(dc, previous);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
 
@@ -56,6 +58,9 @@ class LineSlot final : public win32::NativeWindow {
   // Takes `caption` and sizes itself to it; an unchanged caption is not drawn again.
   void SetCaption(const rt::Text& caption);
   const rt::Text& Caption() const { return caption_; }
+  // The text colour of the line's warning level (0x00BBGGRR) instead of the
+  // look's; none returns to the look's.
+  void SetLevelFore(std::optional<COLORREF> fore);
   // Sizes itself to its caption in the current line font.
   void FitToCaption();
 
@@ -66,6 +71,7 @@ class LineSlot final : public win32::NativeWindow {
   const PanelLook& look_;
   PanelMouse& mouse_;
   rt::Text caption_;
+  std::optional<COLORREF> levelFore_;
 };
 
 }  // namespace panel_win32

@@ -43,6 +43,8 @@ use_program_folder() {
   WIDGET_LOG=$PROGRAM_FOLDER/widget.log
   # The widget's runtime folder (where it finds an earlier start of itself), private to the test.
   export XDG_RUNTIME_DIR=$PROGRAM_FOLDER/runtime
+  # What the widget remembers between starts (free-space history, notifications sent), private to the test.
+  export XDG_CACHE_HOME=$PROGRAM_FOLDER/cache
 }
 
 # move_program_folder FOLDER: renames the program folder.

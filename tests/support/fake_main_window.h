@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/main_window.h"
@@ -58,6 +59,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
   void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
   void StartTimer() override { calls.push_back("StartTimer"); }
+  void ShowNotice(const rt::Text& drive, const rt::Text& text) override { notices.push_back({drive, text}); }
 
   // The calls named in `names`, in the order they came.
   std::vector<std::string> CallsOf(const std::vector<std::string>& names) const {
@@ -83,6 +85,8 @@ class FakeMainWindow final : public panel::MainWindowView {
   // What the front end does on a close: runs the close sequence.
   std::function<void()> onClose;
   std::vector<std::string> calls;
+  // The notifications sent: drive and text.
+  std::vector<std::pair<rt::Text, rt::Text>> notices;
 };
 
 // The rest of the program as the main window asks it.

@@ -52,6 +52,10 @@ void TrayIcon::Remove() {
   icon_ = nullptr;
 }
 
+void TrayIcon::ShowMessage(const QString& text) {
+  if (icon_) icon_->showMessage(QStringLiteral("Spacewarden"), text, QSystemTrayIcon::Warning);
+}
+
 bool TrayIcon::IsRegistered() const { return icon_ && icon_->isVisible(); }
 
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -23,6 +23,9 @@ class TrayIcon final : public QObject {
   // Takes the icon out of the notification area.
   void Remove();
 
+  // Shows `text` in the icon's message balloon, when it is registered.
+  void ShowMessage(const QString& text);
+
   // Whether the icon is registered (docked, or ready to dock when a tray appears).
   bool IsRegistered() const;
 

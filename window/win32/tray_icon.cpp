@@ -39,6 +39,16 @@ void TrayIcon::Remove() {
   owner_ = nullptr;
 }
 
+void TrayIcon::ShowBalloon(const wchar_t* text) {
+  if (!registered_) return;
+  NOTIFYICONDATAW record = Record();
+  record.uFlags = NIF_INFO;
+  std::wcsncpy(record.szInfoTitle, L"Spacewarden", sizeof record.szInfoTitle / sizeof record.szInfoTitle[0] - 1);
+  std::wcsncpy(record.szInfo, text, sizeof record.szInfo / sizeof record.szInfo[0] - 1);
+  record.dwInfoFlags = NIIF_WARNING;
+  ::Shell_NotifyIconW(NIM_MODIFY, &record);
+}
+
 bool TrayIcon::IsOurs(WPARAM wParam) { return wParam == kIconId; }
 
 // The new notification area knows no icon of ours, whether the last

@@ -1,0 +1,208 @@
+#include "panel/low_space_warnings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "panel/capacity_text.h"
+#include "panel/warning_cache.h"
+#include "platform/cache_files.h"
+#include "runtime/number.h"
+#include "settings/settings.h"
+
+namespace panel {
+namespace {
+
+constexpr double kFullSoonHours = 24;
+
+class CacheFolderFiles final : public WarningFiles {
+ public:
+  std::optional<std::string> Read(std::u16string_view name) override { return platform::ReadCacheFile(name); }
+  bool Append(std::u16string_view name, std::string_view bytes) override {
+    return platform::AppendCacheFile(name, bytes);
+  }
+  bool Replace(std::u16string_view name, std::string_view bytes) override {
+    return platform::ReplaceCacheFile(name, bytes);
+  }
+};
+
+void NoteDiscarded(std::u16string_view name) {
+  const std::string line = "spacewarden: discarded the broken cache file " + rt::Utf8(name) + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+// Whether `list` (items separated by ",", as in `Drive`) holds `drive` as an item.
+bool Listed(std::u16string_view list, std::u16string_view drive) {
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(u',', start), list.size());
+    if (list.substr(start, comma - start) == drive) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+WarningFiles& UserCacheFiles() {
+  static CacheFolderFiles files;
+  return files;
+}
+
+std::int64_t SystemSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes) {
+  const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(FreePercent(freeBytes, totalBytes)));
+  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
+         u"%）です";
+}
+
+LowSpaceWarnings::LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock)
+    : setting_(setting), files_(files), clock_(std::move(clock)) {
+  Load();
+}
+
+void LowSpaceWarnings::Load() {
+  if (const std::optional<std::string> bytes = files_.Read(kHistoryFile)) {
+    if (std::optional<DriveHistories> histories = ParseHistory(*bytes)) {
+      for (auto& [drive, history] : *histories) Of(drive).history = std::move(history);
+    } else {
+      NoteDiscarded(kHistoryFile);
+    }
+  }
+  if (const std::optional<std::string> bytes = files_.Read(kNoticesFile)) {
+    if (const auto notices = ParseNotices(*bytes)) {
+      for (const DriveNotices& drive : *notices) {
+        Watched& watched = Of(drive.drive);
+        watched.critical = drive.critical;
+        watched.fullSoon = drive.fullSoon;
+      }
+    } else {
+      NoteDiscarded(kNoticesFile);
+    }
+  }
+}
+
+LowSpaceWarnings::Watched& LowSpaceWarnings::Of(const rt::Text& drive) {
+  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
+  if (found != watched_.end()) return *found;
+  Watched& added = watched_.emplace_back();
+  added.drive = drive;
+  if (Keepable(drive)) added.kept = rt::Utf8(drive);
+  return added;
+}
+
+const LowSpaceWarnings::Watched* LowSpaceWarnings::Find(const rt::Text& drive) const {
+  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
+  return found == watched_.end() ? nullptr : &*found;
+}
+
+bool LowSpaceWarnings::Quiet(const rt::Text& drive) const { return Listed(setting_.Quiet, drive); }
+
+bool LowSpaceWarnings::Notifying(const rt::Text& drive) const { return setting_.Notify == 1 && !Quiet(drive); }
+
+SpaceLevel LowSpaceWarnings::LevelOf(const rt::Text& drive) const {
+  const Watched* watched = Find(drive);
+  return watched == nullptr || Quiet(drive) ? SpaceLevel::Normal : watched->level;
+}
+
+const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
+  static const rt::Text none;
+  const Watched* watched = Find(drive);
+  return watched == nullptr || Quiet(drive) ? none : watched->tip;
+}
+
+void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
+  const SpaceThresholds thresholds = ThresholdsOf(setting_);
+  const std::int64_t now = clock_();
+  bool remembered = false;
+  for (const platform::Drive& drive : drives) {
+    if (!drive.readable) continue;
+    Watched& watched = Of(drive.letter);
+    watched.level = NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
+    if (!Notifying(drive.letter)) continue;
+    const NoticeMemory before = watched.critical;
+    const bool critical = watched.level == SpaceLevel::Critical;
+    if (ShouldNotify(watched.critical, critical, FreePercent(drive.freeBytes, drive.totalBytes), now)) {
+      Send(watched, drive, {});
+    }
+    remembered |= before != watched.critical;
+  }
+  if (remembered) SaveNotices();
+}
+
+bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
+  const std::int64_t minute = clock_() / 60;
+  if (minute == lastMinute_) return false;
+  const bool first = lastMinute_ == 0;
+  lastMinute_ = minute;
+  bool tipsChanged = false;
+  bool remembered = false;
+  line_.clear();
+  for (const platform::Drive& drive : drives) {
+    if (!drive.readable) continue;
+    Watched& watched = Of(drive.letter);
+    const FreeSample sample{minute, drive.freeBytes};
+    watched.history.Add(sample);
+    if (!watched.kept.empty()) AppendSampleLine(line_, watched.kept, sample);
+    const std::optional<double> hours = forecast_.HoursUntilFull(watched.history.Samples(), minute);
+    rt::Text tip = hours ? FullInText(*hours) : rt::Text();
+    if (tip != watched.tip) {
+      watched.tip = std::move(tip);
+      tipsChanged = true;
+    }
+    if (!Notifying(drive.letter)) continue;
+    const NoticeMemory before = watched.fullSoon;
+    const bool fullSoon = hours && *hours <= kFullSoonHours;
+    if (ShouldNotify(watched.fullSoon, fullSoon, FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
+      Send(watched, drive, u"。" + watched.tip);
+    }
+    remembered |= before != watched.fullSoon;
+  }
+  if (remembered) SaveNotices();
+  // The first sample after the start, and every few hours after it, rewrites
+  // the history without what it no longer keeps; the others add one line each.
+  if (first || appended_ >= kTrendMinutes) {
+    CompactHistory(drives);
+  } else if (!line_.empty()) {
+    files_.Append(kHistoryFile, line_);
+    ++appended_;
+  }
+  return tipsChanged;
+}
+
+void LowSpaceWarnings::Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more) {
+  if (notices_ == nullptr) return;
+  notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
+}
+
+void LowSpaceWarnings::SaveNotices() {
+  std::vector<DriveNotices> notices;
+  for (const Watched& watched : watched_) {
+    if (!watched.critical.sent && !watched.fullSoon.sent) continue;
+    notices.push_back({watched.drive, watched.critical, watched.fullSoon});
+  }
+  files_.Replace(kNoticesFile, NoticesText(notices));
+}
+
+void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives) {
+  const auto present = [&](const Watched& watched) {
+    const auto same = [&](const platform::Drive& drive) { return drive.letter == watched.drive; };
+    return std::any_of(drives.begin(), drives.end(), same);
+  };
+  std::string& bytes = compacted_;
+  bytes.assign(HistoryHeader());
+  for (Watched& watched : watched_) {
+    if (!present(watched)) {
+      watched.history = FreeHistory();
+      continue;
+    }
+    if (watched.kept.empty()) continue;
+    for (const FreeSample& sample : watched.history.Samples()) AppendSampleLine(bytes, watched.kept, sample);
+  }
+  files_.Replace(kHistoryFile, bytes);
+  appended_ = 0;
+}
+
+}  // namespace panel

@@ -1,0 +1,4 @@
+#include "platform/qt/desktop_notifications.h"
+
+// Windows has no freedesktop notification service: the fallback it is.
+void DesktopNotifications::Send(const QString&, const QString&, std::function<void()> fallback) { fallback(); }
