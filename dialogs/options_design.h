@@ -4,6 +4,9 @@
 // sample's button; below them the drives' part.
 
 #include <array>
+#include <cstdint>
+
+#include "panel/space_level.h"
 
 namespace dialogs {
 
@@ -53,6 +56,20 @@ inline constexpr std::array<OptionFieldDesign, 3> kThresholdFields{{
     {u"少ない(%)", 2880, 1800, 855},
     {u"残りわずか(%)", 3300, 1800, 855},
     {u"残りわずか(GB)", 3720, 1800, 855},
+}};
+// Beside the thresholds, how a low and a critical line look on the panel's
+// own background.
+struct LevelSampleDesign final {
+  const char16_t* caption;
+  int top;
+  std::uint32_t fore;  // 0x00BBGGRR
+};
+inline constexpr int kLevelSampleLeft = 2760;
+inline constexpr int kLevelSampleWidth = 1215;
+inline constexpr std::uint32_t kLevelSampleBack = 0xFF8080;
+inline constexpr std::array<LevelSampleDesign, 2> kLevelSamples{{
+    {u"少ない", 2880, panel::kWarningFore},
+    {u"残りわずか", 3300, panel::kAlarmFore},
 }};
 inline constexpr OptionCheckDesign kNamesCheck{u"名前を表示", 240, 4200, 1800};
 inline constexpr OptionCheckDesign kNotifyCheck{u"通知する", 2160, 4200, 1815};

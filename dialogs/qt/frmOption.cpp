@@ -106,6 +106,14 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     txtThreshold[i] = PlacedField<QSpinBox>(*this, dialogs::kThresholdFields[i]);
     txtThreshold[i]->setRange(0, i < 2 ? dialogs::kMostPercent : dialogs::kMostGB);
   }
+  for (const dialogs::LevelSampleDesign& level : dialogs::kLevelSamples) {
+    auto* sample = new QLabel(QString::fromUtf16(level.caption), this);
+    sample->setAlignment(Qt::AlignCenter);
+    SetForeColor(*sample, level.fore);
+    SetBackColor(*sample, dialogs::kLevelSampleBack);
+    dialogs::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
+                          dialogs::kFieldHeight);
+  }
   connect(cboDrive, &QComboBox::activated, this, [this](int index) { core_.cboDrive_Click(index); });
   connect(txtName, &QLineEdit::textEdited, this,
           [this](const QString& name) { core_.txtName_Change(name.toStdU16String()); });

@@ -113,6 +113,13 @@ bool frmOption::Create(HWND panel) {
              kFirstThreshold + static_cast<int>(i), font);
     ::SendDlgItemMessageW(Handle(), kFirstThreshold + static_cast<int>(i), EM_SETLIMITTEXT, 5, 0);
   }
+  for (std::size_t i = 0; i < dialogs::kLevelSamples.size(); ++i) {
+    const dialogs::LevelSampleDesign& level = dialogs::kLevelSamples[i];
+    lblLevel[i] = AddControl(Handle(), L"STATIC", level.caption, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
+                             {dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth, dialogs::kFieldHeight},
+                             0, font);
+  }
+  Replace(levelBrush_, dialogs::kLevelSampleBack);
   AddCheck(Handle(), dialogs::kNamesCheck, kNamesCheck, font);
   AddCheck(Handle(), dialogs::kNotifyCheck, kNotifyCheck, font);
   SizeAndCentre(Handle(), dialogs::kOptionsWidth, dialogs::kOptionsHeight);
@@ -189,6 +196,8 @@ void frmOption::Destroyed() {
     if (brush != nullptr) ::DeleteObject(brush);
     brush = nullptr;
   }
+  if (levelBrush_ != nullptr) ::DeleteObject(levelBrush_);
+  levelBrush_ = nullptr;
   unloaded_();
 }
 
@@ -229,6 +238,13 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       options_.btnCancel_Click();
       return 0;
     case WM_CTLCOLORSTATIC:
+      for (std::size_t i = 0; i < lblLevel.size(); ++i) {
+        if (lblLevel[i] != reinterpret_cast<HWND>(lParam)) continue;
+        // 0x00BBGGRR is a COLORREF's own order.
+        ::SetTextColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(dialogs::kLevelSamples[i].fore));
+        ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(levelBrush_);
+      }
       if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(brush);

@@ -50,6 +50,9 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
   win32::OwnedFont sampleFont_;
   std::array<HWND, 3> lblColor{};
   std::array<HBRUSH, 3> brushes_{};
+  // How a low and a critical line look, on the panel's background.
+  std::array<HWND, 2> lblLevel{};
+  HBRUSH levelBrush_ = nullptr;
   // The name shown for the chosen drive is being written, not typed.
   bool showingRow_ = false;
 };
