@@ -29,8 +29,9 @@ start_widget
 wait_until 20 shows_lines CDE || fail "no line for E: before the hang"
 read -r x y width height < <(driver rect | tr -d '\r')
 
-# While E: hangs, a Windows program that starts may wait on it too (Wine looks
-# at the drives as it starts): from here on the panel is watched from outside.
+# While E: hangs, a Windows program that opens a file on it when no handle on
+# it is open stops Wine's server (docs/windows-build.md): from here on the panel
+# is watched from outside, by no Windows program of the test's own.
 panel_window=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 panel_height() {
   eval "$(xdotool getwindowgeometry --shell "$panel_window")"

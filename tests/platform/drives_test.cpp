@@ -263,6 +263,24 @@ TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
   EXPECT_EQ(DriveQ(names), nullptr);
 }
 
+// Under Wine the calls keep a drive's root open after its first reading; every
+// later reading goes through it and still gives the system's figures.
+TEST(SystemDriveCalls, ReadTheSystemDriveAgainAndAgain) {
+  const auto calls = platform::MakeSystemDriveCalls();
+  std::vector<platform::DriveName> names;
+  ASSERT_TRUE(calls->ListDrives(names));
+  const auto systemDrive =
+      std::find_if(names.begin(), names.end(), [](const platform::DriveName& name) { return name.letter == u"C"; });
+  ASSERT_NE(systemDrive, names.end());
+  const std::filesystem::space_info space = std::filesystem::space("C:\\");
+  for (int reading = 0; reading < 3; ++reading) {
+    platform::DriveFigures figures;
+    ASSERT_TRUE(calls->ReadFigures(*systemDrive, figures)) << "reading " << reading;
+    EXPECT_EQ(figures.totalBytes, static_cast<double>(space.capacity));
+    EXPECT_NEAR(figures.freeBytes, static_cast<double>(space.available), 64.0 * 1024 * 1024);
+  }
+}
+
 TEST(SystemDriveCalls, ReadTheFiguresOfADriveGivenToAFolder) {
   SW_SKIP_UNDER_WINE(test::wine::kDefinedDriveUnreadable);
   const auto calls = platform::MakeSystemDriveCalls();
