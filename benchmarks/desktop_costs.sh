@@ -101,27 +101,10 @@ wait_until 10 xdotool search --name '^panel$' || fail "the notification area did
 
 # --- start-up ---------------------------------------------------------------
 
-# one_start COMMAND: "map paint" in µs after the exec, of one start; the program
-# is ended once it has painted.
-one_start() {
-  local stamp=$PROGRAM_FOLDER/exec-time events=$PROGRAM_FOLDER/window-events watcher started
-  rm -f "$stamp" "$events"
-  "$build/benchmarks/bench_window_watch" >"$events" &
-  watcher=$!
-  wait_until 10 grep -qx ready "$events" || fail "the window watch did not start"
-  # The time is taken in the namespace, after its drives are mounted, just
-  # before the program's exec.
-  "$E2E_DIR/fixed_drives.sh" bash -c 'printf "%s" "${EPOCHREALTIME/./}" >"$0"; exec $1' "$stamp" "$1" &
-  started=$!
-  wait_until 20 grep -q '^paint ' "$events" || fail "no first paint seen for $1"
-  kill "$started" 2>/dev/null || true
-  wait "$started" 2>/dev/null || true
-  wait "$watcher" 2>/dev/null || true
-  awk -v exec="$(cat "$stamp")" '{ at[$1] = $2 - exec } END { print at["map"], at["paint"] }' "$events"
-}
-
-# median: the middle of the numbers on standard input.
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+source "$root/benchmarks/start_timing.bash"
+# one_start COMMAND: "map paint" in µs after the exec, of one start in the fixed
+# drives' namespace; the time is taken there, after its drives are mounted.
+one_start() { timed_start "$E2E_DIR/fixed_drives.sh" "$1"; }
 
 declare -A result
 program_folder start
