@@ -22,7 +22,7 @@ std::optional<COLORREF> ChooseColour(HWND owner, COLORREF initial) {
   return chooser.rgbResult;
 }
 
-std::optional<win32::FontSpec> ChooseLineFont(HWND owner, const win32::FontSpec& initial) {
+std::optional<win32::FontLook> ChooseLineFont(HWND owner, const win32::FontLook& initial) {
   const unsigned dpi = win32::WindowDpi(owner);
   LOGFONTW font = win32::LogFontOf(initial, dpi);
   CHOOSEFONTW chooser{};
@@ -31,7 +31,7 @@ std::optional<win32::FontSpec> ChooseLineFont(HWND owner, const win32::FontSpec&
   chooser.lpLogFont = &font;
   chooser.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT;
   if (!::ChooseFontW(&chooser)) return std::nullopt;
-  win32::FontSpec chosen;
+  win32::FontLook chosen;
   chosen.name = platform::FromWideBuffer(font.lfFaceName, LF_FACESIZE);
   chosen.bold = font.lfWeight >= FW_BOLD;
   chosen.italic = font.lfItalic != FALSE;

@@ -16,6 +16,6 @@ std::optional<COLORREF> ChooseColour(HWND owner, COLORREF initial);
 // ChooseFontW listing screen and printer fonts, from `initial`'s name, bold,
 // italic and size; empty when the user cancelled. Underline, strike-through and
 // colour are neither offered nor read.
-std::optional<win32::FontSpec> ChooseLineFont(HWND owner, const win32::FontSpec& initial);
+std::optional<win32::FontLook> ChooseLineFont(HWND owner, const win32::FontLook& initial);
 
 }  // namespace dialogs_win32

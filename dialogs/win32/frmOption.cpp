@@ -66,7 +66,7 @@ bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == B
 
 void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-win32::FontSpec SpecOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
+win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void frmOption::SetColourSample(int index, std::uint32_t bgr) {
 }
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
-  sampleFont_.Reset(win32::CreateFontOf(SpecOf(font), win32::WindowDpi(Handle())));
+  sampleFont_.Reset(win32::CreateFontOf(LookOf(font), win32::WindowDpi(Handle())));
   ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
   ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
 }
@@ -144,7 +144,7 @@ std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
-  const std::optional<win32::FontSpec> chosen = ChooseLineFont(Handle(), SpecOf(initial));
+  const std::optional<win32::FontLook> chosen = ChooseLineFont(Handle(), LookOf(initial));
   if (!chosen) return std::nullopt;
   return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
 }

@@ -10,7 +10,7 @@
 
 namespace dialogs_win32 {
 
-win32::FontSpec DesignFont() { return {u"ＭＳ Ｐゴシック", false, false, 9}; }
+win32::FontLook DesignFont() { return {u"ＭＳ Ｐゴシック", false, false, 9}; }
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, DWORD style, const TwipsRect& place,
                 int id, HFONT font) {

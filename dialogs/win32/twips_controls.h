@@ -18,7 +18,7 @@ struct TwipsRect final {
 };
 
 // The dialogs' own font.
-win32::FontSpec DesignFont();
+win32::FontLook DesignFont();
 
 // Adds a control of `windowClass` ("STATIC", "BUTTON") to `parent` at `place`.
 HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, DWORD style, const TwipsRect& place,

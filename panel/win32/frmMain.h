@@ -81,7 +81,7 @@ class frmMain final : public win32::NativeWindow,
   void LineDoubleClicked(HWND control) override;
 
   panel::MainWindow& core_;
-  win32::FontSpec font_;
+  win32::FontLook font_;
   PanelLook painted_;
   win32::OwnedFont lineFont_;
   PanelFrame frm{painted_, *this};

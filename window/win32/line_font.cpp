@@ -5,26 +5,26 @@
 
 namespace win32 {
 
-LOGFONTW LogFontOf(const FontSpec& spec, unsigned dpi) {
+LOGFONTW LogFontOf(const FontLook& look, unsigned dpi) {
   LOGFONTW font{};
   // A negative height asks for the character height, which is what points measure.
-  font.lfHeight = -static_cast<LONG>(std::lround(spec.points * dpi / 72.0));
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = spec.italic ? TRUE : FALSE;
+  font.lfHeight = -static_cast<LONG>(std::lround(look.points * dpi / 72.0));
+  font.lfWeight = look.bold ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = look.italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   const std::size_t room = sizeof font.lfFaceName / sizeof font.lfFaceName[0] - 1;
-  const std::size_t length = std::min(spec.name.size(), room);
-  std::copy_n(spec.name.data(), length, font.lfFaceName);
+  const std::size_t length = std::min(look.name.size(), room);
+  std::copy_n(look.name.data(), length, font.lfFaceName);
   font.lfFaceName[length] = L'\0';
   return font;
 }
 
-HFONT CreateFontOf(const FontSpec& spec, unsigned dpi) {
-  const LOGFONTW font = LogFontOf(spec, dpi);
+HFONT CreateFontOf(const FontLook& look, unsigned dpi) {
+  const LOGFONTW font = LogFontOf(look, dpi);
   return ::CreateFontIndirectW(&font);
 }
 

@@ -8,18 +8,18 @@
 
 namespace win32 {
 
-struct FontSpec final {
+struct FontLook final {
   rt::Text name;
   bool bold = false;
   bool italic = false;
   double points = 9;
 };
 
-// The font of `spec` for a window at `dpi` dots per inch; the caller deletes it.
-HFONT CreateFontOf(const FontSpec& spec, unsigned dpi);
+// The font of `look` for a window at `dpi` dots per inch; the caller deletes it.
+HFONT CreateFontOf(const FontLook& look, unsigned dpi);
 
-// The LOGFONTW of `spec` at `dpi`, as the font chooser starts from it.
-LOGFONTW LogFontOf(const FontSpec& spec, unsigned dpi);
+// The LOGFONTW of `look` at `dpi`, as the font chooser starts from it.
+LOGFONTW LogFontOf(const FontLook& look, unsigned dpi);
 
 // The height of a LOGFONTW (negative: character height) in points at `dpi`.
 double PointsOfHeight(LONG height, unsigned dpi);
