@@ -181,6 +181,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
         SetBackColor(*shown, 0xFF8080);
       }
       line.SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
+      line.sizeHint();  // shapes the first caption, whose pieces the next one may reuse
       line.SetCaption(text);
       line.adjustSize();
       label.adjustSize();
