@@ -39,8 +39,8 @@ void PanelTick(benchmark::State& state, bool change) {
   } requests;
   panel::MainWindow core(settings, table, requests);
   frmMain window(core);
+  // The table has no clock of its own: the loop below is the only tick.
   window.Load();
-  window.Timer1.stop();
   Settle();
   int step = 0;
   for (auto _ : state) {

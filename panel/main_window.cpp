@@ -41,13 +41,18 @@ MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, M
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
+// The drives outlive the window: they are told to stop ticking it.
+MainWindow::~MainWindow() {
+  if (view_ != nullptr) drives_.SetTicker({});
+}
+
 void MainWindow::Form_Load(MainWindowView& view) {
   if (view_ != nullptr) return;
   view_ = &view;
   const typSetting& gSetting = settings_.gSetting();
   if (warnings_ != nullptr) warnings_->Bind(view);
   panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots(), warnings_);
-  view.StartTimer();
+  drives_.SetTicker(view.StartTimer());
 
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
@@ -93,6 +98,7 @@ void MainWindow::KeepOnAvailableArea() {
 void MainWindow::Form_Unload() {
   if (view_ == nullptr || unloaded_) return;
   unloaded_ = true;
+  drives_.SetTicker({});
   view_->RemoveTrayIcon();
   std::optional<WindowPlace> place;
   if (view_->KnowsPosition()) place = WindowPlace{view_->Bounds().top, view_->Bounds().left};

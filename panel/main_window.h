@@ -7,6 +7,7 @@
 // MainWindowView.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "panel/drive_panel.h"
@@ -74,8 +75,10 @@ class MainWindowView : public NoticeView {
   // MainWindow::TrayMessage.
   virtual void AddTrayIcon() = 0;
   virtual void RemoveTrayIcon() = 0;
-  // Starts Timer1: every 1000 ms the front end calls MainWindow::Timer1_Timer.
-  virtual void StartTimer() = 0;
+  // Starts Timer1, whose ticks the drives' reader paces: returns the function
+  // that, called from any thread, has the front end call MainWindow::Timer1_Timer
+  // on the window thread. It is called until the close sequence begins.
+  virtual std::function<void()> StartTimer() = 0;
 };
 
 // What the main window asks of the rest of the program.
@@ -110,6 +113,7 @@ class MainWindow final {
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow();
 
   // The load sequence over the front end's window, which stays bound to this
   // object from now on. Runs once; a second call does nothing.
@@ -122,7 +126,8 @@ class MainWindow final {
   // Closes the window (S_UnloadAll): the close sequence has run when this returns.
   void Unload();
 
-  // Timer1's tick: the refresh with 0.
+  // Timer1's tick, when the drives have something new and at least once a
+  // minute: the refresh with 0.
   void Timer1_Timer();
   // The desktop's screens changed (one added or removed, a resolution, dots per
   // inch or available area changed): the lines are laid out again for the room

@@ -4,6 +4,7 @@
 // The system's source reads the platform; the table source stands in for it where
 // the drives must be fixed (tests, benchmarks).
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,6 +30,13 @@ class DriveSource {
   // refresh on the window thread makes no call that can hang. The list stays as it
   // is until the next call.
   virtual const std::vector<Drive>& Refresh() = 0;
+
+  // The refresh's pace: from now on `tick` is called, on a thread of the
+  // source's, whenever a refresh would find something new, and at least once a
+  // minute; an empty one stops the calls (none is under way once this returns).
+  // A source without a clock of its own (the table) never calls it: its owner
+  // refreshes.
+  virtual void SetTicker(std::function<void()> /*tick*/) {}
 };
 
 // The machine's drives (see drives_system.h), read on a thread of their own so that

@@ -13,13 +13,17 @@ class SteadyClock final : public ReaderClock {
                  TimePoint deadline) const override {
     wake.wait_until(lock, deadline);
   }
+  std::unique_ptr<Alarm> MakeAlarm(std::function<void()> ring) const override {
+    return MakeSystemAlarm(std::move(ring));
+  }
 };
 
 }  // namespace
 
 std::shared_ptr<const ReaderClock> SteadyReaderClock() { return std::make_shared<SteadyClock>(); }
 
-DriveLedger::DriveLedger(std::shared_ptr<const ReaderClock> clock) : clock_(std::move(clock)) {}
+DriveLedger::DriveLedger(std::shared_ptr<const ReaderClock> clock)
+    : clock_(std::move(clock)), alarm_(clock_->MakeAlarm([this] { Ring(); })) {}
 
 DriveLedger::Generation DriveLedger::Current() const {
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -38,6 +42,7 @@ bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
     if (entry.askedAt) continue;  // a replaced reader's call for it is still out
     entry.askedAt = clock_->Now();
     entry.askedBy = generation;
+    if (alarm_) alarm_->Set(*entry.askedAt + kFigureDeadline);
     const std::shared_ptr<const DriveName> name = entry.name;
     lock.unlock();
     DriveFigures figures;
@@ -46,10 +51,12 @@ bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
     Settle(name.get(), readable, figures);
     if (!InCharge(generation)) return false;
   }
+  if (alarm_) alarm_->Cancel();
   if (!roundDone_) {
     roundDone_ = true;
     firstRound_.notify_all();
   }
+  EndRound();
   return true;
 }
 
@@ -72,6 +79,8 @@ bool DriveLedger::TakeLatest(std::vector<Drive>& drives) {
     drive.freeBytes = entry.figures.freeBytes;
     drive.totalBytes = entry.figures.totalBytes;
   }
+  changed_ = false;
+  tickPending_ = false;
   return ReplaceStuckReader(now);
 }
 
@@ -89,6 +98,12 @@ bool DriveLedger::WaitForFirstRound() {
     clock_->WaitUntil(lock, firstRound_, until);
   }
   return true;
+}
+
+void DriveLedger::SetTicker(std::function<void()> tick) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  ticker_ = std::move(tick);
+  tickPending_ = false;
 }
 
 void DriveLedger::Stop() {
@@ -112,6 +127,10 @@ bool DriveLedger::ReplaceStuckReader(ReaderClock::TimePoint now) {
 
 // A drive still listed keeps its entry, with its figures and any call out for it.
 void DriveLedger::Adopt(const std::vector<DriveName>& names) {
+  const auto listed = [](const DriveName& name, const Entry& entry) {
+    return entry.name->path == name.path && entry.name->letter == name.letter;
+  };
+  if (!std::equal(names.begin(), names.end(), entries_.begin(), entries_.end(), listed)) changed_ = true;
   std::vector<Entry> adopted;
   adopted.reserve(names.size());
   for (const DriveName& name : names) {
@@ -131,9 +150,43 @@ void DriveLedger::Adopt(const std::vector<DriveName>& names) {
 void DriveLedger::Settle(const DriveName* name, bool readable, const DriveFigures& figures) {
   const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name.get() == name; });
   if (entry == entries_.end()) return;
+  // An answer after the deadline brings back a drive shown as unreadable.
+  if (entry->readable != readable || entry->figures.freeBytes != figures.freeBytes ||
+      entry->figures.totalBytes != figures.totalBytes || Overdue(*entry, clock_->Now())) {
+    changed_ = true;
+  }
   entry->readable = readable;
   entry->figures = figures;
   entry->askedAt.reset();
+}
+
+void DriveLedger::EndRound() {
+  ++quietRounds_;
+  if (changed_ || quietRounds_ >= kQuietRounds) Tick();
+}
+
+void DriveLedger::Ring() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (stopped_) return;
+  const ReaderClock::TimePoint now = clock_->Now();
+  for (const Entry& entry : entries_) {
+    if (entry.askedBy != current_ || !entry.askedAt) continue;
+    // A system timer may ring a little before the steady clock shows the
+    // deadline: it is set again for what is left.
+    if (Overdue(entry, now)) {
+      Tick();
+    } else {
+      alarm_->Set(*entry.askedAt + kFigureDeadline);
+    }
+    return;
+  }
+}
+
+void DriveLedger::Tick() {
+  if (!ticker_ || tickPending_) return;
+  tickPending_ = true;
+  quietRounds_ = 0;
+  ticker_();
 }
 
 }  // namespace platform

@@ -6,15 +6,23 @@
 // until the call returns, and no second call is made for it meanwhile. The reader
 // that made such a call is replaced: it ends when its call returns, and a fresh
 // reader goes on with the other drives.
+//
+// The readers' rounds are the panel's clock: the window thread is ticked only
+// when there is something to take – figures that changed, drives listed or gone,
+// a call past its deadline (an alarm armed for each call tells of it, as the
+// reader is stuck in it) – and once a minute when nothing changed. An idle
+// program so wakes once a second, in the reader.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "platform/alarm.h"
 #include "platform/drives.h"
 #include "platform/drives_system.h"
 
@@ -31,6 +39,9 @@ class ReaderClock {
   // has come; may return earlier, so callers check their condition again.
   virtual void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake,
                          TimePoint deadline) const = 0;
+  // An alarm on this clock that runs `ring` on another thread; null when the
+  // system gives none (a call past its deadline is then seen at the next take).
+  virtual std::unique_ptr<Alarm> MakeAlarm(std::function<void()> ring) const = 0;
 };
 
 // The machine's steady clock.
@@ -39,6 +50,8 @@ std::shared_ptr<const ReaderClock> SteadyReaderClock();
 // How long a drive has to answer after being asked, and how often it is asked.
 inline constexpr std::chrono::milliseconds kFigureDeadline{500};
 inline constexpr std::chrono::milliseconds kReadInterval{1000};
+// Rounds after a tick by which the window thread is ticked again all the same.
+inline constexpr int kQuietRounds = 60;
 
 class DriveLedger final {
  public:
@@ -47,6 +60,8 @@ class DriveLedger final {
   using Generation = std::uint64_t;
 
   explicit DriveLedger(std::shared_ptr<const ReaderClock> clock);
+  DriveLedger(const DriveLedger&) = delete;
+  DriveLedger& operator=(const DriveLedger&) = delete;
 
   Generation Current() const;
 
@@ -70,6 +85,11 @@ class DriveLedger final {
   // past the deadline (false: it has been replaced, as by TakeLatest).
   bool WaitForFirstRound();
 
+  // From now on `tick` is called, on a reader's or the alarm's thread, when the
+  // window thread has something to take; once until the next TakeLatest. An
+  // empty one stops the ticks: none is under way or comes once this returns.
+  void SetTicker(std::function<void()> tick);
+
   // Every reader ends after its current call; nothing waits for them.
   void Stop();
 
@@ -90,6 +110,12 @@ class DriveLedger final {
   bool ReplaceStuckReader(ReaderClock::TimePoint now);
   void Adopt(const std::vector<DriveName>& names);
   void Settle(const DriveName* name, bool readable, const DriveFigures& figures);
+  // The end of a round of the reader in charge: a tick when something changed
+  // or when the rounds have been quiet long enough.
+  void EndRound();
+  // The alarm of a call out: a tick when the reader in charge is stuck past the deadline.
+  void Ring();
+  void Tick();
 
   const std::shared_ptr<const ReaderClock> clock_;
   mutable std::mutex mutex_;
@@ -102,6 +128,12 @@ class DriveLedger final {
   ReaderClock::TimePoint roundStart_{};
   bool roundDone_ = false;
   bool stopped_ = false;
+  std::function<void()> ticker_;
+  bool changed_ = false;      // since the last take
+  bool tickPending_ = false;  // a tick not yet followed by a take
+  int quietRounds_ = 0;       // rounds since the last tick
+  // Last, so that it ends first: a ring under way still finds the ledger whole.
+  const std::unique_ptr<Alarm> alarm_;
 };
 
 }  // namespace platform

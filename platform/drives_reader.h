@@ -3,9 +3,11 @@
 // reader thread asks every drive for its figures once a second and keeps the
 // latest in a ledger; a refresh takes them from there without a system call and
 // without waiting, except the first, which waits for the first round so that the
-// first layout shows every drive that answers within the deadline. A drive stuck in its call counts as
-// unreadable from the deadline on; its reader is left to it and a fresh one reads
-// the others. The threads are never joined, so closing never waits for a drive.
+// first layout shows every drive that answers within the deadline. The ledger
+// ticks the refresh when a round brings something new. A drive stuck in its call
+// counts as unreadable from the deadline on; its reader is left to it and a
+// fresh one reads the others. The threads are never joined, so closing never
+// waits for a drive.
 
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@ class DriveReader final : public DriveSource {
   DriveReader& operator=(const DriveReader&) = delete;
 
   const std::vector<Drive>& Refresh() override;
+  void SetTicker(std::function<void()> tick) override;
 
  private:
   bool StartReader();

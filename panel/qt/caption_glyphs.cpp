@@ -105,14 +105,16 @@ const CaptionGlyphs::Primary& CaptionGlyphs::PrimaryFont() {
 
 // A piece is shaped with the characters around it that its glyphs depend on in
 // the whole line: the nearest character before it with a script of its own
-// (digits and punctuation take that script, and with it their font), the
-// character just before and the one just after (kerning).
+// (digits and punctuation take that script, and with it their font) and the
+// character just after (kerning with it changes the piece's last advance). The
+// character just before does not count: kerning with it changes that
+// character's advance, which its own piece holds. So a figure has a few dozen
+// contexts, not the thousands its neighbours on both sides would make.
 const CaptionGlyphs::Piece& CaptionGlyphs::PieceOf(QStringView caption, qsizetype start, qsizetype end) {
   qsizetype scripted = start - 1;
   while (scripted >= 0 && !OwnScript(caption[scripted])) --scripted;
   QString context;
   if (scripted >= 0) context += caption[scripted];
-  if (start - 1 > scripted) context += caption[start - 1];
   const auto before = static_cast<int>(context.size());
   const auto length = static_cast<int>(end - start);
   context += caption.sliced(start, end - start);

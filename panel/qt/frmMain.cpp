@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <mutex>
 
 #include "panel/qt/panel_accessibility.h"
 #include "platform/qt/window_manager_hints.h"
@@ -61,10 +62,33 @@ platform::ZOrder PlatformOrder(panel::ZOrder order) {
 
 }  // namespace
 
+// Timer1's ticks come from another thread: each is posted to the window, and
+// none is posted once the window is going.
+class frmMain::Timer1Ticks {
+ public:
+  explicit Timer1Ticks(frmMain& window) : window_(&window) {}
+
+  void Post() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (window_ == nullptr) return;
+    QMetaObject::invokeMethod(window_, [window = window_] { window->core_.Timer1_Timer(); }, Qt::QueuedConnection);
+  }
+
+  void WindowGoing() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    window_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  frmMain* window_;
+};
+
 frmMain::frmMain(panel::MainWindow& core)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       frm(new QFrame(this)),
       core_(core),
+      timer1_(std::make_shared<Timer1Ticks>(*this)),
       slots_(*this, *frm, lbl) {
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
@@ -86,9 +110,6 @@ frmMain::frmMain(panel::MainWindow& core)
     lbl[static_cast<std::size_t>(i)] = line;
   }
 
-  Timer1.setInterval(1000);
-  connect(&Timer1, &QTimer::timeout, this, [this] { core_.Timer1_Timer(); });
-
   // The panel takes the keyboard's focus when it is brought up, for the Menu key.
   setFocusPolicy(Qt::StrongFocus);
   setWindowIcon(ProgramIcon());
@@ -100,6 +121,8 @@ frmMain::frmMain(panel::MainWindow& core)
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
   });
 }
+
+frmMain::~frmMain() { timer1_->WindowGoing(); }
 
 void frmMain::Load() { core_.Form_Load(*this); }
 
@@ -201,7 +224,9 @@ void frmMain::AddTrayIcon() { nidTray.Register(); }
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
-void frmMain::StartTimer() { Timer1.start(); }
+std::function<void()> frmMain::StartTimer() {
+  return [ticks = timer1_] { ticks->Post(); };
+}
 
 void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text) {
   const QString body = QString::fromStdU16String(text);

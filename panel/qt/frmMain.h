@@ -1,16 +1,16 @@
 #pragma once
 // frmMain: the widget's only visible window, a borderless panel without title
 // bar or task button whose frame holds one drive line per slot. It draws,
-// reads the mouse, the timer and the notification-area icon, and forwards them
+// reads the mouse, Timer1's ticks and the notification-area icon, and forwards them
 // to its core (panel/main_window.h), whose sequences it carries out as the
 // core's view.
 
 #include <QFrame>
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "panel/main_window.h"
 #include "panel/qt/drive_line.h"
@@ -28,6 +28,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
 
   // The window forwards its input to `core`, which outlives it.
   explicit frmMain(panel::MainWindow& core);
+  ~frmMain() override;
 
   // Runs the core's load sequence over this window. Called once by start-up.
   void Load();
@@ -57,14 +58,13 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
-  void StartTimer() override;
+  std::function<void()> StartTimer() override;
   // Through the desktop's notification service, or the tray icon's message
   // when there is none.
   void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
 
   QFrame* frm;
   std::array<DriveLine*, kSlotCount> lbl{};
-  QTimer Timer1;
 
  protected:
   bool event(QEvent* event) override;
@@ -73,7 +73,11 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  class Timer1Ticks;
+
   panel::MainWindow& core_;
+  // Where Timer1's ticks are posted from the drives' reader.
+  const std::shared_ptr<Timer1Ticks> timer1_;
   // Where the pointer was on the desktop at the last mouse event on the panel.
   QPoint pointer_;
   // The notification-area icon, from the last load step to the first close step.

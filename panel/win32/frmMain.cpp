@@ -28,8 +28,8 @@ constexpr int kDesignHeight = 1920;
 constexpr int kFrameTop = -90;
 constexpr int kFrameDesignWidth = 2040;
 constexpr int kFrameDesignHeight = 2010;
-constexpr UINT_PTR kTimer1 = 1;
-constexpr UINT kTimerInterval = 1000;
+// Timer1's tick, posted by the drives' reader from its own thread.
+constexpr UINT kTimer1Tick = WM_APP + 3;
 // Windows keeps window coordinates in 16-bit ranges in places; a window beyond
 // them cannot be placed.
 constexpr double kLargestCoordinate = 32767;
@@ -189,7 +189,10 @@ void frmMain::ShowNotice(const rt::Text&, const rt::Text& text) {
   nidTray.ShowBalloon(wide.c_str());
 }
 
-void frmMain::StartTimer() { ::SetTimer(Handle(), kTimer1, kTimerInterval, nullptr); }
+// A tick posted after the window has gone finds no window and is dropped.
+std::function<void()> frmMain::StartTimer() {
+  return [window = Handle()] { ::PostMessageW(window, kTimer1Tick, 0, 0); };
+}
 
 void frmMain::RebuildFont() {
   lineFont_.Reset(win32::CreateFontOf(font_, win32::WindowDpi(Handle())));
@@ -321,8 +324,8 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   switch (message) {
-    case WM_TIMER:
-      if (wParam == kTimer1) core_.Timer1_Timer();
+    case kTimer1Tick:
+      core_.Timer1_Timer();
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -354,7 +357,6 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Close();
       return 0;
     case WM_DESTROY:
-      ::KillTimer(Handle(), kTimer1);
       nidTray.Remove();
       return 0;
     default:

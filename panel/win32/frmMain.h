@@ -47,7 +47,7 @@ class frmMain final : public win32::NativeWindow,
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
-  void StartTimer() override;
+  std::function<void()> StartTimer() override;
   // The tray icon's balloon.
   void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -33,13 +34,77 @@ class ManualClock final : public platform::ReaderClock {
  public:
   TimePoint Now() const override { return TimePoint(std::chrono::nanoseconds(now_.load())); }
   // Time moves only by Advance, which notifies nobody: look again soon.
-  void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, TimePoint) const override {
+  void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, TimePoint until) const override {
+    {
+      const std::lock_guard<std::mutex> waiting(waitMutex_);
+      waitingUntil_ = until;
+      waitChanged_.notify_all();
+    }
     wake.wait_for(lock, 1ms);
   }
-  void Advance(std::chrono::nanoseconds by) { now_ += by.count(); }
+  // Waits until a thread waits for a time still to come: the reader between
+  // rounds, its round over, once the load is done.
+  bool WaitForAWaitBeyondNow() {
+    std::unique_lock<std::mutex> waiting(waitMutex_);
+    return waitChanged_.wait_for(waiting, kPatience, [this] { return waitingUntil_ > Now(); });
+  }
+  std::unique_ptr<platform::Alarm> MakeAlarm(std::function<void()> ring) const override {
+    return std::make_unique<Alarm>(alarms_, std::move(ring));
+  }
+  // Moves time on and rings, on the calling thread, every alarm that has come due.
+  void Advance(std::chrono::nanoseconds by) {
+    now_ += by.count();
+    for (const std::function<void()>& ring : alarms_->TakeDue(Now())) ring();
+  }
 
  private:
+  // The alarms made, each with the time it is set for, if any.
+  struct Alarms {
+    struct Set {
+      std::function<void()> ring;
+      std::optional<TimePoint> at;
+    };
+    std::vector<std::function<void()>> TakeDue(TimePoint now) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      std::vector<std::function<void()>> due;
+      for (auto& [alarm, set] : alarms) {
+        if (set.at && *set.at <= now) {
+          set.at.reset();
+          due.push_back(set.ring);
+        }
+      }
+      return due;
+    }
+    std::mutex mutex;
+    std::map<const void*, Set> alarms;
+  };
+
+  class Alarm final : public platform::Alarm {
+   public:
+    Alarm(std::shared_ptr<Alarms> alarms, std::function<void()> ring) : alarms_(std::move(alarms)) {
+      const std::lock_guard<std::mutex> lock(alarms_->mutex);
+      alarms_->alarms[this].ring = std::move(ring);
+    }
+    ~Alarm() override {
+      const std::lock_guard<std::mutex> lock(alarms_->mutex);
+      alarms_->alarms.erase(this);
+    }
+    void Set(TimePoint at) override { SetFor(at); }
+    void Cancel() override { SetFor(std::nullopt); }
+
+   private:
+    void SetFor(std::optional<TimePoint> at) {
+      const std::lock_guard<std::mutex> lock(alarms_->mutex);
+      alarms_->alarms[this].at = at;
+    }
+    const std::shared_ptr<Alarms> alarms_;
+  };
+
   std::atomic<std::int64_t> now_{1'000'000'000};
+  const std::shared_ptr<Alarms> alarms_ = std::make_shared<Alarms>();
+  mutable std::mutex waitMutex_;
+  mutable std::condition_variable waitChanged_;
+  mutable TimePoint waitingUntil_{};
 };
 
 struct HeldDrive {
@@ -118,6 +183,29 @@ rt::Text Line(const char* path, double gigabytes) {
 
 using Lines = std::vector<rt::Text>;
 
+// The ticks the reader gives the window thread, as its front end would post them.
+class TickCount {
+ public:
+  void Add() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++count_;
+    changed_.notify_all();
+  }
+  int Count() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
+  }
+  bool WaitFor(int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return count_ >= count; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+};
+
 // Drives /a, /b, /c and /z. /z is asked last in every round and never changes, so
 // its n-th call shows that everything before it in that round has been read.
 class HungDriveTest : public ::testing::Test {
@@ -127,6 +215,7 @@ class HungDriveTest : public ::testing::Test {
   // The load sequence's first refresh.
   void Load() {
     reader.emplace(calls, clock);
+    reader->SetTicker([this] { ticks.Add(); });
     panel.emplace(panel::NameSettings{drive, name, nameCheck}, *reader, slots);
     Refresh();
   }
@@ -154,6 +243,7 @@ class HungDriveTest : public ::testing::Test {
   rt::Text name;
   std::uint8_t nameCheck = 0;
   test::RecordingSlots slots;
+  TickCount ticks;
   std::optional<platform::DriveReader> reader;
   std::optional<panel::DrivePanel> panel;
 };
@@ -198,6 +288,54 @@ TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAnd
   ASSERT_EQ(calls->Calls("/b"), 3);
   ASSERT_TRUE(TickReturns());
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/b", 12), Line("/c", 15), Line("/z", 9)}));
+}
+
+// The reader is the refresh's only clock: it ticks the window thread after a
+// round that read something new, once until the window has taken it, after a
+// minute of quiet rounds, and when a call overruns its deadline, which the
+// reader stuck in it cannot tell.
+TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
+  // One round, waited for until it is over and the reader waits for the next.
+  const auto round = [this] {
+    clock->Advance(platform::kReadInterval);
+    return clock->WaitForAWaitBeyondNow();
+  };
+  Load();
+  EXPECT_EQ(ticks.Count(), 1) << "the first round lists the drives";
+
+  for (int number = 2; number <= 3; ++number) ASSERT_TRUE(round());
+  EXPECT_EQ(ticks.Count(), 1) << "a tick with nothing new";
+
+  calls->SetFree("/c", 13 * kGigabyte);
+  ASSERT_TRUE(round());
+  EXPECT_EQ(ticks.Count(), 2);
+  // Until the window thread takes it, more news gives no second tick.
+  calls->SetFree("/c", 14 * kGigabyte);
+  ASSERT_TRUE(round());
+  ASSERT_TRUE(round());
+  EXPECT_EQ(ticks.Count(), 2);
+  Refresh();
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/b", 2), Line("/c", 14), Line("/z", 9)}));
+
+  // The minute's round after the last tick (round 4) ticks with nothing new.
+  for (int number = 7; number < 4 + platform::kQuietRounds; ++number) ASSERT_TRUE(round());
+  EXPECT_EQ(ticks.Count(), 2) << "a tick before a minute of rounds";
+  ASSERT_TRUE(round());
+  EXPECT_EQ(ticks.Count(), 3);
+  Refresh();
+
+  // A hung call: the alarm rings at its deadline, not before, and the window
+  // thread then finds the drive unreadable.
+  calls->Hold("/b");
+  const int asked = calls->Calls("/b");
+  clock->Advance(platform::kReadInterval);
+  ASSERT_TRUE(calls->WaitForCalls("/b", asked + 1));
+  clock->Advance(platform::kFigureDeadline - 1ms);
+  EXPECT_EQ(ticks.Count(), 3);
+  clock->Advance(1ms);
+  EXPECT_EQ(ticks.Count(), 4);
+  Refresh();
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/c", 14), Line("/z", 9)}));
 }
 
 TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/main_window.h"
@@ -150,6 +152,34 @@ TEST_F(MainWindowTest, TheTimerLaysOutOnlyWhenTheFreeSpaceChanged) {
   drives.Drives()[0].freeBytes = 5e8;
   main.Timer1_Timer();
   EXPECT_EQ(view.slots.layouts, 2);
+}
+
+// Drives with a clock of their own, whose ticks the test gives by hand.
+class PacedDrives final : public platform::DriveSource {
+ public:
+  const std::vector<platform::Drive>& Refresh() override { return table.Refresh(); }
+  void SetTicker(std::function<void()> tick) override { ticker = std::move(tick); }
+
+  platform::TableDriveSource table{{{u"C", true, 1e9, 2e9}}};
+  std::function<void()> ticker;
+};
+
+// From the load to the start of the close, the drives tick the window's Timer1
+// and nothing else does; the close stops them before it saves.
+TEST(MainWindowTimer, TheDrivesPaceTimer1FromTheLoadToTheClose) {
+  test::LoadedSettings settings;
+  PacedDrives drives;
+  test::RecordingProgram program;
+  test::FakeMainWindow view;
+  panel::MainWindow main{settings.store, drives, program};
+  EXPECT_FALSE(drives.ticker);
+  main.Form_Load(view);
+  ASSERT_TRUE(drives.ticker);
+  drives.ticker();
+  drives.ticker();
+  EXPECT_EQ(view.timerTicks, 2);
+  main.Form_Unload();
+  EXPECT_FALSE(drives.ticker);
 }
 
 TEST_F(MainWindowTest, SwitchingNamesSavesAtOnceAndLaysOutAtOnceAndAgainAtTheNextTick) {

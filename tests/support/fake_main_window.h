@@ -58,7 +58,11 @@ class FakeMainWindow final : public panel::MainWindowView {
   void KeepOnNearestScreen() override { calls.push_back("KeepOnNearestScreen"); }
   void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
   void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
-  void StartTimer() override { calls.push_back("StartTimer"); }
+  // Its ticks are counted, as a front end would post each to its window thread.
+  std::function<void()> StartTimer() override {
+    calls.push_back("StartTimer");
+    return [this] { ++timerTicks; };
+  }
   void ShowNotice(const rt::Text& drive, const rt::Text& text) override { notices.push_back({drive, text}); }
 
   // The calls named in `names`, in the order they came.
@@ -82,6 +86,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   // False: like a window on a Wayland session, placed by the compositor.
   bool knowsPosition = true;
   bool closing = false;
+  int timerTicks = 0;
   // What the front end does on a close: runs the close sequence.
   std::function<void()> onClose;
   std::vector<std::string> calls;

@@ -145,7 +145,7 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
   MenuWindow().Menu->menName->trigger();
   EXPECT_TRUE(line.Caption().startsWith(QString::fromUtf8("システム：")));
   const QString named = line.Caption();
-  const auto tick = [&] { QMetaObject::invokeMethod(&form.Timer1, "timeout"); };
+  const auto tick = [&] { form.Core().Timer1_Timer(); };
   line.SetCaption(u"stale");
   tick();
   EXPECT_EQ(line.Caption(), named);
