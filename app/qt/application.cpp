@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <iostream>
+#include <cstdio>
 
 #include "app/mSubMain.h"
 #include "app/qt/close_requests.h"
@@ -31,8 +31,10 @@ void PreferX11ForPlacement() {
 // the compositor likes; the user is told once what that costs.
 void SayWhatWaylandCannotDo() {
   if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
-  std::cerr << "spacewarden: this Wayland session has no X11 (XWayland): the compositor places the panel, "
-               "so its position is not kept and always on top has no effect; both need X11 or XWayland\n";
+  std::fputs(
+      "spacewarden: this Wayland session has no X11 (XWayland): the compositor places the panel, "
+      "so its position is not kept and always on top has no effect; both need X11 or XWayland\n",
+      stderr);
 }
 
 }  // namespace

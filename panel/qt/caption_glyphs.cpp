@@ -55,11 +55,52 @@ bool NeedsWholeLayout(QStringView text) {
 
 bool OwnScript(QChar c) { return c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited; }
 
+// Whether two raw fonts draw from the same face in the same size and style
+// (family names are matched without regard to case, as the toolkit does).
+bool SameFace(const QRawFont& a, const QRawFont& b) {
+  return a.isValid() && b.isValid() && a.familyName().compare(b.familyName(), Qt::CaseInsensitive) == 0 &&
+         a.styleName() == b.styleName() &&
+         a.weight() == b.weight() && a.style() == b.style() && a.pixelSize() == b.pixelSize() &&
+         a.hintingPreference() == b.hintingPreference() && a.fontTable("head") == b.fontTable("head");
+}
+
+// Whether every glyph of the laid-out text comes from the face of `font`, none missing.
+bool AllGlyphsFrom(const QTextLayout& layout, const QRawFont& font) {
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  return std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    return SameFace(run.rawFont(), font) && std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end();
+  });
+}
+
 }  // namespace
 
 void CaptionGlyphs::SetFont(const QFont& font) {
   font_ = font;
+  primary_.reset();
   pieces_.clear();
+}
+
+// The toolkit merges fonts per script: text in a script it has not met yet with
+// a font makes it ask fontconfig for that script's fallback fonts (a sort over
+// every installed font), even where the font itself has every glyph. The font a
+// line takes its glyphs from first, asked for alone (no merging), has no such
+// cost; it stands in only where it is the very face, size and style the line's
+// font draws with.
+const CaptionGlyphs::Primary& CaptionGlyphs::PrimaryFont() {
+  if (primary_) return *primary_;
+  primary_.emplace();
+  const QRawFont drawn = QRawFont::fromFont(font_);
+  if (!drawn.isValid()) return *primary_;
+  QFont alone = font_;
+  alone.setFamilies({drawn.familyName()});
+  alone.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::NoFontMerging));
+  const QRawFont raw = QRawFont::fromFont(alone);
+  if (SameFace(raw, drawn)) {
+    primary_->font = alone;
+    primary_->raw = raw;
+  }
+  return *primary_;
 }
 
 // A piece is shaped with the characters around it that its glyphs depend on in
@@ -83,11 +124,22 @@ const CaptionGlyphs::Piece& CaptionGlyphs::PieceOf(QStringView caption, qsizetyp
   if (const auto known = pieces_.constFind(key); known != pieces_.cend()) return *known;
   if (pieces_.size() >= kMostPieces) pieces_.clear();
 
+  // Laid out in the primary font alone where it has every glyph of the context,
+  // so that the merged font would have drawn it from that font in one run too.
+  const Primary& primary = PrimaryFont();
+  std::optional<QTextLayout> laidOut;
+  const auto layOut = [&](const QFont& font) {
+    laidOut.emplace(context, font);
+    laidOut->beginLayout();
+    laidOut->createLine();
+    laidOut->endLayout();
+  };
+  if (primary.font) layOut(*primary.font);
+  if (!primary.font || !AllGlyphsFrom(*laidOut, primary.raw)) layOut(font_);
+  const QTextLayout& layout = *laidOut;
+  const QTextLine line = layout.lineAt(0);
+
   Piece piece;
-  QTextLayout layout(context, font_);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
   const double left = line.cursorToX(before);
   const double right = line.cursorToX(before + length);
   piece.width = right - left;

@@ -7,12 +7,15 @@
 // text layout. Pieces are shaped with the toolkit's own layout, so font fallback
 // for other scripts and the glyphs' places are exactly those of ordinary text
 // drawing; a caption that pieces cannot give so (a character no font has, text
-// running right to left) is left to ordinary text drawing.
+// running right to left) is left to ordinary text drawing. A piece whose
+// context the font's first face covers is laid out in that face alone, which
+// spares the toolkit's font fallback lookups per script.
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 
@@ -48,8 +51,17 @@ class CaptionGlyphs final {
     bool drawable = false;
   };
 
+  // The face `font_` draws with first, as a font of its own without merging;
+  // no font when it cannot be asked for so.
+  struct Primary {
+    std::optional<QFont> font;
+    QRawFont raw;
+  };
+
+  const Primary& PrimaryFont();
   const Piece& PieceOf(QStringView caption, qsizetype start, qsizetype end);
 
   QFont font_;
+  std::optional<Primary> primary_;
   QHash<QString, Piece> pieces_;
 };

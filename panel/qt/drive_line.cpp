@@ -24,7 +24,9 @@ QSize DriveLine::sizeHint() const {
 
 void DriveLine::SetCaption(QStringView caption) {
   if (caption_ == caption) return;
-  if (isHidden()) {
+  // Not on screen (hidden, or its window not shown yet): shaped when first
+  // asked for its size or drawn. Most slots never are.
+  if (!isVisible()) {
     caption_ = caption.toString();
     stale_ = true;
     updateGeometry();

@@ -41,8 +41,8 @@ class DriveLine final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Turns the caption into glyphs (or a text layout) and its size. A hidden line
-  // is shaped only when it is asked for its size or drawn: most slots never are.
+  // Turns the caption into glyphs (or a text layout) and its size. A line not on
+  // screen is shaped only when it is asked for its size or drawn.
   void Shape() const;
   double LineHeight() const;
 

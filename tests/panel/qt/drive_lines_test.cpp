@@ -160,12 +160,13 @@ int LargestDifference(const QImage& a, const QImage& b) {
 // font takes, whichever scripts the caption mixes, and shows the same picture,
 // also after another caption whose glyphs it reuses. (An empty line is never shown.)
 // Among them captions the line draws as ordinary text: a character no font has,
-// a mount point written right to left.
+// a mount point written right to left. Where the application's own font has no
+// Japanese glyphs, its lines mix in another font.
 TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
   QFont large = QFont(QString::fromUtf8("ＭＳ ゴシック"), 20);
   large.setBold(true);
   large.setItalic(true);
-  for (const QFont& font : {QFont(QString::fromUtf8("ＭＳ ゴシック"), 9), large}) {
+  for (const QFont& font : {QFont(QString::fromUtf8("ＭＳ ゴシック"), 9), large, QApplication::font()}) {
     for (const char* caption : {"C", "/home ドライブ容量：11.5GB/74.5GB", "/home ドライブ容量：9.8GB/74.5GB",
                                 "システム：700MB/1.5GB", "/mnt/b ドライブ容量：ディスクが入っていません",
                                 "/mnt/\uE777 ドライブ容量：1GB/2GB", "/mnt/שלום ドライブ容量：1GB/2GB"}) {
@@ -181,6 +182,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
         SetBackColor(*shown, 0xFF8080);
       }
       line.SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
+      line.sizeHint();  // shapes the first caption, whose pieces the next one may reuse
       line.SetCaption(text);
       line.adjustSize();
       label.adjustSize();
