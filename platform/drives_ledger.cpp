@@ -36,13 +36,20 @@ bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
   if (!InCharge(generation)) return false;
   roundStart_ = clock_->Now();
   if (relisted) Adopt(listing_);
+  // The alarm is set once a round, for the first call's deadline: a later call
+  // still out when it rings has it set again for its own (Ring), and a round
+  // asks the system for no more than it must.
+  bool armed = false;
   // Only the reader in charge changes the list, so the entries stay in place
   // while it waits for a call.
   for (Entry& entry : entries_) {
     if (entry.askedAt) continue;  // a replaced reader's call for it is still out
     entry.askedAt = clock_->Now();
     entry.askedBy = generation;
-    if (alarm_) alarm_->Set(*entry.askedAt + kFigureDeadline);
+    if (alarm_ && !armed) {
+      alarm_->Set(*entry.askedAt + kFigureDeadline);
+      armed = true;
+    }
     const std::shared_ptr<const DriveName> name = entry.name;
     lock.unlock();
     DriveFigures figures;
@@ -51,7 +58,7 @@ bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
     Settle(name.get(), readable, figures);
     if (!InCharge(generation)) return false;
   }
-  if (alarm_) alarm_->Cancel();
+  if (armed) alarm_->Cancel();
   if (!roundDone_) {
     roundDone_ = true;
     firstRound_.notify_all();
@@ -171,8 +178,9 @@ void DriveLedger::Ring() {
   const ReaderClock::TimePoint now = clock_->Now();
   for (const Entry& entry : entries_) {
     if (entry.askedBy != current_ || !entry.askedAt) continue;
-    // A system timer may ring a little before the steady clock shows the
-    // deadline: it is set again for what is left.
+    // The alarm was set for the round's first call, and a system timer may ring
+    // a little before the steady clock shows the deadline: it is set again for
+    // what is left of this call's.
     if (Overdue(entry, now)) {
       Tick();
     } else {

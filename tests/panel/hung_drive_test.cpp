@@ -338,6 +338,31 @@ TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/c", 14), Line("/z", 9)}));
 }
 
+// A call that hangs after a slow one has the whole deadline of its own, though
+// the round's alarm was set for the first call's.
+TEST_F(HungDriveTest, ACallAfterASlowOneIsGivenItsOwnDeadline) {
+  calls = std::make_shared<HeldDriveCalls>(
+      clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte, 300ms}},
+                                              {"/b", {2 * kGigabyte}},
+                                              {"/c", {3 * kGigabyte}},
+                                              {"/z", {9 * kGigabyte}}});
+  Load();
+  Refresh();
+  const int before = ticks.Count();
+  calls->Hold("/b");
+  clock->Advance(platform::kReadInterval);
+  ASSERT_TRUE(calls->WaitForCalls("/b", 2));
+  // The first call's deadline: /b has been out for 200 ms of its 500.
+  clock->Advance(200ms);
+  EXPECT_EQ(ticks.Count(), before);
+  clock->Advance(platform::kFigureDeadline - 200ms - 1ms);
+  EXPECT_EQ(ticks.Count(), before);
+  clock->Advance(1ms);
+  EXPECT_EQ(ticks.Count(), before + 1);
+  Refresh();
+  EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/c", 3), Line("/z", 9)}));
+}
+
 TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {
   const auto slowButInTime = std::chrono::duration_cast<std::chrono::milliseconds>(platform::kFigureDeadline) - 100ms;
   calls = std::make_shared<HeldDriveCalls>(
