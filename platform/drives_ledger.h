@@ -9,9 +9,9 @@
 //
 // The readers' rounds are the panel's clock: the window thread is ticked only
 // when there is something to take – figures that changed, drives listed or gone,
-// a call past its deadline (an alarm armed for each call tells of it, as the
-// reader is stuck in it) – and once a minute when nothing changed. An idle
-// program so wakes once a second, in the reader.
+// a call past its deadline (an alarm set while a round's calls are out tells of
+// it, as the reader is stuck in it) – and once a minute when nothing changed. An
+// idle program so wakes once a second, in the reader.
 
 #include <chrono>
 #include <condition_variable>
