@@ -3,8 +3,8 @@
 // its function on a thread of the alarm's – when the time comes, unless it is
 // set again or cancelled first. The system's alarm wakes no thread to be set or
 // cancelled, so one that never comes due costs an idle program nothing: the
-// drive reader arms one for every call it makes, and only a call that overruns
-// its deadline is heard of.
+// drive reader sets one while a round's calls are out, and only a round that
+// overruns its deadline is heard of.
 
 #include <chrono>
 #include <functional>
