@@ -23,9 +23,9 @@ struct Timer {
 
   // Arms the timer for `at` on the monotonic clock; a zero time disarms it.
   void Arm(const timespec& at) const {
-    itimerspec spec{};
-    spec.it_value = at;
-    ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    itimerspec expiry{};
+    expiry.it_value = at;
+    ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &expiry, nullptr);
   }
 
   void WaitAndRing() {
