@@ -65,7 +65,11 @@ TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
 
 TEST(Calendar, CheckDateReadsTheWorkbookBesideTheProgramFolder) {
   const rt::Text path = CalendarWorkbookPath();
+#ifdef _WIN32
+  EXPECT_EQ(path, platform::ProgramFolder() + u"\\..\\ExcelFile\\マスタメンテナンス.xls");
+#else
   EXPECT_EQ(path, platform::ProgramFolder() + u"/../ExcelFile/マスタメンテナンス.xls");
+#endif
   ASSERT_FALSE(std::filesystem::exists(rt::Utf8(path))) << "the build tree holds no calendar workbook";
   EXPECT_THROW(cFunc().F_CheckDate(rt::ParseDate(u"2024/09/03")), rt::Error);
 }
