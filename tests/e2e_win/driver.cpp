@@ -234,9 +234,9 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return 0;
   }
-  if (command == L"topmost") {
-    return (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? 0 : Fail("the panel is not topmost");
-  }
+  const bool topmost = (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (command == L"topmost") return topmost ? 0 : Fail("the panel is not topmost");
+  if (command == L"not-topmost") return topmost ? Fail("the panel is topmost") : 0;
   if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
   return Fail("unknown command " + Utf8(command));
 }
