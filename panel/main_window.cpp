@@ -37,7 +37,7 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+MainWindow::MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
@@ -137,8 +137,8 @@ void MainWindow::S_SetItem() {
   if (panel_) panel_->S_SetItem();
 }
 
-const std::vector<platform::Drive>& MainWindow::Drives() const {
-  static const std::vector<platform::Drive> kNone;
+const std::vector<drives::Drive>& MainWindow::Drives() const {
+  static const std::vector<drives::Drive> kNone;
   return panel_ ? panel_->Drives() : kNone;
 }
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
+#include "drives/drives.h"
 #include "panel/drive_panel.h"
 #include "panel/low_space_warnings.h"
-#include "platform/drives.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
 
@@ -109,7 +109,7 @@ class MainWindow final {
  public:
   // With `warnings` (outliving the window), the lines show the low-space
   // levels and forecasts and the window sends their notifications.
-  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+  MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -138,7 +138,7 @@ class MainWindow final {
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();
   // The drives of the last refresh (the options dialog lists them); none before it.
-  const std::vector<platform::Drive>& Drives() const;
+  const std::vector<drives::Drive>& Drives() const;
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -176,7 +176,7 @@ class MainWindow final {
   void S_MoveForm(int button, int shift, float x, float y);
 
   SettingsStore& settings_;
-  platform::DriveSource& drives_;
+  drives::DriveSource& drives_;
   MainWindowRequests& program_;
   LowSpaceWarnings* warnings_;
   MainWindowView* view_ = nullptr;

@@ -8,8 +8,8 @@
 #include "app/mSubMain.h"
 #include "app/program.h"
 #include "app/win32/program_windows.h"
+#include "drives/drives.h"
 #include "panel/win32/frmMain.h"
-#include "platform/drives.h"
 #include "platform/filesystem.h"
 #include "platform/instance_channel.h"
 #include "platform/win32/message_box.h"
@@ -55,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::fprintf(stderr, "spacewarden: %s\n", claim.whyUnguarded.c_str());
   }
 
-  const std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource();
+  const std::unique_ptr<drives::DriveSource> drives = drives::MakeSystemDriveSource();
   app_win32::ProgramWindows windows;
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/drives.h"
+#include "drives/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "window/tray_code.h"
@@ -93,7 +93,7 @@ class ProgramTest : public ::testing::Test {
   void Start() { program.Start(mainView); }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  drives::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program{settings.store, drives, front};
@@ -109,7 +109,7 @@ class StartMarks : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuIsNeeded) {
   test::LoadedSettings settings(GetParam().lines);
-  platform::TableDriveSource drives;
+  drives::TableDriveSource drives;
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program(settings.store, drives, front);

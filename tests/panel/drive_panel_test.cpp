@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
-#include "platform/drives.h"
 #include "tests/support/recording_slots.h"
 
 namespace {
 
 using namespace std::string_literals;
-using platform::Drive;
+using drives::Drive;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
@@ -37,7 +37,7 @@ class DrivePanelTest : public ::testing::Test {
   const test::RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
 
   DriveSettings setting;
-  platform::TableDriveSource source;
+  drives::TableDriveSource source;
   test::RecordingSlots slots;
   panel::DrivePanel panel{{setting.Drive, setting.Name, setting.NameCheck}, source, slots};
 };

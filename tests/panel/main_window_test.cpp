@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/main_window.h"
-#include "platform/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/message_capture.h"
@@ -26,7 +26,7 @@ class MainWindowTest : public ::testing::Test {
   void Load() { main.Form_Load(view); }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  drives::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
   test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main{settings.store, drives, program};
@@ -55,7 +55,7 @@ class LoadFromSettings : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
   const LoadCase& c = GetParam();
   test::LoadedSettings settings(c.lines);
-  platform::TableDriveSource drives;
+  drives::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main(settings.store, drives, program);
@@ -155,12 +155,12 @@ TEST_F(MainWindowTest, TheTimerLaysOutOnlyWhenTheFreeSpaceChanged) {
 }
 
 // Drives with a clock of their own, whose ticks the test gives by hand.
-class PacedDrives final : public platform::DriveSource {
+class PacedDrives final : public drives::DriveSource {
  public:
-  const std::vector<platform::Drive>& Refresh() override { return table.Refresh(); }
+  const std::vector<drives::Drive>& Refresh() override { return table.Refresh(); }
   void SetTicker(std::function<void()> tick) override { ticker = std::move(tick); }
 
-  platform::TableDriveSource table{{{u"C", true, 1e9, 2e9}}};
+  drives::TableDriveSource table{{{u"C", true, 1e9, 2e9}}};
   std::function<void()> ticker;
 };
 
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pressing,
 // are laid out for the room the window has now, then the window comes onto the
 // available area.
 TEST_F(MainWindowTest, AChangeOfScreensLaysOutForTheNewRoomThenKeepsTheWindowOnTheAvailableArea) {
-  platform::TableDriveSource mounts{{{u"/media/user/Photos 2024", true, 1e9, 2e9}}};
+  drives::TableDriveSource mounts{{{u"/media/user/Photos 2024", true, 1e9, 2e9}}};
   panel::MainWindow core{settings.store, mounts, program};
   core.Form_Load(view);
   const rt::Text whole = view.slots.lines.at(0);

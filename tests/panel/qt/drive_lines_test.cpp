@@ -16,11 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
 #include "panel/qt/drive_line.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 #include "tests/support/qt/event_count.h"
 #include "tests/support/qt/loaded_panel.h"
 #include "window/qt/look.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using platform::Drive;
+using drives::Drive;
 
 Drive Readable(const char16_t* letter, double freeBytes) { return {letter, true, freeBytes, 80026361856}; }
 Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }

@@ -22,7 +22,7 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
 // An edge that cannot be applied (not a number, or beyond any screen coordinate)
 // keeps the platform's placement; the other edge is restored.
 TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
-  platform::TableDriveSource noDrives;
+  drives::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
   const int defaultTop = frmMain(idle).y();
   for (const char* top : {"abc", "1e30", "-3e38"}) {

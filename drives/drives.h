@@ -11,7 +11,7 @@
 
 #include "runtime/text.h"
 
-namespace platform {
+namespace drives {
 
 // One drive of one refresh. The figures mean something only when `readable`.
 struct Drive final {
@@ -39,8 +39,8 @@ class DriveSource {
   virtual void SetTicker(std::function<void()> /*tick*/) {}
 };
 
-// The machine's drives (see drives_system.h), read on a thread of their own so that
-// a drive that hangs never holds up the refresh (see drives_reader.h).
+// The machine's drives (see platform/drives_system.h), read on a thread of their own so that
+// a drive that hangs never holds up the refresh (see drives/reader.h).
 std::unique_ptr<DriveSource> MakeSystemDriveSource();
 
 // A table of drives that its owner can change at any time; like the system's
@@ -63,4 +63,4 @@ class TableDriveSource final : public DriveSource {
   std::vector<Drive> refreshed_;
 };
 
-}  // namespace platform
+}  // namespace drives
