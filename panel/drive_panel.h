@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "drives/drives.h"
+#include "panel/panel_design.h"
 #include "panel/space_level.h"
 #include "runtime/text.h"
 
 namespace panel {
-
-// The panel has one label slot per possible drive letter; drives beyond that get no line.
-inline constexpr int kSlotCount = 26;
 
 // The label slots, the window and the frame as the layout uses them; all figures
 // in twips. A slot sizes itself to its caption.

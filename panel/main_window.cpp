@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "panel/panel_design.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -9,12 +10,6 @@
 
 namespace panel {
 namespace {
-
-constexpr std::uint32_t kPanelBlue = 0xFF8080;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-// The font the drive lines start with, and its size until one is stored.
-constexpr char16_t kLineFont[] = u"ＭＳ ゴシック";
-constexpr double kLineFontPoints = 9;
 
 // A step of the load sequence that fails is skipped; the sequence goes on.
 void Attempt(const std::function<void()>& step) {
@@ -57,7 +52,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
   // cannot give keeps the reset's choice.
-  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
+  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kLineFore, kPanelBack};
   if (gSetting.Itar == -1) look.italic = true;
   if (gSetting.Bold == -1) look.bold = true;
   if (gSetting.Size > 0) look.size = gSetting.Size;

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "dialogs/win32/menu_entries.h"
+#include "dialogs/menu_entries.h"
 
 namespace dialogs_win32 {
 
@@ -22,7 +22,7 @@ class ContextMenu final {
   // Pops the menu up at `at` (desktop pixels) for `owner`, the window whose
   // menu it is, and returns the command chosen (None when dismissed). Modal: it
   // returns once the menu is gone.
-  MenuCommand Popup(HWND owner, POINT at) const;
+  dialogs::MenuCommand Popup(HWND owner, POINT at) const;
 
  private:
   HMENU menu_;

@@ -12,7 +12,6 @@
 namespace dialogs_win32 {
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFirstColorButton = 300;
 // The drives' part.
 constexpr int kDriveList = 400;
@@ -21,8 +20,6 @@ constexpr int kQuietCheck = 402;
 constexpr int kNamesCheck = 403;
 constexpr int kNotifyCheck = 404;
 constexpr int kFirstThreshold = 410;
-// Pixels between a caption and its sample.
-constexpr int kCaptionGap = 4;
 
 RECT PlaceInParent(HWND control) {
   RECT place{};
@@ -35,7 +32,7 @@ RECT PlaceInParent(HWND control) {
 // sample; such a caption keeps its gap to the sample and grows to the left.
 void KeepClearOf(HWND caption, HWND sample) {
   const RECT captionPlace = PlaceInParent(caption);
-  const int overlap = captionPlace.right + kCaptionGap - PlaceInParent(sample).left;
+  const int overlap = captionPlace.right + dialogs::kCaptionGap - PlaceInParent(sample).left;
   if (overlap <= 0) return;
   const int left = captionPlace.left > overlap ? captionPlace.left - overlap : 0;
   ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -51,7 +48,8 @@ void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_
               HFONT font) {
   const int captionTop = field.top + dialogs::kCaptionBelowRow;
   const HWND caption = AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
-                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, 180}, 0, font);
+                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight},
+                                  0, font);
   FitToText(caption);
   AddControl(dialog, windowClass, {}, style | WS_TABSTOP, {field.left, field.top, field.width, dialogs::kFieldHeight},
              id, font);
@@ -60,6 +58,12 @@ void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_
 void AddCheck(HWND dialog, const dialogs::OptionCheckDesign& check, int id, HFONT font) {
   AddControl(dialog, L"BUTTON", check.caption, BS_AUTOCHECKBOX | WS_TABSTOP,
              {check.left, check.top, check.width, dialogs::kFieldHeight}, id, font);
+}
+
+void AddButton(HWND dialog, const dialogs::OptionButtonDesign& button, DWORD kind, int id, HFONT font) {
+  const dialogs::OptionBoxDesign& box = button.box;
+  AddControl(dialog, L"BUTTON", button.caption, kind | WS_TABSTOP, {box.left, box.top, box.width, box.height}, id,
+             font);
 }
 
 bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -77,7 +81,7 @@ bool frmOption::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button, and
   // a task button of its own although it is owned.
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", kStyle,
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", platform::Wide(dialogs::kOptionsCaption), kStyle,
                             WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
                             ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
@@ -90,21 +94,23 @@ bool frmOption::Create(HWND panel) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     const int captionTop = row.top + dialogs::kCaptionBelowRow;
     const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, 180}, 0, font);
+                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, dialogs::kCaptionHeight}, 0,
+                                    font);
     FitToText(caption);
     // A font name wider than its sample ends in an ellipsis.
     constexpr DWORD kSample = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS | WS_BORDER;
     lblColor[i] = AddControl(Handle(), L"STATIC", {}, kSample,
-                             {840, row.top, row.sampleWidth, 330}, 0, font);
+                             {dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight}, 0, font);
     KeepClearOf(caption, lblColor[i]);
-    AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
+    AddControl(Handle(), L"BUTTON", dialogs::kChooserButtonCaption, BS_PUSHBUTTON | WS_TABSTOP,
+               {row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight},
                kFirstColorButton + static_cast<int>(i), font);
   }
   // The font sample's caption until the load step names the font.
-  ::SetWindowTextW(lblColor[2], L"フォント");
-  Replace(brushes_[2], kWhite);
-  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {2760, 600, 1215, 375}, IDOK, font);
-  AddControl(Handle(), L"BUTTON", u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, {2760, 1035, 1215, 375}, IDCANCEL, font);
+  ::SetWindowTextW(lblColor[2], platform::Wide(dialogs::kFontSampleCaption));
+  Replace(brushes_[2], dialogs::kFontSampleBack);
+  AddButton(Handle(), dialogs::kOkButton, BS_DEFPUSHBUTTON, IDOK, font);
+  AddButton(Handle(), dialogs::kCancelButton, BS_PUSHBUTTON, IDCANCEL, font);
   AddField(Handle(), dialogs::kDriveField, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kDriveList, font);
   AddField(Handle(), dialogs::kNameField, L"EDIT", ES_AUTOHSCROLL | WS_BORDER, kNameEdit, font);
   AddCheck(Handle(), dialogs::kQuietCheck, kQuietCheck, font);

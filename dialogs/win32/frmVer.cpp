@@ -62,25 +62,7 @@ void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
 void frmVer::PopUp() {
   POINT at{};
   ::GetCursorPos(&at);
-  switch (Menu.Popup(Handle(), at)) {
-    case MenuCommand::Names:
-      menu_.menName_Click();
-      break;
-    case MenuCommand::Front:
-      menu_.menFront_Click();
-      break;
-    case MenuCommand::About:
-      menu_.menVer_Click();
-      break;
-    case MenuCommand::Options:
-      menu_.menOption_Click();
-      break;
-    case MenuCommand::Exit:
-      menu_.menEnd_Click();
-      break;
-    case MenuCommand::None:
-      break;
-  }
+  menu_.Choose(Menu.Popup(Handle(), at));
 }
 
 void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(lblTitle, text); }

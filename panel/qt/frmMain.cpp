@@ -11,6 +11,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "panel/panel_design.h"
 #include "panel/qt/panel_accessibility.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
@@ -22,13 +23,6 @@
 #include "window/twips.h"
 
 namespace {
-
-constexpr std::uint32_t kPanelBlue = 0xFF8080;
-constexpr int kDesignWidth = 2685;
-constexpr int kDesignHeight = 1920;
-constexpr int kFrameTop = -90;
-constexpr int kFrameDesignWidth = 2040;
-constexpr int kFrameDesignHeight = 2010;
 
 // The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
 int ButtonBits(Qt::MouseButtons buttons) {
@@ -92,19 +86,19 @@ frmMain::frmMain(panel::MainWindow& core)
       slots_(*this, *frm, lbl) {
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
-  setWindowTitle(QStringLiteral("Spacewarden"));
-  SetBackColor(*this, kPanelBlue);
+  setWindowTitle(QString::fromUtf16(panel::kWindowCaption));
+  SetBackColor(*this, panel::kPanelBack);
   const double tpp = TwipsPerPixel();
-  resize(twips::ToPixels(kDesignWidth, tpp), twips::ToPixels(kDesignHeight, tpp));
+  resize(twips::ToPixels(panel::kDesignWidth, tpp), twips::ToPixels(panel::kDesignHeight, tpp));
 
   frm->setFrameShape(QFrame::NoFrame);
-  SetBackColor(*frm, kPanelBlue);
-  frm->setGeometry(0, twips::ToPixels(kFrameTop, tpp), twips::ToPixels(kFrameDesignWidth, tpp),
-                   twips::ToPixels(kFrameDesignHeight, tpp));
+  SetBackColor(*frm, panel::kPanelBack);
+  frm->setGeometry(0, twips::ToPixels(panel::kFrameTop, tpp), twips::ToPixels(panel::kFrameDesignWidth, tpp),
+                   twips::ToPixels(panel::kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
-    line->SetCaption(u"Label1");
+    line->SetCaption(panel::kSlotDesignCaption);
     line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "panel/drive_layout.h"
+#include "panel/panel_design.h"
+#include "platform/win32/wide_text.h"
 #include "runtime/error.h"
 #include "window/placement.h"
 #include "window/twips.h"
@@ -22,12 +24,6 @@ int KeyboardShift() {
   return (down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0);
 }
 
-constexpr COLORREF kPanelBlue = 0xFF8080;
-constexpr int kDesignWidth = 2685;
-constexpr int kDesignHeight = 1920;
-constexpr int kFrameTop = -90;
-constexpr int kFrameDesignWidth = 2040;
-constexpr int kFrameDesignHeight = 2010;
 // Timer1's tick, posted by the drives' reader from its own thread.
 constexpr UINT kTimer1Tick = WM_APP + 3;
 // Windows keeps window coordinates in 16-bit ranges in places; a window beyond
@@ -58,18 +54,18 @@ frmMain::~frmMain() {
 }
 
 bool frmMain::Create() {
-  static const HBRUSH panelBlue = ::CreateSolidBrush(kPanelBlue);
+  static const HBRUSH panelBlue = ::CreateSolidBrush(panel::kPanelBack);
   // No task button (a tool window) and no border or title bar (a pop-up).
-  if (!NativeWindow::Create(L"Spacewarden.frmMain", L"Spacewarden", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
+  if (!NativeWindow::Create(L"Spacewarden.frmMain", platform::Wide(panel::kWindowCaption), WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
                             0, 0, 0, nullptr, nullptr, panelBlue)) {
     return false;
   }
-  ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(kDesignWidth), Pixels(kDesignHeight),
+  ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(panel::kDesignWidth), Pixels(panel::kDesignHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
   if (!frm.Create(Handle())) return false;
-  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), Pixels(kFrameDesignWidth), Pixels(kFrameDesignHeight),
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), Pixels(panel::kFrameDesignWidth), Pixels(panel::kFrameDesignHeight),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   for (int i = 0; i < panel::kSlotCount; ++i) {
     if (!lbl[static_cast<std::size_t>(i)]->Create(frm.Handle(), i)) return false;
@@ -210,7 +206,7 @@ void frmMain::RebuildFont() {
 void frmMain::DpiChanged(const RECT& suggested) {
   ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RebuildFont();
   core_.ScreensChanged();
 }

@@ -60,8 +60,8 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool LineSlot::Create(HWND frame, int index) {
-  // Hidden until a layout places it; "Label1" until the load sequence empties it.
-  return NativeWindow::Create(L"Spacewarden.lbl", L"Label1", WS_CHILD, 0, 0, 0, 0, 0, frame,
+  // Hidden until a layout places it; its design caption until the load sequence empties it.
+  return NativeWindow::Create(L"Spacewarden.lbl", platform::Wide(panel::kSlotDesignCaption), WS_CHILD, 0, 0, 0, 0, 0, frame,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
 }
 

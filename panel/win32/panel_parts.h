@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "panel/panel_design.h"
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
 
@@ -17,8 +18,8 @@ namespace panel_win32 {
 struct PanelLook final {
   HFONT font = nullptr;
   COLORREF fore = 0x000000;
-  COLORREF back = 0xFF8080;
-  COLORREF frameBack = 0xFF8080;
+  COLORREF back = panel::kPanelBack;
+  COLORREF frameBack = panel::kPanelBack;
 };
 
 // Where the frame and the lines send their mouse.

@@ -4,6 +4,7 @@
 #include "panel/qt/frmMain.h"
 #include "tests/support/qt/loaded_panel.h"
 #include "window/qt/look.h"
+#include "window/twips.h"
 
 namespace {
 
@@ -33,6 +34,22 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
     EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
     window->close();
   }
+}
+
+// Before its load, the window is as its form designs it: 2685 x 1920 twips
+// under the caption "Spacewarden", light blue, its frame 2040 x 2010 twips from
+// 90 twips above its top, and every line "Label1".
+TEST_F(MainWindow, ANewWindowIsAsDesigned) {
+  drives::TableDriveSource noDrives;
+  panel::MainWindow idle(*settings, noDrives, requests);
+  frmMain form(idle);
+  const auto pixels = [&](double twips) { return twips::ToPixels(twips, form.TwipsPerPixel()); };
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Spacewarden"));
+  EXPECT_EQ(form.size(), QSize(pixels(2685), pixels(1920)));
+  EXPECT_EQ(form.frm->geometry(), QRect(0, pixels(-90), pixels(2040), pixels(2010)));
+  EXPECT_EQ(BackColor(form), 0xFF8080u);
+  EXPECT_EQ(BackColor(*form.frm), 0xFF8080u);
+  for (DriveLine* label : form.lbl) EXPECT_EQ(label->Caption(), QStringLiteral("Label1"));
 }
 
 TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
