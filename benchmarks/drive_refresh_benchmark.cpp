@@ -30,6 +30,7 @@
 #include "panel/low_space_warnings.h"
 #include "platform/drives_system.h"
 #include "settings/settings.h"
+#include "tests/support/table_drives.h"
 
 // Every allocation of the program, so a run can tell how many a refresh makes.
 namespace {
@@ -127,7 +128,7 @@ void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t 
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {
     tick();
-    benchmark::DoNotOptimize(panel.OldSign().data());
+    benchmark::DoNotOptimize(panel.Drives().data());
   }
   // Read before the counters are stored, which allocate themselves.
   const auto allocations = static_cast<double>(gAllocations.load() - allocationsBefore);
@@ -152,13 +153,13 @@ void BM_ReaderRoundSystemDrives(benchmark::State& state) {
 BENCHMARK(BM_ReaderRoundSystemDrives);
 
 void BM_Tick26TableDrives(benchmark::State& state) {
-  drives::TableDriveSource source(TwentySixDrives());
+  test::TableDriveSource source(TwentySixDrives());
   RunTicks(state, source, 26);
 }
 BENCHMARK(BM_Tick26TableDrives);
 
 void BM_Tick26TableDrivesWithWarnings(benchmark::State& state) {
-  drives::TableDriveSource source(TwentySixDrives());
+  test::TableDriveSource source(TwentySixDrives());
   RunTicks(state, source, 26, true);
 }
 BENCHMARK(BM_Tick26TableDrivesWithWarnings);

@@ -73,9 +73,6 @@ class DrivePanel final {
   // The drives of the last refresh, in the order they are shown; none before it.
   const std::vector<drives::Drive>& Drives() const;
 
-  // The signature of the last refresh.
-  const rt::Text& OldSign() const { return strOldSign; }
-
  private:
   void LayOut();
   // Writes the letter-form line of `drive` into `slot` with its mount point

@@ -122,9 +122,6 @@ void frmMain::Load() { core_.Form_Load(*this); }
 
 double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
 
-float frmMain::Left() const { return Bounds().left; }
-float frmMain::Top() const { return Bounds().top; }
-
 drag::Rect frmMain::Bounds() const {
   const double tpp = TwipsPerPixel();
   const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };

@@ -36,8 +36,6 @@ class frmMain final : public QWidget, public panel::MainWindowView {
 
   // The screen's twips per pixel.
   double TwipsPerPixel() const;
-  float Left() const;
-  float Top() const;
 
   // The core's view.
   panel::SlotView& Slots() override { return slots_; }

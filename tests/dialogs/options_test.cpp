@@ -13,6 +13,7 @@
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class LoadedOptions : public ::testing::Test {
   }
 
   test::LoadedSettings settings;
-  drives::TableDriveSource drives;
+  test::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow mainView;
   panel::MainWindow main{settings.store, drives, program};

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
 // notification's "stop warning" writes the drive into `Quiet` at once.
 TEST(MainWindowWarnings, LinesShowTheLevelAndQuietingADriveIsSavedAtOnce) {
   test::LoadedSettings settings("Quiet=/boot\r\n");
-  drives::TableDriveSource drives{{Home(1.2 * kGB), {u"/data", true, 50 * kGB, 100 * kGB}}};
+  test::TableDriveSource drives{{Home(1.2 * kGB), {u"/data", true, 50 * kGB, 100 * kGB}}};
   test::RecordingProgram program;
   test::FakeMainWindow view;
   MemoryFiles files;

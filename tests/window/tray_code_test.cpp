@@ -9,13 +9,14 @@ struct TrayCase {
   tray::Action action;
 };
 
-// A left press shows the window, a right press opens the menu, every other mouse message does nothing.
+// The shell's mouse messages as the icon reports them (WM_MOUSEMOVE 512 to
+// WM_MBUTTONDOWN 519): a left press shows the window, a right press opens the
+// menu, every other message does nothing.
 TEST(TrayCode, EveryMouseMessageHasItsAction) {
   const TrayCase cases[] = {
-      {tray::kMouseMove, tray::Action::None},        {tray::kLeftButtonDown, tray::Action::ShowWindow},
-      {tray::kLeftButtonUp, tray::Action::None},     {tray::kLeftDoubleClick, tray::Action::None},
-      {tray::kRightButtonDown, tray::Action::OpenMenu}, {tray::kRightButtonUp, tray::Action::None},
-      {tray::kRightDoubleClick, tray::Action::None}, {tray::kMiddleButtonDown, tray::Action::None},
+      {512, tray::Action::None},     {513, tray::Action::ShowWindow}, {514, tray::Action::None},
+      {515, tray::Action::None},     {516, tray::Action::OpenMenu},   {517, tray::Action::None},
+      {518, tray::Action::None},     {519, tray::Action::None},       {520, tray::Action::None},
       {0, tray::Action::None},
   };
   for (const TrayCase& c : cases) {

@@ -57,7 +57,7 @@ class DriveLines : public test::LoadedPanel {
     for (int slot = 0; slot < count; ++slot) {
       EXPECT_TRUE(Line(slot).isVisible()) << slot;
       EXPECT_EQ(Line(slot).size(), Line(slot).sizeHint()) << slot;  // sized to its text
-      EXPECT_EQ(Line(slot).pos(), QPoint(Pixels(panel::kLineLeft), Pixels(layout.tops.at(slot)))) << slot;
+      EXPECT_EQ(Line(slot).pos(), QPoint(Pixels(100), Pixels(layout.tops.at(slot)))) << slot;
     }
     EXPECT_EQ(window->size(), QSize(Pixels(layout.windowWidth), Pixels(layout.windowHeight)));
     EXPECT_EQ(window->frm->size(), QSize(Pixels(layout.frameWidth), Pixels(layout.frameHeight)));

@@ -36,8 +36,8 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
     return label.grab().toImage();
   };
   const std::pair<panel::SpaceLevel, std::uint32_t> cases[] = {
-      {panel::SpaceLevel::Low, panel::kWarningFore},
-      {panel::SpaceLevel::Critical, panel::kAlarmFore},
+      {panel::SpaceLevel::Low, 0x001E3C},
+      {panel::SpaceLevel::Critical, 0x000050},
       {panel::SpaceLevel::Normal, 0xFFFFFF},
   };
   for (const auto& [level, fore] : cases) {

@@ -3,6 +3,7 @@
 #include "ini/cIniFile.h"
 #include "panel/qt/frmMain.h"
 #include "tests/support/qt/loaded_panel.h"
+#include "tests/support/table_drives.h"
 #include "window/qt/look.h"
 #include "window/twips.h"
 
@@ -16,14 +17,13 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
   const double tpp = form.TwipsPerPixel();
   EXPECT_EQ(form.x(), static_cast<int>(3000 / tpp));
   EXPECT_EQ(form.y(), static_cast<int>(1500 / tpp));
-  EXPECT_FLOAT_EQ(form.Left(), 3000.0f);
   EXPECT_TRUE(form.isVisible());
 }
 
 // An edge that cannot be applied (not a number, or beyond any screen coordinate)
 // keeps the platform's placement; the other edge is restored.
 TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
-  drives::TableDriveSource noDrives;
+  test::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
   const int defaultTop = frmMain(idle).y();
   for (const char* top : {"abc", "1e30", "-3e38"}) {
@@ -31,7 +31,7 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
     PrepareSettings(std::string("Top=") + top + "\r\nLeft=1500\r\n");
     frmMain& form = Load();
     EXPECT_EQ(form.y(), defaultTop);
-    EXPECT_FLOAT_EQ(form.Left(), 1500.0f);
+    EXPECT_EQ(form.x(), static_cast<int>(1500 / form.TwipsPerPixel()));
     window->close();
   }
 }
@@ -40,7 +40,7 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
 // under the caption "Spacewarden", light blue, its frame 2040 x 2010 twips from
 // 90 twips above its top, and every line "Label1".
 TEST_F(MainWindow, ANewWindowIsAsDesigned) {
-  drives::TableDriveSource noDrives;
+  test::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
   frmMain form(idle);
   const auto pixels = [&](double twips) { return twips::ToPixels(twips, form.TwipsPerPixel()); };

@@ -1,4 +1,5 @@
 #include "tests/support/qt/loaded_panel.h"
+#include "tests/support/table_drives.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -46,7 +47,7 @@ std::string SettingsFolder::Stored(const char* key) const {
 std::string SettingsFolder::SettingsBytes() const { return folder.Read(kSettingsFile); }
 
 std::unique_ptr<drives::DriveSource> SettingsFolder::Drives(std::vector<drives::Drive> drives) {
-  auto source = std::make_unique<drives::TableDriveSource>(std::move(drives));
+  auto source = std::make_unique<test::TableDriveSource>(std::move(drives));
   table = source.get();
   return source;
 }

@@ -15,6 +15,7 @@
 #include "panel/main_window.h"
 #include "panel/qt/frmMain.h"
 #include "settings/settings_store.h"
+#include "tests/support/table_drives.h"
 #include "tests/support/temp_dir.h"
 
 class QString;
@@ -56,7 +57,7 @@ class SettingsFolder : public ::testing::Test {
 
   TempDir folder;
   std::unique_ptr<SettingsStore> settings;
-  drives::TableDriveSource* table = nullptr;  // the loaded window's drives
+  test::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
 // The main window alone: its requests to other windows go nowhere; S_UnloadAll is counted.

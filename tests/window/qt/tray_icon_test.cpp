@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "window/tray_code.h"
 
 #include "window/qt/program_icon.h"
 #include "window/qt/tray_icon.h"
@@ -81,8 +80,8 @@ TEST(TrayIcon, EachActivationComesOutAsTheMouseMessageItStandsFor) {
   QCoreApplication::processEvents();
   std::vector<std::int32_t> codes;
   for (const QList<QVariant>& arguments : messages) codes.push_back(arguments.at(0).value<std::int32_t>());
-  EXPECT_EQ(codes, (std::vector<std::int32_t>{tray::kLeftButtonDown, tray::kLeftDoubleClick,
-                                              tray::kMiddleButtonDown, tray::kRightButtonDown}));
+  // The shell's numbers: left press, left double-click, middle press, right press.
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{513, 515, 519, 516}));
 }
 
 // Offscreen has no notification area: the icon stays registered, ready to dock
