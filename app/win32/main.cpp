@@ -1,8 +1,6 @@
 // The Windows program: start-up, the one-widget check, the windows and the
 // message loop.
 
-#include <windows.h>
-
 #include <cstdio>
 
 #include "app/mSubMain.h"
@@ -14,6 +12,7 @@
 #include "platform/instance_channel.h"
 #include "platform/win32/message_box.h"
 #include "window/win32/monitor_dpi.h"
+#include "window/win32/windows_api.h"
 
 namespace {
 

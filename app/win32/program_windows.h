@@ -4,14 +4,13 @@
 // is kept until the next of its kind is made, since it went inside its own
 // messages.
 
-#include <windows.h>
-
 #include <memory>
 
 #include "app/program.h"
 #include "dialogs/win32/frmOption.h"
 #include "dialogs/win32/frmVer.h"
 #include "panel/win32/frmMain.h"
+#include "window/win32/windows_api.h"
 
 namespace app_win32 {
 

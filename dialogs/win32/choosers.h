@@ -2,11 +2,10 @@
 // The system's colour and font choosers, each starting from the sample's value
 // and reporting a cancel as no choice.
 
-#include <windows.h>
-
 #include <optional>
 
 #include "window/win32/line_font.h"
+#include "window/win32/windows_api.h"
 
 namespace dialogs_win32 {
 

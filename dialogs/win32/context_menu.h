@@ -3,9 +3,8 @@
 // the always-on-top check mark, and the command chosen. The drive-names entry
 // is never shown, so its mark is the menu sequence's alone.
 
-#include <windows.h>
-
 #include "dialogs/menu_entries.h"
+#include "window/win32/windows_api.h"
 
 namespace dialogs_win32 {
 

@@ -38,10 +38,7 @@ void KeepClearOf(HWND caption, HWND sample) {
   ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Replace(HBRUSH& brush, COLORREF colour) {
-  if (brush != nullptr) ::DeleteObject(brush);
-  brush = ::CreateSolidBrush(colour);
-}
+void Replace(win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::CreateSolidBrush(colour)); }
 
 // A field of the drives' part with its caption before it.
 void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
@@ -198,18 +195,15 @@ void frmOption::Close() {
 }
 
 void frmOption::Destroyed() {
-  for (HBRUSH& brush : brushes_) {
-    if (brush != nullptr) ::DeleteObject(brush);
-    brush = nullptr;
-  }
-  if (levelBrush_ != nullptr) ::DeleteObject(levelBrush_);
-  levelBrush_ = nullptr;
+  // The samples' brushes go with the window they paint.
+  for (win32::OwnedBrush& brush : brushes_) brush.Reset(nullptr);
+  levelBrush_.Reset(nullptr);
   unloaded_();
 }
 
 HBRUSH frmOption::SampleBrush(HWND sample) const {
   for (std::size_t i = 0; i < lblColor.size(); ++i) {
-    if (lblColor[i] == sample) return brushes_[i];
+    if (lblColor[i] == sample) return brushes_[i].Get();
   }
   return nullptr;
 }
@@ -249,7 +243,7 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // 0x00BBGGRR is a COLORREF's own order.
         ::SetTextColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(dialogs::kLevelSamples[i].fore));
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(levelBrush_);
+        return reinterpret_cast<LRESULT>(levelBrush_.Get());
       }
       if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);

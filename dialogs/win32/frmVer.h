@@ -4,15 +4,15 @@
 // title with the version, the copyright line, the home-page link and OK. Its
 // input goes to the menu's and the About box's sequences.
 
-#include <windows.h>
-
 #include <functional>
 
 #include "dialogs/about.h"
 #include "dialogs/menu.h"
 #include "dialogs/win32/context_menu.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/windows_api.h"
 
 namespace dialogs_win32 {
 

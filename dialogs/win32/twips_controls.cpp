@@ -6,6 +6,7 @@
 #include "window/twips.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/work_area.h"
 
 namespace dialogs_win32 {
@@ -36,15 +37,14 @@ void FitToText(HWND label) {
   const int length = ::GetWindowTextLengthW(label);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   ::GetWindowTextW(label, text.data(), length + 1);
-  const HDC dc = ::GetDC(label);
-  const auto font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));
-  const HGDIOBJ previous = ::SelectObject(dc, font);
   SIZE size{};
-  ::GetTextExtentPoint32W(dc, text.c_str(), length, &size);
   TEXTMETRICW metrics{};
-  ::GetTextMetricsW(dc, &metrics);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(label, dc);
+  {
+    const win32::WindowDc dc(label);
+    const win32::SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::GetTextExtentPoint32W(dc.Get(), text.c_str(), length, &size);
+    ::GetTextMetricsW(dc.Get(), &metrics);
+  }
   ::SetWindowPos(label, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

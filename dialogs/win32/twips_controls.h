@@ -2,10 +2,9 @@
 // The dialogs' controls placed as designed, in twips at the window's dots per
 // inch, in the dialogs' font "ＭＳ Ｐゴシック" 9 points.
 
-#include <windows.h>
-
 #include "runtime/text.h"
 #include "window/win32/line_font.h"
+#include "window/win32/windows_api.h"
 
 namespace dialogs_win32 {
 

@@ -4,8 +4,6 @@
 // slot per drive. It draws and reads input; the sequences are panel::MainWindow's.
 // Positions and sizes are twips at the dots per inch of the monitor it is on.
 
-#include <windows.h>
-
 #include <array>
 #include <memory>
 
@@ -13,8 +11,10 @@
 #include "panel/win32/panel_parts.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
 #include "window/win32/tray_icon.h"
+#include "window/win32/windows_api.h"
 
 namespace panel_win32 {
 

@@ -4,14 +4,14 @@
 
 #include "platform/win32/wide_text.h"
 #include "window/win32/mouse_state.h"
+#include "window/win32/scoped_gdi.h"
 
 namespace panel_win32 {
 namespace {
 
 void FillWith(HDC dc, const RECT& area, COLORREF colour) {
-  const HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc, &area, brush);
-  ::DeleteObject(brush);
+  const win32::OwnedBrush brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &area, brush.Get());
 }
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
@@ -81,14 +81,14 @@ void LineSlot::SetLevelFore(std::optional<COLORREF> fore) {
 }
 
 void LineSlot::FitToCaption() {
-  const HDC dc = ::GetDC(Handle());
-  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
   SIZE size{};
   TEXTMETRICW metrics{};
-  ::GetTextMetricsW(dc, &metrics);
-  ::GetTextExtentPoint32W(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(Handle(), dc);
+  {
+    const win32::WindowDc dc(Handle());
+    const win32::SelectedObject font(dc.Get(), look_.font);
+    ::GetTextMetricsW(dc.Get(), &metrics);
+    ::GetTextExtentPoint32W(dc.Get(), platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
+  }
   // A line is as high as its font's lines, whatever its characters.
   const int height = metrics.tmHeight;
   RECT now;
@@ -104,12 +104,13 @@ void LineSlot::Paint() {
   RECT area;
   ::GetClientRect(Handle(), &area);
   FillWith(dc, area, look_.back);
-  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, levelFore_.value_or(look_.fore));
-  ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  ::SelectObject(dc, previous);
+  {
+    const win32::SelectedObject font(dc, look_.font);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, levelFore_.value_or(look_.fore));
+    ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  }
   ::EndPaint(Handle(), &paint);
 }
 

@@ -3,13 +3,12 @@
 // and the 26 line slots. Both paint themselves in the panel's look and hand
 // their mouse to the panel, in pixels of the control that got it.
 
-#include <windows.h>
-
 #include <optional>
 
 #include "panel/panel_design.h"
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
+#include "window/win32/windows_api.h"
 
 namespace panel_win32 {
 

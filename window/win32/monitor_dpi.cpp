@@ -1,6 +1,7 @@
 #include "window/win32/monitor_dpi.h"
 
 #include "window/twips.h"
+#include "window/win32/scoped_gdi.h"
 
 namespace win32 {
 namespace {
@@ -14,9 +15,8 @@ Function User32Function(const char* name) {
 }
 
 unsigned DesktopDpi() {
-  const HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
-  ::ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSX);
   return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 

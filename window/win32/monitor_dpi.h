@@ -2,7 +2,7 @@
 // Twips on the screens of a per-monitor DPI aware program: each window's twips
 // per pixel follow the dots per inch of the monitor it is on.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 

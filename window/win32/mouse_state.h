@@ -3,7 +3,7 @@
 // state with 1 for the left, 2 for the right and 4 for the middle button, and a
 // shift state with 1 for Shift, 2 for Ctrl and 4 for Alt.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 

@@ -3,7 +3,7 @@
 // object registers its class once, creates the window with itself as the
 // creation parameter and gets every message of that window from then on.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 

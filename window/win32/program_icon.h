@@ -1,7 +1,7 @@
 #pragma once
 // The program's icon from its resources, at a size the caller asks for.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 

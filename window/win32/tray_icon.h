@@ -4,7 +4,8 @@
 // lParam is the mouse message; when Explorer restarts it announces a new
 // notification area ("TaskbarCreated"), and the icon is registered again.
 
-#include <windows.h>
+// <shellapi.h> needs the Windows headers before it.
+#include "window/win32/windows_api.h"
 #include <shellapi.h>
 
 namespace win32 {

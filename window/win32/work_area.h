@@ -1,11 +1,10 @@
 #pragma once
 // The work area (the screen without the taskbar) of the monitor under a point.
 
-#include <windows.h>
-
 #include <vector>
 
 #include "window/placement.h"
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 

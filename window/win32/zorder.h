@@ -1,7 +1,7 @@
 #pragma once
 // The main window's place in the z-order, changed without moving or sizing it.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 namespace win32 {
 
