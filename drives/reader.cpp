@@ -30,10 +30,11 @@ void DriveReader::SetTicker(std::function<void()> tick) { ledger_->SetTicker(std
 // A reader rounds once a second until it is replaced or stopped. It holds shares
 // of the ledger and the calls, so a stuck one may outlive the drive reader.
 bool DriveReader::StartReader() {
-  return platform::StartBackgroundThread("drive reader", [ledger = ledger_, calls = calls_, generation = ledger_->Current()] {
-    while (ledger->ReadRound(*calls, generation) && ledger->WaitForNextRound(generation)) {
-    }
-  });
+  return platform::StartBackgroundThread(
+      "drive reader", [ledger = ledger_, calls = calls_, generation = ledger_->Current()] {
+        while (ledger->ReadRound(*calls, generation) && ledger->WaitForNextRound(generation)) {
+        }
+      });
 }
 
 std::unique_ptr<platform::DriveCalls> MakeSystemDriveCalls() {
