@@ -175,14 +175,14 @@ void MainWindow::BringUp() {
 }
 
 void MainWindow::TrayMessage(std::int32_t code) {
-  switch (tray::ActionFor(code)) {
-    case tray::Action::ShowWindow:
+  switch (window::tray::ActionFor(code)) {
+    case window::tray::Action::ShowWindow:
       BringUp();
       break;
-    case tray::Action::OpenMenu:
+    case window::tray::Action::OpenMenu:
       program_.OpenMenu();
       break;
-    case tray::Action::None:
+    case window::tray::Action::None:
       break;
   }
 }
@@ -216,14 +216,14 @@ void MainWindow::S_SetMousePos(int, int, float x, float y) {
 // The window is kept inside the available area of the screen under the pointer,
 // so it can be dragged from one monitor onto another but not under a panel.
 void MainWindow::S_MoveForm(int button, int, float x, float y) {
-  if (view_ == nullptr || button != drag::kLeftButton) return;
+  if (view_ == nullptr || button != window::drag::kLeftButton) return;
   if (!view_->KnowsPosition()) {
     view_->StartSystemMove();
     return;
   }
-  const std::optional<drag::Rect> area = view_->AreaUnderPointer();
+  const std::optional<window::drag::Rect> area = view_->AreaUnderPointer();
   if (!area) return;
-  const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
+  const window::drag::Position to = window::drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
   view_->Move(to.left, to.top);
 }
 

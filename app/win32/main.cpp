@@ -37,7 +37,7 @@ int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& progr
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  win32::BecomePerMonitorDpiAware();
+  window::win32::BecomePerMonitorDpiAware();
   platform::UseMessageBoxes();
 
   // The settings live until the process ends; the windows go first.
@@ -59,7 +59,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
   app::Program program(settings, *drives, windows, &warnings);
-  panel_win32::frmMain main(program.Main());
+  panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
   windows.Serve(program, main.Handle());
   program.Start(main);

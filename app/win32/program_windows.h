@@ -36,8 +36,8 @@ class ProgramWindows final : public app::ProgramView {
  private:
   app::Program* program_ = nullptr;
   HWND panel_ = nullptr;
-  std::unique_ptr<dialogs_win32::frmVer> menuWindow_;
-  std::unique_ptr<dialogs_win32::frmOption> options_;
+  std::unique_ptr<dialogs::win32::frmVer> menuWindow_;
+  std::unique_ptr<dialogs::win32::frmOption> options_;
 };
 
 }  // namespace app_win32

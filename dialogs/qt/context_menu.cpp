@@ -43,6 +43,6 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
 void ContextMenu::PopupFor(QWidget& owner) {
   // The pop-up belongs to the window it was opened for, not to the hidden one
   // that carries it.
-  KeepAbove(*this, owner);
+  window::qt::KeepAbove(*this, owner);
   exec(QCursor::pos());
 }

@@ -73,7 +73,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
       core_(core) {
   setWindowTitle(Qs(dialogs::kOptionsCaption));
   setFont(dialogs::DesignFont());
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(window::qt::ProgramIcon());
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
@@ -94,7 +94,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     connect(btnColor[i], &QPushButton::clicked, this, [this, i] { core_.btnColor_Click(static_cast<int>(i)); });
   }
   lblColor[2]->setText(Qs(dialogs::kFontSampleCaption));
-  SetBackColor(*lblColor[2], dialogs::kFontSampleBack);
+  window::qt::SetBackColor(*lblColor[2], dialogs::kFontSampleBack);
   PlaceButton(*btnOK, dialogs::kOkButton);
   PlaceButton(*btnCancel, dialogs::kCancelButton);
   btnOK->setDefault(true);
@@ -109,8 +109,8 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   for (const dialogs::LevelSampleDesign& level : dialogs::kLevelSamples) {
     auto* sample = new QLabel(QString::fromUtf16(level.caption), this);
     sample->setAlignment(Qt::AlignCenter);
-    SetForeColor(*sample, level.fore);
-    SetBackColor(*sample, dialogs::kLevelSampleBack);
+    window::qt::SetForeColor(*sample, level.fore);
+    window::qt::SetBackColor(*sample, dialogs::kLevelSampleBack);
     dialogs::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
                           dialogs::kFieldHeight);
   }
@@ -124,13 +124,13 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   setFixedSize(size());
   // Stacked over the panel whose lines it styles, even one that stays on top,
   // and so are its choosers.
-  KeepAbove(*this, panel);
+  window::qt::KeepAbove(*this, panel);
 }
 
 frmOption::~frmOption() = default;
 
 void frmOption::SetColourSample(int index, std::uint32_t bgr) {
-  SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
+  window::qt::SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
 }
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
@@ -176,9 +176,9 @@ dialogs::DriveSwitches frmOption::EditedSwitches() const {
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
-  const std::optional<QColor> chosen = dialogs::ChooseColour(this, ColorFromBgr(initial));
+  const std::optional<QColor> chosen = dialogs::ChooseColour(this, window::qt::ColorFromBgr(initial));
   if (!chosen) return std::nullopt;
-  return BgrFromColor(*chosen);
+  return window::qt::BgrFromColor(*chosen);
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {

@@ -2,7 +2,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
 ContextMenu::ContextMenu() : menu_(::CreatePopupMenu()) {
   using dialogs::MenuCommand;
@@ -33,4 +33,4 @@ dialogs::MenuCommand ContextMenu::Popup(HWND owner, POINT at) const {
   return static_cast<dialogs::MenuCommand>(chosen);
 }
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

@@ -6,7 +6,7 @@
 #include "dialogs/menu_entries.h"
 #include "window/win32/windows_api.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
 class ContextMenu final {
  public:
@@ -27,4 +27,4 @@ class ContextMenu final {
   HMENU menu_;
 };
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

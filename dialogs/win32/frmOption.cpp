@@ -9,7 +9,7 @@
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 namespace {
 
 constexpr int kFirstColorButton = 300;
@@ -38,7 +38,7 @@ void KeepClearOf(HWND caption, HWND sample) {
   ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Replace(win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::CreateSolidBrush(colour)); }
+void Replace(window::win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::CreateSolidBrush(colour)); }
 
 // A field of the drives' part with its caption before it.
 void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
@@ -67,7 +67,7 @@ bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == B
 
 void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
+window::win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
 
 }  // namespace
 
@@ -83,9 +83,9 @@ bool frmOption::Create(HWND panel) {
                             ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
-  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
-  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  designFont_.Reset(win32::CreateFontOf(DesignFont(), win32::WindowDpi(Handle())));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
+  designFont_.Reset(window::win32::CreateFontOf(DesignFont(), window::win32::WindowDpi(Handle())));
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
@@ -137,17 +137,17 @@ void frmOption::SetColourSample(int index, std::uint32_t bgr) {
 }
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
-  sampleFont_.Reset(win32::CreateFontOf(LookOf(font), win32::WindowDpi(Handle())));
+  sampleFont_.Reset(window::win32::CreateFontOf(LookOf(font), window::win32::WindowDpi(Handle())));
   ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
   ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
-  return dialogs_win32::ChooseColour(Handle(), initial);
+  return dialogs::win32::ChooseColour(Handle(), initial);
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
-  const std::optional<win32::FontLook> chosen = ChooseLineFont(Handle(), LookOf(initial));
+  const std::optional<window::win32::FontLook> chosen = ChooseLineFont(Handle(), LookOf(initial));
   if (!chosen) return std::nullopt;
   return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
 }
@@ -196,7 +196,7 @@ void frmOption::Close() {
 
 void frmOption::Destroyed() {
   // The samples' brushes go with the window they paint.
-  for (win32::OwnedBrush& brush : brushes_) brush.Reset(nullptr);
+  for (window::win32::OwnedBrush& brush : brushes_) brush.Reset(nullptr);
   levelBrush_.Reset(nullptr);
   unloaded_();
 }
@@ -256,4 +256,4 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

@@ -39,7 +39,7 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 // window raises an overflow, so a stored position no screen can hold is not applied.
 int PixelCoordinate(float twips, double perPixel) {
   if (!(std::fabs(twips / perPixel) <= QWIDGETSIZE_MAX)) rt::Raise(rt::ErrorKind::Overflow);
-  return twips::ToPixels(twips, perPixel);
+  return window::twips::ToPixels(twips, perPixel);
 }
 
 platform::ZOrder PlatformOrder(panel::ZOrder order) {
@@ -87,14 +87,14 @@ frmMain::frmMain(panel::MainWindow& core)
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
   setWindowTitle(QString::fromUtf16(panel::kWindowCaption));
-  SetBackColor(*this, panel::kPanelBack);
+  window::qt::SetBackColor(*this, panel::kPanelBack);
   const double tpp = TwipsPerPixel();
-  resize(twips::ToPixels(panel::kDesignWidth, tpp), twips::ToPixels(panel::kDesignHeight, tpp));
+  resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
 
   frm->setFrameShape(QFrame::NoFrame);
-  SetBackColor(*frm, panel::kPanelBack);
-  frm->setGeometry(0, twips::ToPixels(panel::kFrameTop, tpp), twips::ToPixels(panel::kFrameDesignWidth, tpp),
-                   twips::ToPixels(panel::kFrameDesignHeight, tpp));
+  window::qt::SetBackColor(*frm, panel::kPanelBack);
+  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
+                   window::twips::ToPixels(panel::kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
@@ -106,8 +106,8 @@ frmMain::frmMain(panel::MainWindow& core)
 
   // The panel takes the keyboard's focus when it is brought up, for the Menu key.
   setFocusPolicy(Qt::StrongFocus);
-  setWindowIcon(ProgramIcon());
-  connect(&nidTray, &TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
+  setWindowIcon(window::qt::ProgramIcon());
+  connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
   // address (no shell reads it), or no more warnings for it.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
@@ -120,12 +120,12 @@ frmMain::~frmMain() { timer1_->WindowGoing(); }
 
 void frmMain::Load() { core_.Form_Load(*this); }
 
-double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
+double frmMain::TwipsPerPixel() const { return window::qt::ScreenTwipsPerPixel(); }
 
-drag::Rect frmMain::Bounds() const {
+window::drag::Rect frmMain::Bounds() const {
   const double tpp = TwipsPerPixel();
-  const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
-  const twips::Position at = kept_.At(x(), y(), tpp);
+  const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
+  const window::twips::Position at = kept_.At(x(), y(), tpp);
   return {at.left, at.top, inTwips(width()), inTwips(height())};
 }
 
@@ -178,7 +178,7 @@ void frmMain::ResetLines() {
 }
 
 // A size of 0 or an empty name is refused: the line keeps what it had.
-void frmMain::ApplyLook(const LineLook& look) {
+void frmMain::ApplyLook(const panel::LineLook& look) {
   for (DriveLine* label : lbl) {
     QFont font = label->font();
     if (!look.font.empty()) font.setFamily(QString::fromStdU16String(look.font));
@@ -186,30 +186,30 @@ void frmMain::ApplyLook(const LineLook& look) {
     font.setBold(look.bold);
     font.setItalic(look.italic);
     label->setFont(font);
-    SetForeColor(*label, look.fore);
-    SetBackColor(*label, look.back);
+    window::qt::SetForeColor(*label, look.fore);
+    window::qt::SetBackColor(*label, look.back);
     label->adjustSize();
   }
 }
 
-LineLook frmMain::FirstLineLook() const {
+panel::LineLook frmMain::FirstLineLook() const {
   const DriveLine& first = *lbl[0];
   const QFont font = first.font();
-  return {font.family().toStdU16String(), font.bold(), font.italic(), font.pointSizeF(), ForeColor(first),
-          BackColor(first)};
+  return {font.family().toStdU16String(), font.bold(), font.italic(), font.pointSizeF(), window::qt::ForeColor(first),
+          window::qt::BackColor(first)};
 }
 
-void frmMain::SetFrameBackColor(std::uint32_t bgr) { SetBackColor(*frm, bgr); }
+void frmMain::SetFrameBackColor(std::uint32_t bgr) { window::qt::SetBackColor(*frm, bgr); }
 
-std::optional<drag::Rect> frmMain::AreaUnderPointer() const {
-  const std::optional<placement::Rect> screen = placement::AreaUnderPoint(pointer_);
+std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
+  const std::optional<window::placement::Rect> screen = window::qt::AreaUnderPoint(pointer_);
   if (!screen) return std::nullopt;
   const double tpp = TwipsPerPixel();
-  const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
-  return drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
+  const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
+  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
 }
 
-void frmMain::KeepOnNearestScreen() { placement::KeepOnNearestScreen(*this); }
+void frmMain::KeepOnNearestScreen() { window::qt::KeepOnNearestScreen(*this); }
 
 void frmMain::AddTrayIcon() { nidTray.Register(); }
 

@@ -6,11 +6,11 @@
 #include "window/win32/mouse_state.h"
 #include "window/win32/scoped_gdi.h"
 
-namespace panel_win32 {
+namespace panel::win32 {
 namespace {
 
 void FillWith(HDC dc, const RECT& area, COLORREF colour) {
-  const win32::OwnedBrush brush(::CreateSolidBrush(colour));
+  const window::win32::OwnedBrush brush(::CreateSolidBrush(colour));
   ::FillRect(dc, &area, brush.Get());
 }
 
@@ -21,14 +21,14 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 // in the pressed control's own coordinates wherever the pointer goes.
 bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam, bool isLine) {
   if (message == WM_MOUSEMOVE) {
-    mouse.Moved(control, win32::ButtonState(wParam), win32::ShiftState(wParam), PointOf(lParam));
+    mouse.Moved(control, window::win32::ButtonState(wParam), window::win32::ShiftState(wParam), PointOf(lParam));
     return true;
   }
   if (message == WM_LBUTTONUP) {
     if (::GetCapture() == control) ::ReleaseCapture();
     return true;
   }
-  const int button = win32::PressedButton(message);
+  const int button = window::win32::PressedButton(message);
   if (button == 0) return false;
   // A quick second press of the left button on a line is its double-click; any
   // other quick second press is a press like the first.
@@ -37,7 +37,7 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
     return true;
   }
   if (button == 1) ::SetCapture(control);
-  mouse.Pressed(control, button, win32::ShiftState(wParam), PointOf(lParam));
+  mouse.Pressed(control, button, window::win32::ShiftState(wParam), PointOf(lParam));
   return true;
 }
 
@@ -84,8 +84,8 @@ void LineSlot::FitToCaption() {
   SIZE size{};
   TEXTMETRICW metrics{};
   {
-    const win32::WindowDc dc(Handle());
-    const win32::SelectedObject font(dc.Get(), look_.font);
+    const window::win32::WindowDc dc(Handle());
+    const window::win32::SelectedObject font(dc.Get(), look_.font);
     ::GetTextMetricsW(dc.Get(), &metrics);
     ::GetTextExtentPoint32W(dc.Get(), platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
   }
@@ -105,7 +105,7 @@ void LineSlot::Paint() {
   ::GetClientRect(Handle(), &area);
   FillWith(dc, area, look_.back);
   {
-    const win32::SelectedObject font(dc, look_.font);
+    const window::win32::SelectedObject font(dc, look_.font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, levelFore_.value_or(look_.fore));
     ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
@@ -135,4 +135,4 @@ LRESULT LineSlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace panel_win32
+}  // namespace panel::win32

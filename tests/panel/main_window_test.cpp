@@ -47,9 +47,9 @@ TEST_F(MainWindowTest, LoadResetsAndStylesTheLinesBeforeShowingThenLaysOutAndReg
 struct LoadCase {
   const char* what;
   std::string lines;
-  LineLook look;
+  panel::LineLook look;
   std::optional<std::uint32_t> frameBack;
-  drag::Position place;
+  window::drag::Position place;
   Calls zOrder;
   bool marked;
 };
@@ -81,7 +81,7 @@ TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
   EXPECT_EQ(main.Look().font, c.look.font);
 }
 
-const LineLook kStartLook{u"ＭＳ ゴシック", false, false, 9, 0xFFFFFF, 0xFF8080};
+const panel::LineLook kStartLook{u"ＭＳ ゴシック", false, false, 9, 0xFFFFFF, 0xFF8080};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFromSettings,
@@ -238,10 +238,10 @@ TEST_F(MainWindowTest, AFailedSwitchSaveIsShownAndTheSwitchTakesEffectAllTheSame
 struct DragCase {
   const char* what;
   int button;
-  drag::Point down;
-  drag::Point move;
+  window::drag::Point down;
+  window::drag::Point move;
   bool screen;
-  drag::Position after;
+  window::drag::Position after;
 };
 
 class Dragging : public MainWindowTest, public ::testing::WithParamInterface<DragCase> {};
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayMessages,
 
 TEST_F(MainWindowTest, TheOptionsLookReachesEveryLineAndTheFrame) {
   Load();
-  const LineLook chosen{u"Serif", true, false, 12, 0x000000, 0x00FF00};
+  const panel::LineLook chosen{u"Serif", true, false, 12, 0x000000, 0x00FF00};
   main.ApplyLook(chosen);
   EXPECT_EQ(view.look->font, u"Serif");
   EXPECT_EQ(view.frameBack, 0x00FF00u);

@@ -6,7 +6,7 @@ namespace {
 
 struct TrayCase {
   std::int32_t message;
-  tray::Action action;
+  window::tray::Action action;
 };
 
 // The shell's mouse messages as the icon reports them (WM_MOUSEMOVE 512 to
@@ -14,13 +14,13 @@ struct TrayCase {
 // menu, every other message does nothing.
 TEST(TrayCode, EveryMouseMessageHasItsAction) {
   const TrayCase cases[] = {
-      {512, tray::Action::None},     {513, tray::Action::ShowWindow}, {514, tray::Action::None},
-      {515, tray::Action::None},     {516, tray::Action::OpenMenu},   {517, tray::Action::None},
-      {518, tray::Action::None},     {519, tray::Action::None},       {520, tray::Action::None},
-      {0, tray::Action::None},
+      {512, window::tray::Action::None},     {513, window::tray::Action::ShowWindow}, {514, window::tray::Action::None},
+      {515, window::tray::Action::None},     {516, window::tray::Action::OpenMenu},   {517, window::tray::Action::None},
+      {518, window::tray::Action::None},     {519, window::tray::Action::None},       {520, window::tray::Action::None},
+      {0, window::tray::Action::None},
   };
   for (const TrayCase& c : cases) {
-    EXPECT_EQ(tray::ActionFor(c.message), c.action) << c.message;
+    EXPECT_EQ(window::tray::ActionFor(c.message), c.action) << c.message;
   }
 }
 

@@ -5,7 +5,7 @@
 #include "runtime/text.h"
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 struct FontLook final {
   rt::Text name;
@@ -15,7 +15,7 @@ struct FontLook final {
 };
 
 // The font of `look` for a window at `dpi` dots per inch; the caller owns it
-// (win32::OwnedFont, window/win32/scoped_gdi.h).
+// (window::win32::OwnedFont, window/win32/scoped_gdi.h).
 HFONT CreateFontOf(const FontLook& look, unsigned dpi);
 
 // The LOGFONTW of `look` at `dpi`, as the font chooser starts from it.
@@ -24,4 +24,4 @@ LOGFONTW LogFontOf(const FontLook& look, unsigned dpi);
 // The height of a LOGFONTW (negative: character height) in points at `dpi`.
 double PointsOfHeight(LONG height, unsigned dpi);
 
-}  // namespace win32
+}  // namespace window::win32

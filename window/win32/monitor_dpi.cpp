@@ -3,7 +3,7 @@
 #include "window/twips.h"
 #include "window/win32/scoped_gdi.h"
 
-namespace win32 {
+namespace window::win32 {
 namespace {
 
 // Systems before Windows 10 (1607) have neither call, so both are looked up.
@@ -31,7 +31,7 @@ unsigned WindowDpi(HWND window) {
   return DesktopDpi();
 }
 
-double WindowTwipsPerPixel(HWND window) { return twips::PerPixel(WindowDpi(window)); }
+double WindowTwipsPerPixel(HWND window) { return window::twips::PerPixel(WindowDpi(window)); }
 
 void BecomePerMonitorDpiAware() {
   using SetContextCall = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
@@ -41,4 +41,4 @@ void BecomePerMonitorDpiAware() {
   }
 }
 
-}  // namespace win32
+}  // namespace window::win32

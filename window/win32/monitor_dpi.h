@@ -4,7 +4,7 @@
 
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The dots per inch Windows gives `window` now (those of its monitor), or the
 // desktop's when the system does not tell them per window.
@@ -17,4 +17,4 @@ double WindowTwipsPerPixel(HWND window);
 // manifest has not done so already and the system knows the mode.
 void BecomePerMonitorDpiAware();
 
-}  // namespace win32
+}  // namespace window::win32

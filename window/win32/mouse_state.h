@@ -5,7 +5,7 @@
 
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The buttons held, from a mouse message's MK_ flags.
 int ButtonState(WPARAM keys);
@@ -18,4 +18,4 @@ int ShiftState(WPARAM keys);
 // or 0 for any other message.
 int PressedButton(UINT message);
 
-}  // namespace win32
+}  // namespace window::win32

@@ -5,7 +5,7 @@
 
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 class NativeWindow {
  public:
@@ -41,4 +41,4 @@ class NativeWindow {
 // The program's own module, which holds its classes and resources.
 HINSTANCE ProgramModule();
 
-}  // namespace win32
+}  // namespace window::win32

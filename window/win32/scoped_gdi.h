@@ -5,7 +5,7 @@
 
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // A GDI object (a font, a brush) that is deleted with its owner or when
 // replaced.
@@ -65,4 +65,4 @@ class SelectedObject final {
   HGDIOBJ previous_;
 };
 
-}  // namespace win32
+}  // namespace window::win32

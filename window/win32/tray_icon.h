@@ -8,7 +8,7 @@
 #include "window/win32/windows_api.h"
 #include <shellapi.h>
 
-namespace win32 {
+namespace window::win32 {
 
 class TrayIcon final {
  public:
@@ -45,4 +45,4 @@ class TrayIcon final {
   UINT taskbarCreated_ = 0;
 };
 
-}  // namespace win32
+}  // namespace window::win32

@@ -1,6 +1,6 @@
 #include "window/win32/zorder.h"
 
-namespace win32 {
+namespace window::win32 {
 
 void SetZOrder(HWND window, ZOrder order) {
   HWND insertAfter = HWND_TOP;
@@ -18,4 +18,4 @@ void ApplyFront(HWND window, bool onTop) {
   SetZOrder(window, ZOrder::Top);
 }
 
-}  // namespace win32
+}  // namespace window::win32

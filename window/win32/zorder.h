@@ -3,7 +3,7 @@
 
 #include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 enum class ZOrder { Topmost, Bottom, Top };
 
@@ -15,4 +15,4 @@ void SetZOrder(HWND window, ZOrder order);
 // topmost group, then top, which brings it above the ordinary windows again.
 void ApplyFront(HWND window, bool onTop);
 
-}  // namespace win32
+}  // namespace window::win32

@@ -29,7 +29,7 @@ std::vector<std::wstring> ShownLines(HMENU menu) {
 // The pop-up shows five lines with their access keys, and the hidden entry is
 // not among them.
 TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
-  dialogs_win32::ContextMenu menu;
+  dialogs::win32::ContextMenu menu;
   const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"バージョン情報(&A)...", L"オプション(&O)",
                                            L"終了(&X)"};
   EXPECT_EQ(ShownLines(menu.Handle()), expected);
@@ -37,7 +37,7 @@ TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
 }
 
 TEST(ContextMenu, FrontMarkFollowsTheSwitch) {
-  dialogs_win32::ContextMenu menu;
+  dialogs::win32::ContextMenu menu;
   const auto marked = [&] {
     return (::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Front), MF_BYCOMMAND) & MF_CHECKED) != 0;
   };

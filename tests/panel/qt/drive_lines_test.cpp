@@ -39,7 +39,7 @@ class DriveLines : public test::LoadedPanel {
   void Tick(std::int16_t force = 0) { core->S_SetDisk(force); }
 
   DriveLine& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
-  int Pixels(double twipsFigure) { return twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
+  int Pixels(double twipsFigure) { return window::twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
 
   // The layout of the first `count` lines as the labels report their sizes.
   panel::PanelLayout LayoutOfLines(int count) {
@@ -178,8 +178,8 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
       label.setText(text);
       for (QWidget* shown : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&label)}) {
         shown->setFont(font);
-        SetForeColor(*shown, 0xFFFFFF);
-        SetBackColor(*shown, 0xFF8080);
+        window::qt::SetForeColor(*shown, 0xFFFFFF);
+        window::qt::SetBackColor(*shown, 0xFF8080);
       }
       line.SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
       line.sizeHint();  // shapes the first caption, whose pieces the next one may reuse
