@@ -77,7 +77,7 @@ void Program::S_UnloadAll() {
   view_.Quit(exitStatus_);
 }
 
-void Program::OpenMenu() { Menu().PopUp(); }
+void Program::OpenMenu(panel::MenuPlace place) { Menu().PopUp(place); }
 
 void Program::OpenOptions() {
   if (Options() == nullptr) {

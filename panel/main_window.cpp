@@ -185,7 +185,7 @@ void MainWindow::TrayMessage(std::int32_t code) {
       BringUp();
       break;
     case tray::Action::OpenMenu:
-      program_.OpenMenu();
+      program_.OpenMenu(MenuPlace::AtPointer);
       break;
     case tray::Action::None:
       break;
@@ -202,7 +202,7 @@ void MainWindow::ApplyLook(const LineLook& look) {
 
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) program_.OpenMenu();
+  if (button == 2) program_.OpenMenu(MenuPlace::AtPointer);
 }
 
 void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
@@ -234,7 +234,7 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
 
 void MainWindow::frm_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
-  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu();
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu(MenuPlace::AtPanel);
 }
 
 }  // namespace panel

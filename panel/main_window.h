@@ -12,6 +12,7 @@
 
 #include "panel/drive_panel.h"
 #include "panel/low_space_warnings.h"
+#include "panel/menu_place.h"
 #include "platform/drives.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
@@ -85,9 +86,9 @@ class MainWindowView : public NoticeView {
 class MainWindowRequests {
  public:
   virtual ~MainWindowRequests() = default;
-  // Opens the context menu at the pointer, owned by the main window; returns
-  // once it is dismissed.
-  virtual void OpenMenu() = 0;
+  // Opens the context menu at `place`, owned by the main window; returns once
+  // it is dismissed.
+  virtual void OpenMenu(MenuPlace place) = 0;
   // Shows the options dialog, or brings it up when it is open.
   virtual void OpenOptions() = 0;
   // The always-on-top entry's check mark is to show `on`.

@@ -22,7 +22,9 @@ class FakeFrontEnd final : public app::ProgramView {
    public:
     MenuWindow(FakeFrontEnd& owner, dialogs::Menu& forwardsTo) : front_(owner), menu(forwardsTo) {}
     void SetChecked(MenuEntry entry, bool on) override { (entry == MenuEntry::menName ? names : front) = on; }
-    void PopUp() override { front_.calls.push_back("PopUp"); }
+    void PopUp(panel::MenuPlace place) override {
+      front_.calls.push_back(place == panel::MenuPlace::AtPanel ? "PopUp(at panel)" : "PopUp(at pointer)");
+    }
     void SetTitle(const rt::Text& text) override { title = text; }
     void SetCopyright(const rt::Text&) override {}
     void SetAddress(const rt::Text&) override {}
@@ -122,7 +124,7 @@ TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuI
   EXPECT_EQ(front.LastMenuWindow().names, GetParam().names);
   EXPECT_EQ(front.LastMenuWindow().front, GetParam().front);
   EXPECT_EQ(front.LastMenuWindow().title, u"Spacewarden ver1.1");
-  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp"}));
+  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp(at pointer)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartMarks,

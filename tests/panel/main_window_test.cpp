@@ -291,7 +291,7 @@ TEST_P(Pressing, ARightPressOnTheFrameOrALineOpensTheMenuOtherPressesOnlyRecordT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pressing,
-                         ::testing::Values(PressCase{1, {}}, PressCase{2, {"OpenMenu"}}, PressCase{4, {}},
+                         ::testing::Values(PressCase{1, {}}, PressCase{2, {"OpenMenu(at pointer)"}}, PressCase{4, {}},
                                            PressCase{3, {}}));
 
 // A monitor unplugged, a lower resolution, a panel reserving space: the lines
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, ADoubleClickOnALineOpensTheOptions) {
   EXPECT_EQ(program.calls, (Calls{"OpenOptions"}));
 }
 
-TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
+TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtThePanel) {
   struct Case {
     int key;
     int shift;
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
     SCOPED_TRACE(c.key * 10 + c.shift);
     program.calls.clear();
     main.frm_KeyDown(c.key, c.shift);
-    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenMenu"} : Calls{});
+    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenMenu(at panel)"} : Calls{});
   }
 }
 
@@ -398,7 +398,7 @@ TEST_P(TrayMessages, ALeftPressBringsTheWindowUpARightPressOpensTheMenuNothingEl
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrayMessages,
                          ::testing::Values(TrayCase{tray::kLeftButtonDown, {"BringUp"}, {}},
-                                           TrayCase{tray::kRightButtonDown, {}, {"OpenMenu"}},
+                                           TrayCase{tray::kRightButtonDown, {}, {"OpenMenu(at pointer)"}},
                                            TrayCase{tray::kMouseMove, {}, {}}, TrayCase{tray::kLeftButtonUp, {}, {}},
                                            TrayCase{tray::kRightButtonUp, {}, {}},
                                            TrayCase{tray::kLeftDoubleClick, {}, {}},

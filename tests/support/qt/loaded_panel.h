@@ -72,7 +72,7 @@ class LoadedPanel : public SettingsFolder {
   frmMain& Load(std::vector<platform::Drive> drives = OneDrive());
 
   struct Requests final : panel::MainWindowRequests {
-    void OpenMenu() override {}
+    void OpenMenu(panel::MenuPlace) override {}
     void OpenOptions() override {}
     void MarkFront(bool) override {}
     void S_UnloadAll() override { ++unloads; }
