@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "panel/drive_layout.h"
 #include "panel/space_level.h"
 #include "platform/drives.h"
 #include "runtime/text.h"
@@ -75,6 +77,10 @@ class DrivePanel final {
   // The drives of the last refresh, in the order they are shown; none before it.
   const std::vector<platform::Drive>& Drives() const;
 
+  // The shown line whose row holds the height `y` inside the frame (the gap
+  // below a line is part of its row); none outside the rows.
+  std::optional<std::size_t> LineAt(float y) const { return panel::LineAt(layout_, y); }
+
   // The signature of the last refresh.
   const rt::Text& OldSign() const { return strOldSign; }
 
@@ -90,6 +96,7 @@ class DrivePanel final {
   LowSpaceWarnings* warnings_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.
   const std::vector<platform::Drive>* drives_ = nullptr;
+  PanelLayout layout_;  // the last layout
   rt::Text strOldSign;
   rt::Text strNewSign;
 };

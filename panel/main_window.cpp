@@ -213,6 +213,13 @@ void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S
 
 void MainWindow::lbl_DblClick(int) { program_.OpenOptions(); }
 
+// The lines stand 1.2 line heights apart: at a high dpi the gap between two is
+// several pixels, which a double-click aimed at a line easily hits.
+void MainWindow::frm_DblClick(float, float y) {
+  if (!panel_) return;
+  if (const auto line = panel_->LineAt(y)) lbl_DblClick(static_cast<int>(*line));
+}
+
 void MainWindow::S_SetMousePos(int, int, float x, float y) {
   sngDownX = x;
   sngDownY = y;

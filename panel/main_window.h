@@ -166,6 +166,8 @@ class MainWindow final {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+  // A double-click on the frame: in the gap below a line it is that line's.
+  void frm_DblClick(float x, float y);
   // A key pressed while the panel has the focus, as a Windows virtual-key code:
   // the Menu key, or F10 with Shift alone, opens the context menu.
   void frm_KeyDown(int keyCode, int shift);

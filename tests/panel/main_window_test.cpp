@@ -363,6 +363,19 @@ TEST_F(MainWindowTest, ADoubleClickOnALineOpensTheOptions) {
   EXPECT_EQ(program.calls, (Calls{"OpenOptions"}));
 }
 
+TEST_F(MainWindowTest, ADoubleClickInTheGapBelowALineIsThatLinesOnTheFrameAboveTheLinesNothing) {
+  Load();  // one line of 180 twips at 150 in the frame, its row to 366
+  const struct {
+    float y;
+    bool opens;
+  } cases[] = {{100, false}, {200, true}, {340, true}, {400, false}};
+  for (const auto& c : cases) {
+    program.calls.clear();
+    main.frm_DblClick(500, c.y);
+    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenOptions"} : Calls{}) << "at " << c.y;
+  }
+}
+
 TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtThePanel) {
   struct Case {
     int key;
