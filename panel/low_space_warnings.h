@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "panel/fill_forecast.h"
@@ -98,6 +99,8 @@ class LowSpaceWarnings final {
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
   std::vector<Watched> watched_;
+  // Each drive's place in watched_, so that a file of many drives loads in one pass.
+  std::unordered_map<rt::Text, std::size_t> places_;
   FillForecast forecast_;
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.

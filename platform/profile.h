@@ -78,6 +78,12 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName);
 
+// The largest settings file read or rewritten (POSIX): the program's own file
+// holds a few hundred bytes; a bigger one is refused as unreadable, so a huge
+// file or a device at the name cannot hold the start. Windows' profile
+// functions bound their own reads.
+inline constexpr std::size_t kProfileFileBound = 1024 * 1024;
+
 // How long a write waits for another writer's lock at most (POSIX).
 inline constexpr std::chrono::milliseconds kProfileLockWait{2000};
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/io_posix.h"
+#include "platform/profile.h"
 
 namespace platform {
 namespace {
@@ -68,19 +68,7 @@ void RemoveOldTemporaries(const std::string& path) {
 
 }  // namespace
 
-FileContent ReadWholeFile(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) return {};
-  // Without O_NONBLOCK a named pipe at the path would hold the open until a
-  // writer came; it is refused below like anything else that is not a file.
-  // The path's links are resolved already: one put there since is not followed.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.Valid()) return {errno == ENOENT || errno == ENOTDIR ? FileLoad::Missing : FileLoad::Failed, {}};
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  FileContent content{FileLoad::Read, {}};
-  if (!ReadAll(fd.Get(), content.bytes)) return {};
-  return content;
-}
+GuardedRead ReadWholeFile(const std::string& path) { return ReadGuardedFile(path, kProfileFileBound); }
 
 ExclusiveWrite::ExclusiveWrite(std::string path, std::chrono::milliseconds lockWait)
     : path_(std::move(path)), temporaryPath_(path_ + ".~new.tmp") {
@@ -126,8 +114,8 @@ bool ExclusiveWrite::Replace(std::string_view bytes) {
   const bool ownerKept = !existed || (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
                          ::fchown(fd, old.st_uid, old.st_gid) == 0;
   // The descriptor stays open across the rename: closing it would end the lock.
-  replaced_ = ownerKept && ::ftruncate(fd, 0) == 0 && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
+  replaced_ = ownerKept && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+              SwapInTemporary(fd, temporaryPath_, path_, bytes).done;
   if (replaced_) RemoveOldTemporaries(path_);
   return replaced_;
 }

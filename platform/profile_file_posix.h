@@ -8,19 +8,13 @@
 #include <string_view>
 
 #include "platform/file_descriptor_posix.h"
+#include "platform/guarded_file.h"
 
 namespace platform {
 
-enum class FileLoad { Read, Missing, Failed };
-
-struct FileContent final {
-  FileLoad load = FileLoad::Failed;
-  std::string bytes;
-};
-
-// The bytes of a regular file. A missing file (or folder) is Missing; anything
-// that cannot be read, or is no regular file, is Failed.
-FileContent ReadWholeFile(const std::string& path);
+// The bytes of the settings file, read the guarded way (platform/guarded_file.h)
+// up to kProfileFileBound. A missing file (or folder) is Missing.
+GuardedRead ReadWholeFile(const std::string& path);
 
 // One write of a settings file, the only one at a time across processes. It
 // holds an exclusive lock on the file's one temporary file beside it (the

@@ -110,8 +110,8 @@ std::int32_t LeadingNumber(std::u16string_view text) {
 // The lines of a file that could be read; a missing file has none. The path
 // has its links resolved (OwnedSettingsPath).
 std::optional<ProfileLines> ReadResolvedLines(const std::string& path) {
-  const FileContent content = ReadWholeFile(path);
-  if (content.load == FileLoad::Failed) return std::nullopt;
+  const GuardedRead content = ReadWholeFile(path);
+  if (content.load == GuardedRead::Load::Refused) return std::nullopt;
   return ProfileLines(content.bytes);
 }
 
