@@ -88,8 +88,9 @@ void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSamp
 
 std::optional<DriveHistories> ParseHistory(std::string_view bytes) {
   DriveHistories histories;
-  // Each drive's place in `histories`, by its name's bytes (which `bytes` holds).
-  std::unordered_map<std::string_view, std::size_t> places;
+  // Each drive's place in `histories`, by its name as read: names whose bytes
+  // differ but read alike are one drive, as the warnings take them.
+  std::unordered_map<rt::Text, std::size_t> places;
   const bool whole = EachLine(bytes, kHistoryHeader, [&](std::string_view line) {
     const auto fields = Fields<3>(line);
     FreeSample sample;
@@ -99,8 +100,9 @@ std::optional<DriveHistories> ParseHistory(std::string_view bytes) {
       return false;
     }
     sample.freeBytes = static_cast<double>(megabytes) * kMegabyte;
-    const auto [place, added] = places.try_emplace((*fields)[0], histories.size());
-    if (added) histories.emplace_back(rt::FromUtf8((*fields)[0]), FreeHistory());
+    rt::Text drive = rt::FromUtf8((*fields)[0]);
+    const auto [place, added] = places.try_emplace(drive, histories.size());
+    if (added) histories.emplace_back(std::move(drive), FreeHistory());
     histories[place->second].second.Add(sample);
     return true;
   });
