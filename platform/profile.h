@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -86,6 +87,15 @@ inline constexpr std::size_t kProfileFileBound = 1024 * 1024;
 
 // How long a write waits for another writer's lock at most (POSIX).
 inline constexpr std::chrono::milliseconds kProfileLockWait{2000};
+
+// Why this thread's last write of a settings file that returned false failed,
+// in words for stderr (POSIX; empty on Windows, whose functions say nothing).
+std::string ProfileWriteFailure();
+
+// Why no save of the existing file could keep its owner and group (a file of
+// the user's with another group, as `sudo cp` leaves it): every save would
+// fail. Empty when saves can keep them, and on Windows.
+std::string ProfileOwnerUnkept(std::string_view fileName);
 
 // One key and the value a write of several keys gives it.
 struct ProfileEntry final {

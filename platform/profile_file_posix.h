@@ -3,6 +3,8 @@
 // functions: the whole file in, the whole file out as one step, one writer at
 // a time.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -23,6 +25,10 @@ GuardedRead ReadWholeFile(const std::string& path);
 // about to replace. A writer killed mid-write leaves that one temporary file,
 // which the next write takes over; temporary files of the older pattern
 // (".~<pid>-<n>.tmp") are removed.
+// Whether a file made by this process can be given this owner and group: its
+// own, or any for root, or a group the process is a member of.
+bool OwnerKept(uid_t owner, gid_t group);
+
 class ExclusiveWrite final {
  public:
   // Waits for the lock for `lockWait` at most. The path has no link on it any
@@ -39,8 +45,9 @@ class ExclusiveWrite final {
   // Replaces the file's contents as one step: the new bytes go to the temporary
   // file, which is flushed to disk and renamed over the old file. Until the
   // rename the old file is untouched; after it the new one is complete. A file
-  // the user made read-only is refused.
-  bool Replace(std::string_view bytes);
+  // the user made read-only is refused, as is one whose owner and group the
+  // new file cannot take (OwnerKept).
+  GuardedWrite Replace(std::string_view bytes);
 
  private:
   std::string path_;

@@ -42,6 +42,7 @@ struct PlaceCase {
   int front;                      // as loaded: 1 from the stored file, 0 from a first-run file
   std::set<std::string> entries;  // everything below program/ and config/ afterwards
   const char* message;
+  bool userFolderMade = false;  // the user's settings folder exists before the mounts
 };
 
 void PrintTo(const PlaceCase& place, std::ostream* out) { *out << place.name; }
@@ -72,6 +73,7 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
   void SetUp() override {
     fs::create_directories(root.Path() / "program");
     fs::create_directories(root.Path() / "config");
+    if (GetParam().userFolderMade) fs::create_directories(root.Path() / "config/xdg/spacewarden");
     if (GetParam().accountFolder == AccountFolder::WithFile) root.Write("program/alice/Volumewarden.ini", kStored);
     if (GetParam().accountFolder == AccountFolder::WritableWithFile) {
       root.Write("store/alice/Volumewarden.ini", kStored);
@@ -140,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "program/alice/Volumewarden.ini", 1, {"program/alice"}, ""},
         PlaceCase{"ReadOnlyFileInReadOnlyProgramFolder", true, AccountFolder::WithFile, false, true, kUserFile, 0,
                   With(kUserEntries, {"program/alice", "program/alice/Volumewarden.ini"}), ""},
-        PlaceCase{"NothingWritable", true, AccountFolder::Absent, true, false, "", 0, {}, "書き込みできません。"}),
+        PlaceCase{"NothingWritable", true, AccountFolder::Absent, true, false, "", 0, {}, "書き込みできません。"},
+        PlaceCase{"ReadOnlySettingsFolder", true, AccountFolder::Absent, true, false, "", 0,
+                  {"config/xdg", "config/xdg/spacewarden"}, "書き込みできません。", true}),
     [](const ::testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
