@@ -63,6 +63,11 @@ GuardedWrite ReplaceGuardedFile(const FilePath& path, std::string_view bytes);
 GuardedWrite AppendGuardedLines(const FilePath& path, std::string_view lines, std::size_t limit);
 
 #ifndef _WIN32
+// Writes `bytes` into the existing file from its start, cutting off what
+// followed: for a file made just now with O_EXCL (the first settings file),
+// which has no old contents to keep. On failure errno says why.
+GuardedWrite OverwriteGuardedFile(const std::string& path, std::string_view bytes);
+
 // The last step of a replacement whose temporary file the caller made and
 // holds open (the settings writer, which keeps the old file's owner and mode
 // and a lock on it): checks what `path` names now, writes `bytes` to the

@@ -80,6 +80,19 @@ GuardedWrite SwapInTemporary(int temporaryFd, const std::string& temporaryPath, 
   return {true, {}};
 }
 
+GuardedWrite OverwriteGuardedFile(const std::string& path, std::string_view bytes) {
+  const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return Refused(OpenFailure(errno));
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) return Refused(SystemReason(errno));
+  if (std::string why = Unusable(info); !why.empty()) {
+    errno = EPERM;
+    return Refused(std::move(why));
+  }
+  if (::ftruncate(fd.Get(), 0) != 0 || !WriteAll(fd.Get(), bytes)) return Refused(SystemReason(errno));
+  return {true, {}};
+}
+
 GuardedWrite ReplaceGuardedFile(const FilePath& path, std::string_view bytes) {
   if (std::string why = Unreplaceable(path); !why.empty()) return Refused(std::move(why));
   const std::string fresh = path + ".new";
