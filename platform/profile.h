@@ -92,10 +92,12 @@ inline constexpr std::chrono::milliseconds kProfileLockWait{2000};
 // in words for stderr (POSIX; empty on Windows, whose functions say nothing).
 std::string ProfileWriteFailure();
 
-// Why no save of the existing file could keep its owner and group (a file of
-// the user's with another group, as `sudo cp` leaves it): every save would
-// fail. Empty when saves can keep them, and on Windows.
-std::string ProfileOwnerUnkept(std::string_view fileName);
+// What is wrong with the existing settings file, for the start to say before
+// any save fails (POSIX; empty on Windows): it is not read (a named pipe, a
+// device, a file beyond kProfileFileBound: its reads give the defaults), or no
+// save could keep its owner and group (the user's file with another group, as
+// `sudo cp` leaves it). Empty when nothing is.
+std::string ProfileFileProblem(std::string_view fileName);
 
 // One key and the value a write of several keys gives it.
 struct ProfileEntry final {

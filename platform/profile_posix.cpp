@@ -232,10 +232,13 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 
 std::string ProfileWriteFailure() { return lastWriteFailure; }
 
-std::string ProfileOwnerUnkept(std::string_view fileName) {
+std::string ProfileFileProblem(std::string_view fileName) {
   const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  if (!path) return kNotOwnWay;
+  const GuardedRead read = ReadWholeFile(*path);
+  if (read.load == GuardedRead::Load::Refused) return "it is not read (" + read.reason + "), so the defaults are used";
   struct stat info {};
-  if (!path || ::stat(path->c_str(), &info) != 0 || OwnerKept(info.st_uid, info.st_gid)) return {};
+  if (::stat(path->c_str(), &info) != 0 || OwnerKept(info.st_uid, info.st_gid)) return {};
   return "its owner or group (" + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) +
          ") cannot be kept by a save, so every save of it will fail";
 }

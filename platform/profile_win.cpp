@@ -102,6 +102,6 @@ std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_v
 
 std::string ProfileWriteFailure() { return {}; }
 
-std::string ProfileOwnerUnkept(std::string_view) { return {}; }
+std::string ProfileFileProblem(std::string_view) { return {}; }
 
 }  // namespace platform

@@ -71,9 +71,11 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
     gSetting_.IniPath = place.file;
     if (!platform::NormalFileExists(gSetting_.IniPath)) CreateSettingsFile(place);
 
-    // A file no save can keep the owner of is said now, not first at the close.
-    if (const std::string unkept = platform::ProfileOwnerUnkept(platform::ToAnsi(gSetting_.IniPath)); !unkept.empty()) {
-      Say(gSetting_.IniPath, unkept);
+    // A file that is not read, or whose owner no save can keep, is said now,
+    // not first when the close fails.
+    if (const std::string problem = platform::ProfileFileProblem(platform::ToAnsi(gSetting_.IniPath));
+        !problem.empty()) {
+      Say(gSetting_.IniPath, problem);
     }
     clsIni_.FileName(gSetting_.IniPath);
     clsIni_.Section(rt::Text(kSettingsSection));

@@ -207,6 +207,22 @@ TEST(StoreStart, SettingsFileBehindAnotherAccountsLinkIsRefused) {
   EXPECT_EQ(program.Read("elsewhere/Volumewarden.ini"), "[Spacewarden]\r\nFront=1\r\n");
 }
 
+// A settings file too big to be a settings file starts at once with the
+// defaults, says so, and is left as it is.
+TEST(StoreStart, SettingsFileBeyondTheBoundStartsWithTheDefaultsAndSaysSo) {
+  const test::TempDir program;
+  const std::filesystem::path file = program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+  std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+  ::testing::internal::CaptureStderr();
+  SettingsStore settings;
+  EXPECT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + file.string() +
+                ": it is not read (it is larger than 1048576 bytes), so the defaults are used\n");
+  EXPECT_EQ(settings.gSetting().Front, 0);
+  EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
+}
+
 // A settings file of the user's whose group the user is no member of (as
 // `sudo cp` leaves it) starts, and the start says that no save will keep it;
 // a file whose group a save keeps starts without a word.
