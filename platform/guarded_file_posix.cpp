@@ -100,7 +100,7 @@ GuardedWrite ReplaceGuardedFile(const FilePath& path, std::string_view bytes) {
   // else at that name is left alone.
   if (Unreplaceable(fresh).empty()) ::unlink(fresh.c_str());
   FileDescriptor fd(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!fd.Valid()) return Refused(fresh + ": " + OpenFailure(errno));
+  if (!fd.Valid()) return Refused("the file beside it (.new) cannot be made: " + OpenFailure(errno));
   GuardedWrite write = SwapInTemporary(fd.Get(), fresh, path, bytes);
   if (write.done && !fd.Close()) write = Refused(SystemReason(errno));
   if (!write.done) {
