@@ -12,7 +12,9 @@ namespace {
 
 std::string ManyDrives(std::int64_t drives) {
   std::string bytes(panel::HistoryHeader());
-  for (std::int64_t drive = 0; drive < drives; ++drive) bytes += "/media/d" + std::to_string(drive) + "\t29999999\t100\n";
+  for (std::int64_t drive = 0; drive < drives; ++drive) {
+    bytes += "/media/d" + std::to_string(drive) + "\t29999999\t100\n";
+  }
   return bytes;
 }
 
@@ -31,10 +33,18 @@ void Parse(benchmark::State& state, const std::string& bytes) {
 }
 
 void BM_ParseHistoryManyDrives(benchmark::State& state) { Parse(state, ManyDrives(state.range(0))); }
-BENCHMARK(BM_ParseHistoryManyDrives)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHistoryManyDrives)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseHistoryOneDrive(benchmark::State& state) { Parse(state, OneDrive(state.range(0))); }
-BENCHMARK(BM_ParseHistoryOneDrive)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHistoryOneDrive)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,7 +39,8 @@ void FreeHistory::Add(FreeSample sample) {
     oldEnd = samples_.erase(std::remove_if(fresh, firstRecent, untenth), firstRecent);
   }
   // And the history reaches back kHistoryMinutes.
-  const auto firstKept = std::partition_point(samples_.begin(), oldEnd, minuteBefore(sample.minute - kHistoryMinutes + 1));
+  const auto firstKept =
+      std::partition_point(samples_.begin(), oldEnd, minuteBefore(sample.minute - kHistoryMinutes + 1));
   oldEnd = samples_.erase(samples_.begin(), firstKept);
   thinned_ = static_cast<std::size_t>(oldEnd - samples_.begin());
 }

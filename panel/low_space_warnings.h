@@ -40,7 +40,9 @@ class WarningFiles {
   virtual bool Replace(std::u16string_view name, std::string_view bytes) = 0;
 };
 
-// The files in the user's cache folder (platform/cache_files.h).
+// The files in the user's cache folder (platform/cache_files.h). A file left as
+// it is (a link, a pipe, another account's, too big, a full or read-only
+// folder) is named on stderr with the reason, once for each reason.
 WarningFiles& UserCacheFiles();
 
 // Seconds of the wall clock; tests give a fake one.

@@ -67,7 +67,9 @@ CachePath CacheFilePath(std::u16string_view name, bool makeFolders) {
   return {*resolved + file, {}};
 }
 
-CacheOutcome Refusal(const std::string& path, const std::string& reason) { return {false, std::nullopt, path + ": " + reason}; }
+CacheOutcome Refusal(const std::string& path, const std::string& reason) {
+  return {false, std::nullopt, path + ": " + reason};
+}
 
 CacheOutcome Outcome(const std::string& path, const GuardedWrite& write) {
   return write.done ? CacheOutcome{true, std::nullopt, {}} : Refusal(path, write.reason);

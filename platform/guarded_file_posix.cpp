@@ -118,7 +118,9 @@ GuardedWrite AppendGuardedLines(const FilePath& path, std::string_view lines, st
   if (::fstat(fd.Get(), &info) != 0) return Refused(SystemReason(errno));
   if (std::string why = Unusable(info); !why.empty()) return Refused(std::move(why));
   const auto before = static_cast<std::size_t>(info.st_size);
-  if (before > limit || lines.size() > limit - before) return Refused("it would grow beyond " + std::to_string(limit) + " bytes");
+  if (before > limit || lines.size() > limit - before) {
+    return Refused("it would grow beyond " + std::to_string(limit) + " bytes");
+  }
   if (!WriteAll(fd.Get(), lines)) {
     const int error = errno;
     // A part of a line would glue the next one to it: the file ends where it did.

@@ -99,7 +99,9 @@ GuardedWrite ReplaceGuardedFile(const FilePath& path, std::string_view bytes) {
   {
     const UniqueHandle file = OpenName(fresh, GENERIC_WRITE, CREATE_NEW);
     if (!file) return Refused(SystemReason(::GetLastError()));
-    if (!WriteAll(file.get(), bytes) || !::FlushFileBuffers(file.get())) write = Refused(SystemReason(::GetLastError()));
+    if (!WriteAll(file.get(), bytes) || !::FlushFileBuffers(file.get())) {
+      write = Refused(SystemReason(::GetLastError()));
+    }
   }
   if (write.done && !::MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     write = Refused(SystemReason(::GetLastError()));

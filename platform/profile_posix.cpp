@@ -191,7 +191,9 @@ Change ChangeOf(std::string_view section, std::optional<std::string_view> key, s
 // Makes every change in one rewrite under the lock, or none.
 bool WriteChanges(std::span<const Change> changes, std::string_view fileName, std::chrono::milliseconds lockWait) {
   for (const Change& change : changes) {
-    if (!WritableNames(change.section, change.key, change.value)) return Failed("a name or value would break its lines");
+    if (!WritableNames(change.section, change.key, change.value)) {
+      return Failed("a name or value would break its lines");
+    }
   }
   const std::optional<std::string> path = OwnedSettingsPath(fileName);
   if (!path) return Failed(kNotOwnWay);

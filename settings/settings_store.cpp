@@ -27,7 +27,8 @@ void CreateSettingsFile(const SettingsPlace& place) {
 
 // A line on stderr naming the settings file and, when known, why.
 void Say(const rt::Text& file, const std::string& reason) {
-  std::string line = "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " + rt::Utf8(file);
+  std::string line =
+      "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " + rt::Utf8(file);
   if (!reason.empty()) line += ": " + reason;
   std::fputs((line + "\n").c_str(), stderr);
 }

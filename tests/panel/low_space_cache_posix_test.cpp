@@ -63,13 +63,16 @@ std::string ManyDrives() {
 }
 
 const HostileCase kCases[] = {
-    {"NamedPipe", [](const fs::path&, const fs::path& cache) { ::mkfifo((cache / "free-space-history").c_str(), 0600); },
+    {"NamedPipe",
+     [](const fs::path&, const fs::path& cache) { ::mkfifo((cache / "free-space-history").c_str(), 0600); },
      "free-space-history: it is not a regular file"},
     {"LinkToADevice",
      [](const fs::path&, const fs::path& cache) { fs::create_symlink("/dev/zero", cache / "free-space-history"); },
      "free-space-history: it is a symbolic link"},
     {"LinkToTheUsersOwnSystemFile",
-     [](const fs::path& root, const fs::path& cache) { fs::create_symlink(root / "etc/passwd", cache / "free-space-history"); },
+     [](const fs::path& root, const fs::path& cache) {
+       fs::create_symlink(root / "etc/passwd", cache / "free-space-history");
+     },
      "free-space-history: it is a symbolic link"},
     {"LinkToASystemFileAsAUser",
      [](const fs::path& root, const fs::path& cache) {
@@ -98,7 +101,8 @@ const HostileCase kCases[] = {
        fs::resize_file(cache / "free-space-history", 100 << 20);
      },
      "free-space-history: it is larger than 4194304 bytes"},
-    {"ManyDrives", [](const fs::path&, const fs::path& cache) { std::ofstream(cache / "free-space-history") << ManyDrives(); },
+    {"ManyDrives",
+     [](const fs::path&, const fs::path& cache) { std::ofstream(cache / "free-space-history") << ManyDrives(); },
      ""},
     {"MinuteOutOfRange",
      [](const fs::path&, const fs::path& cache) {

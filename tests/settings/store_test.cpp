@@ -142,8 +142,9 @@ TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
   settings.RecordLook({u"DejaVu Sans", true, false, 10, 1, 2});
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.SaveAtClose(WindowPlace{750, 1500}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "spacewarden: 書き込みできません。 " + File() +
-                                                          ": another writer holds it, or the file beside it cannot be made\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + File() +
+                ": another writer holds it, or the file beside it cannot be made\n");
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), before);
   ::close(held);
   EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
@@ -156,7 +157,8 @@ TEST_F(Store, SwitchThatCannotBeWrittenShowsTheMessage) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.SwitchFront(false));
   // Beside the box, stderr names the file and why.
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "spacewarden: 書き込みできません。 " + File() + ": it is read-only\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + File() + ": it is read-only\n");
   EXPECT_FALSE(settings.SwitchNames(true));
   EXPECT_FALSE(settings.SaveDrives({u"C", u"System", true, 10, 5, 2, true, u""}));
   ASSERT_EQ(messages.Messages().size(), 3u);
