@@ -16,21 +16,28 @@
 
 namespace {
 
-// A new settings file holds only its section's header line.
-void CreateSettingsFile(const SettingsPlace& place) {
-  for (const rt::Text& folder : place.folders) {
-    if (!platform::PathExists(folder)) platform::CreateFolder(folder);
-  }
-  platform::CreateTextFile(place.file);
-  platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
-}
-
-// A line on stderr naming the settings file and, when known, why.
-void Say(const rt::Text& file, const std::string& reason) {
-  std::string line =
-      "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " + rt::Utf8(file);
+// A line on stderr naming the settings file and, when known, why: beside the
+// message box's words, or in their place when no box is shown.
+void Say(const rt::Text& file, const std::string& reason,
+         const rt::Text& words = rt::Description(rt::ErrorKind::PermissionDenied)) {
+  std::string line = "spacewarden: " + rt::Utf8(words) + " " + rt::Utf8(file);
   if (!reason.empty()) line += ": " + reason;
   std::fputs((line + "\n").c_str(), stderr);
+}
+
+// A new settings file holds only its section's header line. One that cannot be
+// made is named on stderr before its error ends the start.
+void CreateSettingsFile(const SettingsPlace& place) {
+  try {
+    for (const rt::Text& folder : place.folders) {
+      if (!platform::PathExists(folder)) platform::CreateFolder(folder);
+    }
+    platform::CreateTextFile(place.file);
+    platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+  } catch (const rt::Error& error) {
+    Say(place.file, "it or a folder on its way cannot be made", error.Description());
+    throw;
+  }
 }
 
 // A save the user asked for that failed is told at once, in the message box,

@@ -96,7 +96,9 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
     ::setenv("XDG_CONFIG_HOME", (root.Path() / "config/xdg").c_str(), 1);
     const test::MessageCapture messages;
     SettingsStore settings;
+    ::testing::internal::CaptureStderr();
     const bool started = settings.Load(rt::FromUtf8(program.string()), FindsAlice);
+    root.Write("stderr", ::testing::internal::GetCapturedStderr());
     const typSetting& gSetting = settings.gSetting();
     std::ostringstream report;
     report << started << '\n' << rt::Utf8(gSetting.IniPath) << '\n' << int{gSetting.Front} << '\n';
@@ -122,6 +124,15 @@ TEST_P(SettingsFilePlace, ProgramFolderWhenItCanTakeTheFileElseTheUsersOwnFolder
   std::getline(report, message);
   EXPECT_EQ(started, place.starts ? "1" : "0");
   EXPECT_EQ(message, place.message);
+  // Beside the box, stderr names the file that could not be made.
+  const std::string said = root.Read("stderr");
+  if (*place.message != '\0') {
+    EXPECT_TRUE(said.starts_with("spacewarden: " + std::string(place.message) + " " +
+                                 (root.Path() / kUserFile).string() + ": it or a folder on its way cannot be made"))
+        << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
   EXPECT_EQ(Entries(root.Path()), place.entries);
   if (!place.starts) return;
   EXPECT_EQ(iniPath, (root.Path() / place.settingsFile).string());
