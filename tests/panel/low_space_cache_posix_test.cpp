@@ -49,6 +49,7 @@ struct HostileCase {
   const char* said;  // what stderr says about the history; empty: nothing skipped
   bool fullDisk = false;
   bool asAnotherAccount = false;
+  bool othersFiles = false;  // makes entries of another account, which needs root
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
@@ -85,9 +86,9 @@ const HostileCase kCases[] = {
        std::ofstream(cache / "free-space-history") << panel::HistoryHeader();
        Owned(cache / "free-space-history", test::kOtherUid);
      },
-     "free-space-history: it belongs to another account"},
+     "free-space-history: it belongs to another account", false, false, true},
     {"AnotherAccountsFolder", [](const fs::path&, const fs::path& cache) { Owned(cache, test::kOtherUid); },
-     "free-space-history: its folder belongs to another account"},
+     "free-space-history: its folder belongs to another account", false, false, true},
     {"ReadOnlyFolder", [](const fs::path&, const fs::path& cache) { ASSERT_TRUE(test::MountReadOnly(cache)); },
      "free-space-history: Read-only file system"},
     {"FullDisk",
@@ -169,6 +170,9 @@ class HostileCacheEntry : public ::testing::TestWithParam<HostileCase> {
 TEST_P(HostileCacheEntry, StartsSaysWhatItSkippedAndWritesNothingElse) {
   const HostileCase& hostile = GetParam();
   if (hostile.asAnotherAccount) SW_SKIP_WITHOUT_ANOTHER_ACCOUNT();
+  if (hostile.othersFiles && ::geteuid() != 0) {
+    SW_SKIP(test::Lack::kRoot, "files of another account need root to make");
+  }
   const int status = test::RunInPrivateMountNamespace([this] { return Run(); });
   if (status == test::kNoPrivateMountNamespace) GTEST_SKIP() << "no private mount namespace here";
   ASSERT_EQ(status, 0);
