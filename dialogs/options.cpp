@@ -14,6 +14,7 @@ void Options::Form_Load(OptionsView& view) {
   font_ = {first.font, first.bold, first.italic, first.size};
   view.SetColourSample(0, fore_);
   view.SetColourSample(1, back_);
+  view.SetLevelSamples(panel::LevelPaintsFor(fore_, back_));
   view.SetFontSample(font_);
   DriveSetup setup = SetupFromSettings(main_.Drives(), settings_.gSetting());
   rows_ = std::move(setup.rows);
@@ -47,6 +48,7 @@ void Options::btnColor_Click(int index) {
     if (const std::optional<std::uint32_t> chosen = view_->ChooseColour(sample)) {
       sample = *chosen;
       view_->SetColourSample(index, sample);
+      view_->SetLevelSamples(panel::LevelPaintsFor(fore_, back_));
     }
     return;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/drive_setup.h"
+#include "panel/level_paint.h"
 #include "runtime/text.h"
 #include "settings/settings_store.h"
 
@@ -35,6 +36,9 @@ class OptionsView {
   virtual void SetColourSample(int index, std::uint32_t bgr) = 0;
   // lblColor(2): drawn in `font`, its caption the font's name.
   virtual void SetFontSample(const FontSample& font) = 0;
+  // The low and critical samples beside the thresholds: each on its band in
+  // its text colour, as the lines of the chosen colours are drawn.
+  virtual void SetLevelSamples(const panel::LevelPaints& paints) = 0;
   // The platform's modal colour and font choosers, starting from `initial`;
   // empty when the user cancelled or the chooser failed.
   virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;

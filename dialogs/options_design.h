@@ -91,19 +91,17 @@ inline constexpr std::array<OptionFieldDesign, 3> kThresholdFields{{
     {u"残りわずか(%)", 3300, 1800, 855},
     {u"残りわずか(GB)", 3720, 1800, 855},
 }};
-// Beside the thresholds, how a low and a critical line look on the panel's
-// own background.
+// Beside the thresholds, how a low and a critical line look in the chosen
+// colours, each named by its level.
 struct LevelSampleDesign final {
-  const char16_t* caption;
+  panel::SpaceLevel level;
   int top;
-  std::uint32_t fore;  // 0x00BBGGRR
 };
 inline constexpr int kLevelSampleLeft = 2760;
 inline constexpr int kLevelSampleWidth = 1215;
-inline constexpr std::uint32_t kLevelSampleBack = panel::kPanelBack;
 inline constexpr std::array<LevelSampleDesign, 2> kLevelSamples{{
-    {u"少ない", 2880, panel::kWarningFore},
-    {u"残りわずか", 3300, panel::kAlarmFore},
+    {panel::SpaceLevel::Low, 2880},
+    {panel::SpaceLevel::Critical, 3300},
 }};
 inline constexpr OptionCheckDesign kNamesCheck{u"名前を表示", 240, 4200, 1800};
 inline constexpr OptionCheckDesign kNotifyCheck{u"通知する", 2160, 4200, 1815};

@@ -35,4 +35,16 @@ SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, cons
   return SpaceLevel::Normal;
 }
 
+const char16_t* LevelName(SpaceLevel level) {
+  switch (level) {
+    case SpaceLevel::Low:
+      return u"少ない";
+    case SpaceLevel::Critical:
+      return u"残りわずか";
+    case SpaceLevel::Normal:
+      break;
+  }
+  return u"";
+}
+
 }  // namespace panel

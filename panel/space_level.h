@@ -13,12 +13,6 @@ namespace panel {
 
 enum class SpaceLevel : std::uint8_t { Normal, Low, Critical };
 
-// The text colours (0x00BBGGRR) of a low line (a dark amber) and of a critical
-// one (a dark red): both read at 4.5:1 or better on the lines' default
-// background, where the default white text does not.
-inline constexpr std::uint32_t kWarningFore = 0x001E3C;
-inline constexpr std::uint32_t kAlarmFore = 0x000050;
-
 struct SpaceThresholds final {
   double lowPercent = 10;
   double criticalPercent = 5;
@@ -34,5 +28,10 @@ double FreePercent(double freeBytes, double totalBytes);
 // The level a drive shown at `shown` takes with these figures. A drive of no
 // size is normal.
 SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, const SpaceThresholds& thresholds);
+
+// What a level is called where it is named (the options dialog's samples, what
+// a screen reader hears of a line): "少ない" for low, "残りわずか" for critical,
+// nothing for normal.
+const char16_t* LevelName(SpaceLevel level);
 
 }  // namespace panel

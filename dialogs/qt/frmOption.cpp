@@ -104,12 +104,11 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     txtThreshold[i] = PlacedField<QSpinBox>(*this, dialogs::kThresholdFields[i]);
     txtThreshold[i]->setRange(0, i < 2 ? dialogs::kMostPercent : dialogs::kMostGB);
   }
-  for (const dialogs::LevelSampleDesign& level : dialogs::kLevelSamples) {
-    auto* sample = new QLabel(QString::fromUtf16(level.caption), this);
-    sample->setAlignment(Qt::AlignCenter);
-    window::qt::SetForeColor(*sample, level.fore);
-    window::qt::SetBackColor(*sample, dialogs::kLevelSampleBack);
-    dialogs::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
+  for (std::size_t i = 0; i < dialogs::kLevelSamples.size(); ++i) {
+    const dialogs::LevelSampleDesign& level = dialogs::kLevelSamples[i];
+    lblLevel[i] = new QLabel(QString::fromUtf16(panel::LevelName(level.level)), this);
+    lblLevel[i]->setAlignment(Qt::AlignCenter);
+    dialogs::PlaceInTwips(*lblLevel[i], dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
                           dialogs::kFieldHeight);
   }
   connect(cboDrive, &QComboBox::activated, this, [this](int index) { core_.cboDrive_Click(index); });
@@ -136,6 +135,14 @@ void frmOption::AlignLeftColumn() {
   const int left = dialogs::CaptionColumnLeft(designed, lblColor[0]->x(), dialogs::kCaptionGap, widest);
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->x() == designed) control->move(left, control->y());
+  }
+}
+
+void frmOption::SetLevelSamples(const panel::LevelPaints& paints) {
+  for (std::size_t i = 0; i < lblLevel.size(); ++i) {
+    const panel::LevelPaint paint = *panel::PaintOf(paints, dialogs::kLevelSamples[i].level);
+    window::qt::SetForeColor(*lblLevel[i], paint.text);
+    window::qt::SetBackColor(*lblLevel[i], paint.band);
   }
 }
 

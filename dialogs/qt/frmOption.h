@@ -42,11 +42,14 @@ class frmOption final : public QDialog, public dialogs::OptionsView {
   QCheckBox* const chkQuiet;
   QCheckBox* const chkNames;
   std::array<QSpinBox*, 3> txtThreshold{};
+  // How a low and a critical line look in the chosen colours.
+  std::array<QLabel*, 2> lblLevel{};
   QCheckBox* const chkNotify;
 
   // The core's view.
   void SetColourSample(int index, std::uint32_t bgr) override;
   void SetFontSample(const dialogs::FontSample& font) override;
+  void SetLevelSamples(const panel::LevelPaints& paints) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
   void ShowDrives(const std::vector<rt::Text>& drives) override;

@@ -139,16 +139,25 @@ bool frmOption::Create(HWND panel) {
   }
   for (std::size_t i = 0; i < dialogs::kLevelSamples.size(); ++i) {
     const dialogs::LevelSampleDesign& level = dialogs::kLevelSamples[i];
-    lblLevel[i] = AddControl(Handle(), L"STATIC", level.caption, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
+    lblLevel[i] = AddControl(Handle(), L"STATIC", panel::LevelName(level.level), SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                              {dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth, dialogs::kFieldHeight},
                              0, font);
   }
-  Replace(levelBrush_, dialogs::kLevelSampleBack);
   AddCheck(Handle(), dialogs::kNamesCheck, kNamesCheck, font);
   AddCheck(Handle(), dialogs::kNotifyCheck, kNotifyCheck, font);
   AlignLeftColumn(Handle(), captions, lblColor[0]);
   SizeAndCentre(Handle(), dialogs::kOptionsWidth, dialogs::kOptionsHeight);
   return true;
+}
+
+// 0x00BBGGRR is a COLORREF's own order.
+void frmOption::SetLevelSamples(const panel::LevelPaints& paints) {
+  for (std::size_t i = 0; i < lblLevel.size(); ++i) {
+    const panel::LevelPaint paint = *panel::PaintOf(paints, dialogs::kLevelSamples[i].level);
+    Replace(levelBrushes_[i], paint.band);
+    levelText_[i] = paint.text;
+    ::InvalidateRect(lblLevel[i], nullptr, TRUE);
+  }
 }
 
 void frmOption::SetColourSample(int index, std::uint32_t bgr) {
@@ -219,7 +228,7 @@ void frmOption::Close() {
 void frmOption::Destroyed() {
   // The samples' brushes go with the window they paint.
   for (window::win32::OwnedBrush& brush : brushes_) brush.Reset(nullptr);
-  levelBrush_.Reset(nullptr);
+  for (window::win32::OwnedBrush& brush : levelBrushes_) brush.Reset(nullptr);
   unloaded_();
 }
 
@@ -263,9 +272,9 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       for (std::size_t i = 0; i < lblLevel.size(); ++i) {
         if (lblLevel[i] != reinterpret_cast<HWND>(lParam)) continue;
         // 0x00BBGGRR is a COLORREF's own order.
-        ::SetTextColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(dialogs::kLevelSamples[i].fore));
+        ::SetTextColor(reinterpret_cast<HDC>(wParam), levelText_[i]);
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(levelBrush_.Get());
+        return reinterpret_cast<LRESULT>(levelBrushes_[i].Get());
       }
       if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);

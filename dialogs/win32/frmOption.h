@@ -30,6 +30,7 @@ class frmOption final : public window::win32::NativeWindow, public dialogs::Opti
   // dialogs::OptionsView
   void SetColourSample(int index, std::uint32_t bgr) override;
   void SetFontSample(const dialogs::FontSample& font) override;
+  void SetLevelSamples(const panel::LevelPaints& paints) override;
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample& initial) override;
   void ShowDrives(const std::vector<rt::Text>& drives) override;
@@ -50,9 +51,11 @@ class frmOption final : public window::win32::NativeWindow, public dialogs::Opti
   window::win32::OwnedFont sampleFont_;
   std::array<HWND, 3> lblColor{};
   std::array<window::win32::OwnedBrush, 3> brushes_;
-  // How a low and a critical line look, on the panel's background.
+  // How a low and a critical line look in the chosen colours: each on its
+  // band's brush in its text colour.
   std::array<HWND, 2> lblLevel{};
-  window::win32::OwnedBrush levelBrush_;
+  std::array<window::win32::OwnedBrush, 2> levelBrushes_;
+  std::array<COLORREF, 2> levelText_{};
   // The name shown for the chosen drive is being written, not typed.
   bool showingRow_ = false;
 };

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/qt/look.h"
+
 DriveLine::DriveLine(QWidget* parent) : QWidget(parent) {
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -85,17 +87,30 @@ void DriveLine::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void DriveLine::SetLevelColour(const QColor& colour) {
-  if (colour == levelColour_) return;
-  levelColour_ = colour;
+void DriveLine::SetLevel(panel::SpaceLevel level) {
+  if (level == level_) return;
+  level_ = level;
+  setAccessibleDescription(QString::fromUtf16(panel::LevelName(level)));
   update();
+}
+
+std::optional<panel::LevelPaint> DriveLine::LevelPaint() const {
+  if (level_ == panel::SpaceLevel::Normal) return std::nullopt;
+  const std::pair colours{window::qt::ForeColor(*this), window::qt::BackColor(*this)};
+  if (paintedFor_ != colours) {
+    paints_ = panel::LevelPaintsFor(colours.first, colours.second);
+    paintedFor_ = colours;
+  }
+  return panel::PaintOf(paints_, level_);
 }
 
 void DriveLine::paintEvent(QPaintEvent*) {
   if (stale_) Shape();
-  if (caption_.isEmpty()) return;
+  const std::optional<panel::LevelPaint> paint = LevelPaint();
   QPainter painter(this);
-  painter.setPen(levelColour_.isValid() ? levelColour_ : palette().color(foregroundRole()));
+  if (paint) painter.fillRect(rect(), window::qt::ColorFromBgr(paint->band));
+  if (caption_.isEmpty()) return;
+  painter.setPen(paint ? window::qt::ColorFromBgr(paint->text) : palette().color(foregroundRole()));
   // Left-aligned and centred in height, as a label shows its text.
   const double top = (height() - LineHeight()) / 2;
   if (!shaped_) {

@@ -6,16 +6,19 @@
 // width changes. Screen readers read the line as static text named by its caption
 // (panel/qt/panel_accessibility.h).
 
-#include <QColor>
 #include <QFont>
 #include <QStaticText>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "panel/level_paint.h"
 #include "panel/qt/caption_glyphs.h"
+#include "panel/space_level.h"
 
 class QEvent;
 class QPaintEvent;
@@ -32,9 +35,11 @@ class DriveLine final : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
-  // The text colour that stands for the line's warning level instead of the
-  // palette's; an invalid colour returns to the palette's.
-  void SetLevelColour(const QColor& colour);
+  // A low or critical line is drawn on its level's band in the text colour
+  // chosen for it (panel/level_paint.h) from the palette's colours, and screen
+  // readers hear the level as the line's description; a normal line is drawn in
+  // the palette's colours.
+  void SetLevel(panel::SpaceLevel level);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,5 +58,10 @@ class DriveLine final : public QWidget {
   mutable QStaticText laidOut_;
   mutable QSize size_;
   mutable bool stale_ = true;  // caption or font changed since the last shaping
-  QColor levelColour_;
+  // The paint of the line's level, for the palette it was chosen for.
+  std::optional<panel::LevelPaint> LevelPaint() const;
+
+  panel::SpaceLevel level_ = panel::SpaceLevel::Normal;
+  mutable std::optional<std::pair<std::uint32_t, std::uint32_t>> paintedFor_;  // fore, back
+  mutable panel::LevelPaints paints_;
 };

@@ -29,17 +29,7 @@ void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels
 
 void LabelSlots::Show(int slot) { Line(slot).show(); }
 
-void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
-  switch (level) {
-    case panel::SpaceLevel::Low:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kWarningFore));
-    case panel::SpaceLevel::Critical:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kAlarmFore));
-    case panel::SpaceLevel::Normal:
-      break;
-  }
-  Line(slot).SetLevelColour(QColor());
-}
+void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) { Line(slot).SetLevel(level); }
 
 void LabelSlots::SetTip(int slot, const rt::Text& tip) {
   const QStringView text(tip.data(), static_cast<qsizetype>(tip.size()));

@@ -22,8 +22,8 @@ class LabelSlots final : public panel::SlotView {
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
-  // A low or critical line is drawn in the warning or alarm colour, a normal
-  // one in the look's text colour.
+  // A low or critical line is drawn on its level's band (panel/level_paint.h),
+  // a normal one in the look's colours.
   void SetLevel(int slot, panel::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;

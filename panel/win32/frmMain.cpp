@@ -219,10 +219,7 @@ void frmMain::Place(int slot, float top, float left) {
 }
 
 void frmMain::SetLevel(int slot, panel::SpaceLevel level) {
-  std::optional<COLORREF> fore;
-  if (level == panel::SpaceLevel::Low) fore = panel::kWarningFore;
-  if (level == panel::SpaceLevel::Critical) fore = panel::kAlarmFore;
-  lbl.at(static_cast<std::size_t>(slot))->SetLevelFore(fore);
+  lbl.at(static_cast<std::size_t>(slot))->SetLevel(level);
 }
 
 // A line gets its tool in the tooltip control with its first tip and loses it with its last.

@@ -74,10 +74,20 @@ void LineSlot::SetCaption(const rt::Text& caption) {
   FitToCaption();
 }
 
-void LineSlot::SetLevelFore(std::optional<COLORREF> fore) {
-  if (fore == levelFore_) return;
-  levelFore_ = fore;
+void LineSlot::SetLevel(SpaceLevel level) {
+  if (level == level_) return;
+  level_ = level;
   ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+std::optional<LevelPaint> LineSlot::PaintOfLevel() {
+  if (level_ == SpaceLevel::Normal) return std::nullopt;
+  const std::pair colours{look_.fore, look_.back};
+  if (paintedFor_ != colours) {
+    paints_ = LevelPaintsFor(colours.first, colours.second);
+    paintedFor_ = colours;
+  }
+  return PaintOf(paints_, level_);
 }
 
 void LineSlot::FitToCaption() {
@@ -103,11 +113,13 @@ void LineSlot::Paint() {
   const HDC dc = ::BeginPaint(Handle(), &paint);
   RECT area;
   ::GetClientRect(Handle(), &area);
-  FillWith(dc, area, look_.back);
+  // 0x00BBGGRR is a COLORREF's own order.
+  const std::optional<LevelPaint> paint = PaintOfLevel();
+  FillWith(dc, area, paint ? paint->band : look_.back);
   {
     const window::win32::SelectedObject font(dc, look_.font);
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, levelFore_.value_or(look_.fore));
+    ::SetTextColor(dc, paint ? paint->text : look_.fore);
     ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   }

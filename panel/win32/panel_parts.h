@@ -4,8 +4,11 @@
 // their mouse to the panel, in pixels of the control that got it.
 
 #include <optional>
+#include <utility>
 
+#include "panel/level_paint.h"
 #include "panel/panel_design.h"
+#include "panel/space_level.h"
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
 #include "window/win32/windows_api.h"
@@ -58,9 +61,10 @@ class LineSlot final : public window::win32::NativeWindow {
   // Takes `caption` and sizes itself to it; an unchanged caption is not drawn again.
   void SetCaption(const rt::Text& caption);
   const rt::Text& Caption() const { return caption_; }
-  // The text colour of the line's warning level (0x00BBGGRR) instead of the
-  // look's; none returns to the look's.
-  void SetLevelFore(std::optional<COLORREF> fore);
+  // A low or critical line is drawn on its level's band in the text colour
+  // chosen for it from the look's colours (panel/level_paint.h); a normal one
+  // in the look's colours.
+  void SetLevel(SpaceLevel level);
   // Sizes itself to its caption in the current line font.
   void FitToCaption();
 
@@ -71,7 +75,12 @@ class LineSlot final : public window::win32::NativeWindow {
   const PanelLook& look_;
   PanelMouse& mouse_;
   rt::Text caption_;
-  std::optional<COLORREF> levelFore_;
+  // The paint of the line's level, for the look's colours of now.
+  std::optional<LevelPaint> PaintOfLevel();
+
+  SpaceLevel level_ = SpaceLevel::Normal;
+  std::optional<std::pair<COLORREF, COLORREF>> paintedFor_;  // fore, back
+  LevelPaints paints_;
 };
 
 }  // namespace panel::win32

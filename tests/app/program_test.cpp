@@ -50,6 +50,7 @@ class FakeFrontEnd final : public app::ProgramView {
     explicit Options(FakeFrontEnd& owner) : front_(owner) {}
     void SetColourSample(int, std::uint32_t) override {}
     void SetFontSample(const dialogs::FontSample&) override {}
+    void SetLevelSamples(const panel::LevelPaints&) override {}
     std::optional<std::uint32_t> ChooseColour(std::uint32_t) override { return std::nullopt; }
     std::optional<dialogs::FontSample> ChooseFont(const dialogs::FontSample&) override { return std::nullopt; }
     void ShowDrives(const std::vector<rt::Text>&) override {}

@@ -9,6 +9,7 @@
 
 #include "dialogs/options.h"
 #include "drives/drives.h"
+#include "panel/level_paint.h"
 #include "panel/main_window.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
@@ -25,6 +26,7 @@ class FakeOptions final : public dialogs::OptionsView {
  public:
   void SetColourSample(int index, std::uint32_t bgr) override { colours[index] = bgr; }
   void SetFontSample(const FontSample& font) override { fontSample = font; }
+  void SetLevelSamples(const panel::LevelPaints& paints) override { levelSamples = paints; }
   std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
     offered.push_back(initial);
     return Next(colourAnswers);
@@ -50,6 +52,7 @@ class FakeOptions final : public dialogs::OptionsView {
 
   std::map<int, std::uint32_t> colours;
   std::optional<FontSample> fontSample;
+  std::optional<panel::LevelPaints> levelSamples;
   std::deque<std::optional<std::uint32_t>> colourAnswers;
   std::deque<std::optional<FontSample>> fontAnswers;
   std::vector<std::uint32_t> offered;
@@ -94,6 +97,7 @@ class OptionsTest : public LoadedOptions {
 TEST_F(OptionsTest, LoadShowsTheLookOfTheLines) {
   EXPECT_EQ(view.colours, (std::map<int, std::uint32_t>{{0, 255}, {1, 65280}}));
   EXPECT_EQ(view.fontSample, (FontSample{u"Serif", true, false, 12}));
+  EXPECT_EQ(view.levelSamples, panel::LevelPaintsFor(255, 65280));
 }
 
 struct ButtonCase {
@@ -119,6 +123,8 @@ TEST_P(Buttons, AChoiceChangesItsSampleACancelLeavesItAsItWas) {
   EXPECT_EQ(view.colours.at(0), c.fore);
   EXPECT_EQ(view.colours.at(1), c.back);
   EXPECT_EQ(view.fontSample, c.sample);
+  // The level samples show the lines of the colours chosen so far.
+  EXPECT_EQ(view.levelSamples, panel::LevelPaintsFor(c.fore, c.back));
   EXPECT_TRUE(settings.store.gSetting().Fore == u"255") << "nothing is recorded before OK";
 }
 

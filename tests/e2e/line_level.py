@@ -1,25 +1,25 @@
 #!/usr/bin/env python3
-"""Tells which warning colour a screenshot of the widget's window shows.
+"""Tells which warning band a screenshot of the widget's window shows.
 
-Argument: a raw RGB file of the window. The panel is 0x8080FF (RGB); the
-default text is white, so its smoothed edges are lighter than the panel. The
-warning colour (0x3C1E00) and the alarm colour (0x500000) are darker: a pixel
-that is a share `a` of either over the panel has blue 0xFF * (1 - a), and red
-above green by 0x1E * a (warning) or 0x50 * a (alarm). Prints "normal" when no
-pixel is mostly covered by a dark colour, else "low" or "critical" from the
-median of those pixels' (red - green) / a.
+Argument: a raw RGB file of the window. A low line is drawn on an amber band
+(red above green well above blue), a critical line on a red band (red far
+above both green and blue, which are close). The panel's default background
+(0x8080FF) and the white text are neither. Prints "normal" when fewer than
+one pixel in 50 is of a band's colour, else "low" or "critical", whichever
+band covers more of the window.
 """
-import statistics
 import sys
 
 data = open(sys.argv[1], "rb").read()
-shares = []
+amber = red = 0
 for i in range(0, len(data) - 2, 3):
-    red, green, blue = data[i], data[i + 1], data[i + 2]
-    covered = 1 - blue / 255
-    if covered >= 0.5:
-        shares.append((red - green) / covered)
-if not shares:
+    r, g, b = data[i], data[i + 1], data[i + 2]
+    if r - b > 100 and g - b > 50 and r >= g:
+        amber += 1
+    elif r - g > 80 and abs(g - b) < 40:
+        red += 1
+pixels = len(data) // 3
+if max(amber, red) * 50 < pixels:
     print("normal")
 else:
-    print("low" if statistics.median(shares) < (0x1E + 0x50) / 2 else "critical")
+    print("low" if amber > red else "critical")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The low-space warnings of the real widget over fixed drives: the test fills the
-# 700 MB drive /mnt/b step by step; its line turns the warning colour when low
-# and the alarm colour when critical, and exactly one notification reaches a
+# 700 MB drive /mnt/b step by step; its line is drawn on the low band when low
+# and on the critical band when critical, and exactly one notification reaches a
 # real notification daemon (dunst, on a private session bus) with the drive's
 # figures and the actions "open" and "quiet"; filling by less than a point more
 # sends nothing further.
@@ -72,7 +72,7 @@ window_shot() {
   import -display "$DISPLAY" -window "$WIDGET_WINDOW" -depth 8 "rgb:$1"
 }
 
-# level_shown: the warning colour the window shows: normal, low or critical.
+# level_shown: the warning band the window shows: normal, low or critical.
 level_shown() {
   window_shot "$PROGRAM_FOLDER/window.rgb"
   python3 "$E2E_DIR/line_level.py" "$PROGRAM_FOLDER/window.rgb"
@@ -83,14 +83,14 @@ wait_until 20 window_shot "$PROGRAM_FOLDER/window.rgb" || fail "no screenshot of
 shows normal || fail "a line is coloured with every drive well filled"
 
 fill_to 60
-wait_until 20 shows low || fail "the line of /mnt/b with 60 MB of 700 MB free was not drawn in the warning colour"
+wait_until 20 shows low || fail "the line of /mnt/b with 60 MB of 700 MB free was not drawn on the low band"
 window_shot "$PROGRAM_FOLDER/low.rgb"
 low_size=${WIDTH}x$HEIGHT
 [ "$(dunstctl count displayed)" -eq 0 ] && [ "$(dunstctl count history)" -eq 0 ] ||
   fail "a low drive was notified of"
 
 fill_to 28
-wait_until 20 shows critical || fail "the line of /mnt/b with 28 MB free was not drawn in the alarm colour"
+wait_until 20 shows critical || fail "the line of /mnt/b with 28 MB free was not drawn on the critical band"
 window_shot "$PROGRAM_FOLDER/critical.rgb"
 critical_size=${WIDTH}x$HEIGHT
 wait_until 20 test "$(dunstctl count displayed)" -ge 1 || fail "no notification reached the daemon"
