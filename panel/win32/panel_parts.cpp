@@ -114,12 +114,12 @@ void LineSlot::Paint() {
   RECT area;
   ::GetClientRect(Handle(), &area);
   // 0x00BBGGRR is a COLORREF's own order.
-  const std::optional<LevelPaint> paint = PaintOfLevel();
-  FillWith(dc, area, paint ? paint->band : look_.back);
+  const std::optional<LevelPaint> level = PaintOfLevel();
+  FillWith(dc, area, level ? level->band : look_.back);
   {
     const window::win32::SelectedObject font(dc, look_.font);
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, paint ? paint->text : look_.fore);
+    ::SetTextColor(dc, level ? level->text : look_.fore);
     ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   }
