@@ -93,6 +93,7 @@ void LowSpaceWarnings::Load() {
         Watched& watched = Of(drive.drive);
         watched.critical = drive.critical;
         watched.fullSoon = drive.fullSoon;
+        watched.snoozedUntil = drive.snoozedUntil;
       }
     } else {
       NoteDiscarded(kNoticesFile);
@@ -116,7 +117,20 @@ const LowSpaceWarnings::Watched* LowSpaceWarnings::Find(const rt::Text& drive) c
 
 bool LowSpaceWarnings::Quiet(const rt::Text& drive) const { return Listed(setting_.Quiet, drive); }
 
-bool LowSpaceWarnings::Notifying(const rt::Text& drive) const { return setting_.Notify == 1 && !Quiet(drive); }
+// A clock set back more than a day before the snooze began ends it.
+bool LowSpaceWarnings::Notifying(const Watched& watched, std::int64_t now) const {
+  const bool snoozed = now < watched.snoozedUntil && watched.snoozedUntil - now <= kSnoozeSeconds;
+  return setting_.Notify == 1 && !Quiet(watched.drive) && !snoozed;
+}
+
+void LowSpaceWarnings::Snooze(const rt::Text& drive) {
+  Watched& watched = Of(drive);
+  watched.snoozedUntil = clock_() + kSnoozeSeconds;
+  // Forgotten, so that a warning still in force when the snooze ends is notified again.
+  watched.critical = {};
+  watched.fullSoon = {};
+  SaveNotices();
+}
 
 SpaceLevel LowSpaceWarnings::LevelOf(const rt::Text& drive) const {
   const Watched* watched = Find(drive);
@@ -137,11 +151,11 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
     watched.level = NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
-    if (!Notifying(drive.letter)) continue;
+    if (!Notifying(watched, now)) continue;
     const NoticeMemory before = watched.critical;
     const bool critical = watched.level == SpaceLevel::Critical;
     if (ShouldNotify(watched.critical, critical, FreePercent(drive.freeBytes, drive.totalBytes), now)) {
-      Send(watched, drive, {});
+      Send(watched, drive);
     }
     remembered |= before != watched.critical;
   }
@@ -149,7 +163,8 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
 }
 
 bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
-  const std::int64_t minute = clock_() / 60;
+  const std::int64_t now = clock_();
+  const std::int64_t minute = now / 60;
   if (minute == lastMinute_) return false;
   const bool first = lastMinute_ == 0;
   lastMinute_ = minute;
@@ -168,11 +183,11 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
       watched.tip = std::move(tip);
       tipsChanged = true;
     }
-    if (!Notifying(drive.letter)) continue;
+    if (!Notifying(watched, now)) continue;
     const NoticeMemory before = watched.fullSoon;
     const bool fullSoon = hours && *hours <= kFullSoonHours;
     if (ShouldNotify(watched.fullSoon, fullSoon, FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
-      Send(watched, drive, u"。" + watched.tip);
+      Send(watched, drive);
     }
     remembered |= before != watched.fullSoon;
   }
@@ -188,16 +203,20 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   return tipsChanged;
 }
 
-void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more) {
+// One notice a drive: the forecast, when there is one, is told in it.
+void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive) {
   if (notices_ == nullptr) return;
-  notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
+  rt::Text text = LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes);
+  if (!watched.tip.empty()) text += u"。" + watched.tip;
+  notices_->ShowNotice(watched.drive, text, watched.level);
 }
 
 void LowSpaceWarnings::SaveNotices() {
+  const std::int64_t now = clock_();
   std::vector<DriveNotices> notices;
   for (const Watched& watched : watched_) {
-    if (!watched.critical.sent && !watched.fullSoon.sent) continue;
-    notices.push_back({watched.drive, watched.critical, watched.fullSoon});
+    if (!watched.critical.sent && !watched.fullSoon.sent && watched.snoozedUntil <= now) continue;
+    notices.push_back({watched.drive, watched.critical, watched.fullSoon, watched.snoozedUntil});
   }
   files_.Replace(kNoticesFile, NoticesText(notices));
 }

@@ -23,13 +23,18 @@ struct typSetting;
 namespace panel {
 
 // Where the notifications go: the front end sends `text` about `drive` (its
-// letter or mount point as in `Drive`), with the actions to open the drive and
-// to stop warning of it.
+// letter or mount point as in `Drive`) at the drive's `level`, in place of the
+// drive's earlier notification (one a drive), with the actions to open the
+// drive, to put its notifications off for a day and to stop warning of it. A
+// critical one stays until the user dismisses it.
 class NoticeView {
  public:
   virtual ~NoticeView() = default;
-  virtual void ShowNotice(const rt::Text& drive, const rt::Text& text) = 0;
+  virtual void ShowNotice(const rt::Text& drive, const rt::Text& text, SpaceLevel level) = 0;
 };
+
+// How long "明日まで通知しない" puts a drive's notifications off.
+inline constexpr std::int64_t kSnoozeSeconds = 24 * 60 * 60;
 
 // The files the warnings keep (warning_cache.h), by name.
 class WarningFiles {
@@ -71,6 +76,11 @@ class LowSpaceWarnings final {
   // when a line's tip changed.
   bool Tick(const std::vector<drives::Drive>& drives);
 
+  // The notification's "明日まで通知しない" action: nothing is sent about `drive`
+  // for kSnoozeSeconds (remembered across restarts); a warning still in force
+  // then is notified again.
+  void Snooze(const rt::Text& drive);
+
   SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
   const rt::Text& TipOf(const rt::Text& drive) const;
@@ -82,6 +92,7 @@ class LowSpaceWarnings final {
     SpaceLevel level = SpaceLevel::Normal;
     NoticeMemory critical;
     NoticeMemory fullSoon;
+    std::int64_t snoozedUntil = 0;
     FreeHistory history;
     rt::Text tip;
   };
@@ -89,8 +100,8 @@ class LowSpaceWarnings final {
   Watched& Of(const rt::Text& drive);
   const Watched* Find(const rt::Text& drive) const;
   bool Quiet(const rt::Text& drive) const;
-  bool Notifying(const rt::Text& drive) const;
-  void Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more);
+  bool Notifying(const Watched& watched, std::int64_t now) const;
+  void Send(const Watched& watched, const drives::Drive& drive);
   void SaveNotices();
   // Rewrites the history without the drives gone and the samples no longer kept.
   void CompactHistory(const std::vector<drives::Drive>& drives);

@@ -159,6 +159,10 @@ void MainWindow::QuietDrive(const rt::Text& drive) {
   S_SetDisk(1);
 }
 
+void MainWindow::SnoozeDrive(const rt::Text& drive) {
+  if (warnings_ != nullptr) warnings_->Snooze(drive);
+}
+
 void MainWindow::ApplyFront(bool on) {
   if (on) {
     view_->SetZOrder(ZOrder::Topmost);

@@ -151,6 +151,9 @@ class MainWindow final {
   // A notification's "stop warning" action: `drive` joins `Quiet` (saved at
   // once; a failed save is shown in a message box) and its line turns normal.
   void QuietDrive(const rt::Text& drive);
+  // A notification's "明日まで通知しない" action: nothing more is sent about
+  // `drive` for a day (LowSpaceWarnings::Snooze).
+  void SnoozeDrive(const rt::Text& drive);
   // Shows the window and brings it up: a left press on the icon, a second start.
   void BringUp();
   // A message of the notification-area icon (the shell's mouse message code).

@@ -10,7 +10,8 @@ namespace panel {
 namespace {
 
 constexpr std::string_view kHistoryHeader = "spacewarden free space history 1\n";
-constexpr std::string_view kNoticesHeader = "spacewarden notices 1\n";
+constexpr std::string_view kNoticesHeader = "spacewarden notices 2\n";
+constexpr std::string_view kNoticesHeaderWithoutSnooze = "spacewarden notices 1\n";
 constexpr double kMegabyte = 1024.0 * 1024;
 // Free space beyond this (a zettabyte) is no drive's.
 constexpr std::int64_t kMostMegabytes = std::int64_t{1} << 50;
@@ -117,23 +118,40 @@ std::string NoticesText(const std::vector<DriveNotices>& notices) {
     bytes += rt::Utf8(drive.drive);
     AppendMemory(bytes, drive.critical);
     AppendMemory(bytes, drive.fullSoon);
+    bytes += '\t';
+    bytes += std::to_string(drive.snoozedUntil);
     bytes += '\n';
   }
   return bytes;
 }
 
-std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes) {
+namespace {
+
+// The lines of a notices file with `Count` fields a line (7 without the snooze, 8 with it).
+template <std::size_t Count>
+std::optional<std::vector<DriveNotices>> ParseNoticeLines(std::string_view bytes, std::string_view header) {
   std::vector<DriveNotices> notices;
-  const bool whole = EachLine(bytes, kNoticesHeader, [&](std::string_view line) {
-    const auto fields = Fields<7>(line);
+  const bool whole = EachLine(bytes, header, [&](std::string_view line) {
+    const auto fields = Fields<Count>(line);
     if (!fields || (*fields)[0].empty()) return false;
     DriveNotices& drive = notices.emplace_back();
     drive.drive = rt::FromUtf8((*fields)[0]);
-    const std::span<const std::string_view, 7> all(*fields);
-    return ReadMemory(all.subspan<1, 3>(), drive.critical) && ReadMemory(all.subspan<4, 3>(), drive.fullSoon);
+    const std::span<const std::string_view, Count> all(*fields);
+    if (!ReadMemory(all.template subspan<1, 3>(), drive.critical) ||
+        !ReadMemory(all.template subspan<4, 3>(), drive.fullSoon)) {
+      return false;
+    }
+    return Count == 7 || Read(all[Count - 1], drive.snoozedUntil, 0, kLastMinute * 60);
   });
   if (!whole) return std::nullopt;
   return notices;
+}
+
+}  // namespace
+
+std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes) {
+  if (bytes.starts_with(kNoticesHeaderWithoutSnooze)) return ParseNoticeLines<7>(bytes, kNoticesHeaderWithoutSnooze);
+  return ParseNoticeLines<8>(bytes, kNoticesHeader);
 }
 
 }  // namespace panel

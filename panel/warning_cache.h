@@ -35,12 +35,16 @@ using DriveHistories = std::vector<std::pair<rt::Text, FreeHistory>>;
 std::optional<DriveHistories> ParseHistory(std::string_view bytes);
 
 // The two memories of a drive: of its critical level and of its forecast of
-// full within a day.
+// full within a day; and until when its notifications are put off (seconds of
+// the clock, 0 for not).
 struct DriveNotices final {
   rt::Text drive;
   NoticeMemory critical;
   NoticeMemory fullSoon;
+  std::int64_t snoozedUntil = 0;
 };
+// Written in the current form; a file of the earlier form (without the
+// snooze) still reads.
 std::string NoticesText(const std::vector<DriveNotices>& notices);
 std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes);
 

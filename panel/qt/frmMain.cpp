@@ -109,9 +109,11 @@ frmMain::frmMain(panel::MainWindow& core)
   setWindowIcon(window::qt::ProgramIcon());
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
-  // address (no shell reads it), or no more warnings for it.
+  // address (no shell reads it), no notifications of it until tomorrow, or no
+  // more warnings for it.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
+    if (action == QLatin1String("snooze")) core_.SnoozeDrive(drive.toStdU16String());
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
   });
 }
@@ -219,9 +221,11 @@ std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };
 }
 
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) {
   const QString body = QString::fromStdU16String(text);
-  notifications_.Send(body, QString::fromStdU16String(drive), [this, body] { nidTray.ShowMessage(body); });
+  const auto urgency = level == panel::SpaceLevel::Critical ? DesktopNotifications::Urgency::Critical
+                                                           : DesktopNotifications::Urgency::Normal;
+  notifications_.Send(body, QString::fromStdU16String(drive), urgency, [this, body] { nidTray.ShowMessage(body); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -59,7 +59,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   std::function<void()> StartTimer() override;
   // Through the desktop's notification service, or the tray icon's message
   // when there is none.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override;
 
   QFrame* frm;
   std::array<DriveLine*, kSlotCount> lbl{};

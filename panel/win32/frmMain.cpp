@@ -180,9 +180,10 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), window::win32::ProgramI
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
-void frmMain::ShowNotice(const rt::Text&, const rt::Text& text) {
+// The icon has one balloon: a new notice takes the place of the one shown.
+void frmMain::ShowNotice(const rt::Text&, const rt::Text& text, panel::SpaceLevel level) {
   const std::wstring wide(text.begin(), text.end());
-  nidTray.ShowBalloon(wide.c_str());
+  nidTray.ShowBalloon(wide.c_str(), level == panel::SpaceLevel::Critical);
 }
 
 // A tick posted after the window has gone finds no window and is dropped.

@@ -49,7 +49,7 @@ class frmMain final : public window::win32::NativeWindow,
   void RemoveTrayIcon() override;
   std::function<void()> StartTimer() override;
   // The tray icon's balloon.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text) override;
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override;
 
   // panel::SlotView
   void SetCaption(int slot, const rt::Text& caption) override;

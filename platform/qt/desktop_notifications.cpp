@@ -8,4 +8,10 @@ void DesktopNotifications::ActionInvoked(uint id, const QString& action) {
   onAction_(action, tag);
 }
 
-void DesktopNotifications::Closed(uint id, uint) { tags_.erase(id); }
+void DesktopNotifications::Closed(uint id, uint) {
+  const auto found = tags_.find(id);
+  if (found == tags_.end()) return;
+  const auto held = ids_.find(found->second);
+  if (held != ids_.end() && held->second == id) ids_.erase(held);
+  tags_.erase(found);
+}

@@ -1,7 +1,10 @@
 #pragma once
 // The desktop's notifications: on Linux the freedesktop notification service
 // on the session bus (org.freedesktop.Notifications), with the actions "open"
-// (open the drive) and "quiet" (stop warning of it). Elsewhere there is no such
+// (open the drive), "snooze" (no notifications of it until tomorrow) and
+// "quiet" (stop warning of it). A notification replaces the one the service
+// still holds for the same tag, so each drive has one. An urgent one asks the
+// service to keep it until the user dismisses it. Elsewhere there is no such
 // service and every notification is handed back to the caller's fallback.
 
 #include <QObject>
@@ -20,9 +23,12 @@ class DesktopNotifications final : public QObject {
   using ActionHandler = std::function<void(const QString& action, const QString& tag)>;
   void OnAction(ActionHandler handler) { onAction_ = std::move(handler); }
 
+  enum class Urgency : unsigned char { Normal = 1, Critical = 2 };
+
   // Sends the notification without waiting for the service; when the service is
-  // not there or refuses it, `fallback` is called instead, later.
-  void Send(const QString& body, const QString& tag, std::function<void()> fallback);
+  // not there or refuses it, `fallback` is called instead, later. The body is
+  // sent escaped for markup.
+  void Send(const QString& body, const QString& tag, Urgency urgency, std::function<void()> fallback);
 
  private slots:
   void ActionInvoked(uint id, const QString& action);
@@ -30,7 +36,9 @@ class DesktopNotifications final : public QObject {
 
  private:
   ActionHandler onAction_;
-  // The tags of the notifications the service holds, by its numbers.
+  // The tags of the notifications the service holds, by its numbers, and the
+  // other way round.
   std::map<uint, QString> tags_;
+  std::map<QString, uint> ids_;
   bool listening_ = false;
 };

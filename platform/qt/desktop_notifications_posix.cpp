@@ -17,7 +17,8 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
-void DesktopNotifications::Send(const QString& body, const QString& tag, std::function<void()> fallback) {
+void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency urgency,
+                                std::function<void()> fallback) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     fallback();
@@ -30,11 +31,17 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(Closed(uint, uint)));
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  const QStringList actions{QStringLiteral("open"), QStringLiteral("開く"), QStringLiteral("quiet"),
-                            QStringLiteral("このドライブは警告しない")};
-  call << QStringLiteral("Spacewarden") << uint{0} << QStringLiteral("drive-harddisk") << QStringLiteral("Spacewarden")
-       << QString::fromStdU16String(platform::EscapedForMarkup(body.toStdU16String())) << actions << QVariantMap{}
-       << -1;
+  const QStringList actions{QStringLiteral("open"),   QStringLiteral("開く"),
+                            QStringLiteral("snooze"), QStringLiteral("明日まで通知しない"),
+                            QStringLiteral("quiet"),  QStringLiteral("このドライブは警告しない")};
+  const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(urgency))}};
+  // The notice the service holds for the tag is replaced in place; 0 asks for a new one.
+  const auto held = ids_.find(tag);
+  const uint replaces = held != ids_.end() ? held->second : 0;
+  // A critical one never expires; the others as the service likes.
+  const int expires = urgency == Urgency::Critical ? 0 : -1;
+  call << QStringLiteral("Spacewarden") << replaces << QStringLiteral("drive-harddisk") << QStringLiteral("Spacewarden")
+       << QString::fromStdU16String(platform::EscapedForMarkup(body.toStdU16String())) << actions << hints << expires;
   // Asked without waiting: the window thread never hangs on the bus.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -46,5 +53,6 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
               return;
             }
             tags_[reply.value()] = tag;
+            ids_[tag] = reply.value();
           });
 }

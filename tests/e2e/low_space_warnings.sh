@@ -3,8 +3,8 @@
 # 700 MB drive /mnt/b step by step; its line is drawn on the low band when low
 # and on the critical band when critical, and exactly one notification reaches a
 # real notification daemon (dunst, on a private session bus) with the drive's
-# figures and the actions "open" and "quiet"; filling by less than a point more
-# sends nothing further.
+# figures and the actions "open", "snooze" and "quiet", urgent; filling by less
+# than a point more sends nothing further; crossing again replaces the notice.
 if [ -z "${SW_PRIVATE_BUS-}" ]; then
   command -v dbus-run-session >/dev/null && command -v dunst >/dev/null || {
     echo "SKIP: no dbus-run-session or dunst"
@@ -33,8 +33,8 @@ dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',membe
   >"$PROGRAM_FOLDER/notify.log" 2>&1 &
 EXTRA_PIDS+=($!)
 
-# Inside the fixed drives, beside the widget: fills /mnt/b until the free space
-# named in the program folder's file "fill" is left, then says "filled".
+# Inside the fixed drives, beside the widget: fills (or frees) /mnt/b until the
+# free space named in the program folder's file "fill" is left, then says "filled".
 cat >"$PROGRAM_FOLDER/filling.sh" <<'INSIDE'
 folder=$(dirname "$0")
 widget=$$
@@ -44,7 +44,12 @@ widget=$$
       target=$(cat "$folder/fill")
       rm "$folder/fill"
       read -r available block < <(stat -f -c '%a %S' /mnt/b)
-      head -c $((available * block - target)) /dev/zero >>/mnt/b/filler
+      more=$((available * block - target))
+      if [ "$more" -ge 0 ]; then
+        head -c "$more" /dev/zero >>/mnt/b/filler
+      else
+        truncate -s "$more" /mnt/b/filler
+      fi
       touch "$folder/filled"
     fi
     sleep 0.1
@@ -58,7 +63,7 @@ WIDGET_PID=$!
 wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
 WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 
-# fill_to MEGABYTES: /mnt/b is filled until that much is free.
+# fill_to MEGABYTES: /mnt/b is filled or freed until that much is free.
 fill_to() {
   echo $(($1 * 1048576)) >"$PROGRAM_FOLDER/fill.new"
   mv "$PROGRAM_FOLDER/fill.new" "$PROGRAM_FOLDER/fill"
@@ -100,16 +105,35 @@ fill_to 24
 before=$(md5sum <"$PROGRAM_FOLDER/critical.rgb")
 changed() { window_shot "$PROGRAM_FOLDER/now.rgb" && [ "$(md5sum <"$PROGRAM_FOLDER/now.rgb")" != "$before" ]; }
 wait_until 20 changed || fail "the line did not show the new figure"
+[ "$(grep -c 'member=Notify' "$PROGRAM_FOLDER/notify.log")" -eq 1 ] || fail "more than one notification was sent"
+
+# Back to low and critical again: the drive's second notice takes the place of
+# its first, with the new figures, instead of stacking beside it.
+fill_to 60
+wait_until 20 shows low || fail "the line of /mnt/b with 60 MB free again was not drawn on the low band"
+fill_to 24
+notices_sent() { grep -c 'member=Notify' "$PROGRAM_FOLDER/notify.log"; }
+two_sent() { [ "$(notices_sent)" -ge 2 ]; }
+wait_until 20 two_sent || fail "crossing into critical again sent no notification"
+[ "$(dunstctl count displayed)" -eq 1 ] || fail "$(dunstctl count displayed) notices shown for one drive, not one"
+mapfile -t replaces < <(grep -o 'uint32 [0-9]*' "$PROGRAM_FOLDER/notify.log")
+[ "${replaces[0]}" = "uint32 0" ] && [ "${replaces[1]}" != "uint32 0" ] ||
+  fail "the second notice does not replace the first: ${replaces[*]}"
+# A critical notice is urgent (stays until dismissed) and never expires.
+[ "$(grep -c 'byte 2' "$PROGRAM_FOLDER/notify.log")" -eq 2 ] || fail "a critical notice is not urgent"
+[ "$(grep -cE '^ *int32 0$' "$PROGRAM_FOLDER/notify.log")" -eq 2 ] || fail "a critical notice expires"
+
 dunstctl close-all
 wait_until 10 test "$(dunstctl count history)" -ge 1 || fail "the notification did not move into the history"
 [ "$(dunstctl count history)" -eq 1 ] || fail "$(dunstctl count history) notifications, not one: $(dunstctl history)"
 history=$(dunstctl history)
-expected='/mnt/b の空き容量が残り 28MB（4%）です'
+expected='/mnt/b の空き容量が残り 24MB（3%）です'
 [[ $history == *"\"$expected\""* ]] || fail "the notification does not say \"$expected\": $history"
 [[ $history == *'"Spacewarden"'* ]] || fail "the notification is not the widget's: $history"
-grep -q 'string "open"' "$PROGRAM_FOLDER/notify.log" && grep -q 'string "quiet"' "$PROGRAM_FOLDER/notify.log" ||
-  fail "the notification lacks the actions open and quiet: $(cat "$PROGRAM_FOLDER/notify.log")"
-[ "$(grep -c 'member=Notify' "$PROGRAM_FOLDER/notify.log")" -eq 1 ] || fail "more than one notification was sent"
+for action in open snooze quiet; do
+  grep -q "string \"$action\"" "$PROGRAM_FOLDER/notify.log" ||
+    fail "the notification lacks the action $action: $(cat "$PROGRAM_FOLDER/notify.log")"
+done
 [ -s "$XDG_CACHE_HOME/spacewarden/notices" ] || fail "the notification sent was not remembered in the cache folder"
 
 # The README's picture (scripts/low_space_screenshot.sh): the low line above the critical one.

@@ -44,8 +44,15 @@ class MemoryFiles final : public panel::WarningFiles {
 
 class RecordingNotices final : public panel::NoticeView {
  public:
-  void ShowNotice(const rt::Text& drive, const rt::Text& text) override { sent.push_back({drive, text}); }
-  std::vector<std::pair<rt::Text, rt::Text>> sent;
+  struct Sent {
+    rt::Text drive;
+    rt::Text text;
+    panel::SpaceLevel level;
+  };
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override {
+    sent.push_back({drive, text, level});
+  }
+  std::vector<Sent> sent;
 };
 
 drives::Drive Home(double freeBytes, double totalBytes = 60 * kGB) { return {u"/home", true, freeBytes, totalBytes}; }
@@ -83,8 +90,9 @@ TEST_F(Warnings, TheFirstCrossingIntoCriticalNotifiesOnceWithTheDrivesFigures) {
   Refresh({Home(1.2 * kGB)});
   EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Critical);
   ASSERT_EQ(notices.sent.size(), 1u);
-  EXPECT_EQ(notices.sent[0].first, u"/home");
-  EXPECT_EQ(notices.sent[0].second, u"/home の空き容量が残り 1.2GB（2%）です");
+  EXPECT_EQ(notices.sent[0].drive, u"/home");
+  EXPECT_EQ(notices.sent[0].text, u"/home の空き容量が残り 1.2GB（2%）です");
+  EXPECT_EQ(notices.sent[0].level, panel::SpaceLevel::Critical);
   // Less than a point further an hour later: nothing more.
   now += 3600;
   Refresh({Home(0.8 * kGB)});
@@ -139,12 +147,71 @@ TEST_F(Warnings, AForecastOfFullWithinADayShowsInTheTipAndNotifiesOnce) {
   }
   EXPECT_EQ(warnings->TipOf(u"/home"), u"約23時間で満杯");
   ASSERT_EQ(notices.sent.size(), 1u);
-  EXPECT_EQ(notices.sent[0].second, u"/home の空き容量が残り 24GB（4%）です。約1日で満杯");
+  EXPECT_EQ(notices.sent[0].text, u"/home の空き容量が残り 24GB（4%）です。約1日で満杯");
+  EXPECT_EQ(notices.sent[0].level, panel::SpaceLevel::Normal);
 
   Start();
   EXPECT_TRUE(warnings->Tick({Home(23 * kGB, 600 * kGB)}));
   EXPECT_EQ(warnings->TipOf(u"/home"), u"約23時間で満杯");
   EXPECT_EQ(notices.sent.size(), 1u);
+}
+
+// A low drive filling at 3 GB an hour is notified of as full within a day, at
+// its level; when it turns critical, that notice tells the forecast too.
+TEST_F(Warnings, ACriticalNoticeTellsTheForecastToo) {
+  for (int minute = 0; minute < 120; ++minute) {
+    warnings->Tick({Home(4 * kGB + (120 - minute) * kGB / 20, 600 * kGB)});
+    now += 60;
+  }
+  ASSERT_FALSE(warnings->TipOf(u"/home").empty());
+  ASSERT_EQ(notices.sent.size(), 1u);
+  notices.sent.clear();
+  Refresh({Home(1.2 * kGB, 600 * kGB)});
+  ASSERT_FALSE(notices.sent.empty());
+  EXPECT_EQ(notices.sent.back().text, u"/home の空き容量が残り 1.2GB（0%）です。" + warnings->TipOf(u"/home"));
+  EXPECT_EQ(notices.sent.back().level, panel::SpaceLevel::Critical);
+}
+
+// "明日まで通知しない": a critical drive sends nothing for a day, however far it
+// falls and across a restart, other drives still do; a day later the warning
+// still in force is notified again. A clock set back by more than a day ends
+// the snooze too.
+TEST_F(Warnings, ASnoozedDriveSendsNothingForADayAcrossARestart) {
+  Refresh({Home(1.9 * kGB)});
+  ASSERT_EQ(notices.sent.size(), 1u);
+  warnings->Snooze(u"/home");
+  now += 3600;
+  Refresh({Home(0.5 * kGB), {u"/data", true, 0.5 * kGB, 60 * kGB}});
+  ASSERT_EQ(notices.sent.size(), 2u);
+  EXPECT_EQ(notices.sent[1].drive, u"/data");
+  Start();
+  now = kStart + panel::kSnoozeSeconds - 60;
+  Refresh({Home(0.3 * kGB)});
+  EXPECT_EQ(notices.sent.size(), 2u);
+  EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Critical) << "the line still shows the level";
+  now = kStart + panel::kSnoozeSeconds;
+  Refresh({Home(0.3 * kGB)});
+  ASSERT_EQ(notices.sent.size(), 3u);
+  EXPECT_EQ(notices.sent[2].drive, u"/home");
+
+  warnings->Snooze(u"/home");
+  now -= 2 * panel::kSnoozeSeconds;
+  Start();
+  Refresh({Home(0.3 * kGB)});
+  EXPECT_EQ(notices.sent.size(), 4u);
+}
+
+// A notices file of the form without the snooze still reads: a drive notified
+// already is not notified again.
+TEST_F(Warnings, ANoticesFileOfTheEarlierFormStillReads) {
+  files.files[std::u16string(panel::kNoticesFile)] =
+      "spacewarden notices 1\n/home\t1\t2\t" + std::to_string(kStart) + "\t0\t0\t0\n";
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  now += 3600;
+  Refresh({Home(1.2 * kGB)});
+  EXPECT_TRUE(notices.sent.empty());
 }
 
 // Ten minutes of ticks, one a second: at most one write a minute.
@@ -201,7 +268,8 @@ TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
   EXPECT_EQ((*histories)[1].first, u"/mnt/データ");
   EXPECT_EQ((*histories)[0].second.Samples().at(0).freeBytes, 3 * kGB);
 
-  const std::vector<panel::DriveNotices> notices{{u"C:", {true, 2.25, 1234}, {}}, {u"bad\tname", {true, 1, 1}, {}}};
+  const std::vector<panel::DriveNotices> notices{{u"C:", {true, 2.25, 1234}, {}, 98765},
+                                                 {u"bad\tname", {true, 1, 1}, {}, 0}};
   const auto read = panel::ParseNotices(panel::NoticesText(notices));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 1u);
@@ -210,6 +278,7 @@ TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
   EXPECT_DOUBLE_EQ((*read)[0].critical.percent, 2.25);
   EXPECT_EQ((*read)[0].critical.at, 1234);
   EXPECT_FALSE((*read)[0].fullSoon.sent);
+  EXPECT_EQ((*read)[0].snoozedUntil, 98765);
 }
 
 // Over the main window: the lines take their levels and tips, and a
@@ -237,6 +306,14 @@ TEST(MainWindowWarnings, LinesShowTheLevelAndQuietingADriveIsSavedAtOnce) {
   EXPECT_EQ(view.slots.At(0).level, panel::SpaceLevel::Normal);
   main.QuietDrive(u"/home");
   EXPECT_EQ(settings.Stored("Quiet"), "/boot,/home");
+  EXPECT_EQ(view.notices.size(), 1u);
+
+  // "明日まで通知しない" reaches the warnings: /data falls to critical, silently.
+  main.SnoozeDrive(u"/data");
+  now += 3600;
+  drives.Drives()[1].freeBytes = 1 * kGB;
+  main.Timer1_Timer();
+  EXPECT_EQ(view.slots.At(1).level, panel::SpaceLevel::Critical);
   EXPECT_EQ(view.notices.size(), 1u);
 }
 

@@ -63,7 +63,9 @@ class FakeMainWindow final : public panel::MainWindowView {
     calls.push_back("StartTimer");
     return [this] { ++timerTicks; };
   }
-  void ShowNotice(const rt::Text& drive, const rt::Text& text) override { notices.push_back({drive, text}); }
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel) override {
+    notices.push_back({drive, text});
+  }
 
   // The calls named in `names`, in the order they came.
   std::vector<std::string> CallsOf(const std::vector<std::string>& names) const {

@@ -39,13 +39,13 @@ void TrayIcon::Remove() {
   owner_ = nullptr;
 }
 
-void TrayIcon::ShowBalloon(const wchar_t* text) {
+void TrayIcon::ShowBalloon(const wchar_t* text, bool urgent) {
   if (!registered_) return;
   NOTIFYICONDATAW record = Record();
   record.uFlags = NIF_INFO;
   std::wcsncpy(record.szInfoTitle, L"Spacewarden", sizeof record.szInfoTitle / sizeof record.szInfoTitle[0] - 1);
   std::wcsncpy(record.szInfo, text, sizeof record.szInfo / sizeof record.szInfo[0] - 1);
-  record.dwInfoFlags = NIIF_WARNING;
+  record.dwInfoFlags = urgent ? NIIF_ERROR : NIIF_WARNING;
   ::Shell_NotifyIconW(NIM_MODIFY, &record);
 }
 

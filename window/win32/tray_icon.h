@@ -26,8 +26,9 @@ class TrayIcon final {
   // Removes the icon; a notification area made after this gets none.
   void Remove();
 
-  // Shows `text` in the icon's balloon (a warning), when the icon is registered.
-  void ShowBalloon(const wchar_t* text);
+  // Shows `text` in the icon's balloon (a warning, an error when `urgent`),
+  // when the icon is registered.
+  void ShowBalloon(const wchar_t* text, bool urgent);
 
   // Whether a callback message's wParam names this icon.
   static bool IsOurs(WPARAM wParam);
