@@ -11,11 +11,15 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/codepage.h"
 #include "platform/file_descriptor_posix.h"
 
 namespace platform {
 
 const char kScanPathSeparator = '/';
+
+// The bytes the program's other file calls use for the same path.
+std::string ScanPathOf(const rt::Text& path) { return ToAnsi(path); }
 
 namespace {
 

@@ -47,9 +47,7 @@ std::wstring WidePath(std::string_view bytes) {
   return wide;
 }
 
-void AppendName(std::string& out, const wchar_t* name, std::size_t length) {
-  out.clear();
-  const std::u16string_view units(reinterpret_cast<const char16_t*>(name), length);
+void AppendName(std::string& out, std::u16string_view units) {
   for (std::size_t at = 0; at < units.size();) {
     const rt::Utf16Char decoded = rt::DecodeUtf16(units.substr(at));
     rt::AppendUtf8(out, decoded.value);
@@ -66,6 +64,12 @@ UniqueHandle OpenFolder(const std::string& path) {
 
 }  // namespace
 
+std::string ScanPathOf(const rt::Text& path) {
+  std::string bytes;
+  AppendName(bytes, path);
+  return bytes;
+}
+
 ScanRoot InspectScanRoot(const std::string& path) {
   ScanRoot root;
   const UniqueHandle folder = OpenFolder(path);
@@ -76,6 +80,12 @@ ScanRoot InspectScanRoot(const std::string& path) {
   }
   if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) root.problem = ListingProblem::kNotAFolder;
   root.volume = info.dwVolumeSerialNumber;
+  // The folder's own sizes, as its parent's listing would give them.
+  FILE_STANDARD_INFO sizes{};
+  if (GetFileInformationByHandleEx(folder.get(), FileStandardInfo, &sizes, sizeof sizes)) {
+    root.allocatedBytes = static_cast<std::uint64_t>(sizes.AllocationSize.QuadPart);
+    root.apparentBytes = static_cast<std::uint64_t>(sizes.EndOfFile.QuadPart);
+  }
   return root;
 }
 
@@ -101,7 +111,8 @@ ListingProblem ListFolder(const std::string& path, std::uint64_t volume, Listing
       const wchar_t* units = record->FileName;
       const bool dots = (length == 1 && units[0] == L'.') || (length == 2 && units[0] == L'.' && units[1] == L'.');
       if (!dots) {
-        AppendName(name, units, length);
+        name.clear();
+        AppendName(name, std::u16string_view(reinterpret_cast<const char16_t*>(units), length));
         ListedEntry entry;
         entry.name = name;
         const DWORD attributes = record->FileAttributes;
