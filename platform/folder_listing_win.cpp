@@ -80,12 +80,6 @@ ScanRoot InspectScanRoot(const std::string& path) {
   }
   if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) root.problem = ListingProblem::kNotAFolder;
   root.volume = info.dwVolumeSerialNumber;
-  // The folder's own sizes, as its parent's listing would give them.
-  FILE_STANDARD_INFO sizes{};
-  if (GetFileInformationByHandleEx(folder.get(), FileStandardInfo, &sizes, sizeof sizes)) {
-    root.allocatedBytes = static_cast<std::uint64_t>(sizes.AllocationSize.QuadPart);
-    root.apparentBytes = static_cast<std::uint64_t>(sizes.EndOfFile.QuadPart);
-  }
   return root;
 }
 
