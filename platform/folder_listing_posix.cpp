@@ -32,8 +32,8 @@ struct LinuxDirent64 {
   char d_name[1];
 };
 
-// Large enough that a folder of a few thousand entries is one call.
-constexpr std::size_t kListingBuffer = 256 * 1024;
+// A folder of a thousand entries in one call; a thread keeps one.
+constexpr std::size_t kListingBuffer = 64 * 1024;
 
 ListingProblem ProblemOf(int error) {
   switch (error) {

@@ -70,6 +70,7 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
   unsigned maxThreads = 1;
   unsigned running = 0;  // threads started that have not ended
   unsigned reading = 0;  // threads reading a folder
+  unsigned waiting = 0;  // threads waiting for a folder to read
   bool ended = false;    // every folder read, or cancelled
   bool ticked = false;   // the ticker was called and no Poll has followed
   std::atomic<bool> cancelled{false};
@@ -84,17 +85,17 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
     return countedLinks.insert(fileId).second;
   }
 
-  // With `lock` held: a thread more when folders wait and every thread is busy.
+  // With `lock` held: a thread more when more folders wait than threads do.
   void StartThreadIfNeeded() {
-    if (tasks.empty() || running >= maxThreads || running > reading) return;
+    if (tasks.size() <= waiting || running >= maxThreads) return;
     auto self = shared_from_this();
     ++running;
     if (!platform::StartBackgroundThread("sw-scan", [self] { self->Work(); })) --running;
   }
 
   // With `lock` held: the window thread hears of waiting batches once until it polls.
-  void Tick() {
-    batchWaits.notify_all();
+  void Tick(bool firstWaiting) {
+    if (firstWaiting || ended) batchWaits.notify_all();
     if (ticked || !ticker) return;
     ticked = true;
     ticker();
@@ -103,7 +104,9 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
   void Work() {
     std::unique_lock guard(lock);
     for (;;) {
+      ++waiting;
       workWaits.wait(guard, [this] { return ended || !tasks.empty(); });
+      --waiting;
       if (ended) break;
       FolderTask task = std::move(tasks.back());
       tasks.pop_back();
@@ -124,6 +127,7 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
     const EntryIndex first = nextIndex;
     nextIndex += static_cast<EntryIndex>(batch.children.size());
     std::size_t nameAt = 0;
+    const std::size_t tasksBefore = tasks.size();
     for (std::size_t k = 0; k < batch.children.size(); ++k) {
       const ListedChild& child = batch.children[k];
       if (child.kind == EntryKind::kFolder && child.problem == ReadProblem::kNone)
@@ -131,15 +135,18 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
                          ChildPath(task.path, std::string_view(batch.names).substr(nameAt, child.nameLength))});
       nameAt += child.nameLength;
     }
+    const bool firstWaiting = batches.empty();
     batches.push_back(std::move(batch));
     if (tasks.empty() && reading == 0) {
       ended = true;
       workWaits.notify_all();
     } else {
-      workWaits.notify_all();
+      // One waiting thread for each new folder; this thread takes one itself.
+      const std::size_t added = tasks.size() - tasksBefore;
+      for (std::size_t k = 1; k < added && k <= waiting; ++k) workWaits.notify_one();
       StartThreadIfNeeded();
     }
-    Tick();
+    Tick(firstWaiting);
   }
 
   FolderBatch Read(const FolderTask& task) {

@@ -135,5 +135,22 @@ TEST(UsageTree, KeepsNameBytesAndProblems) {
   EXPECT_TRUE(tree.Listed(2));
 }
 
+// A file's allocation is kept in units of 512 bytes; one past that (5 TiB, or a
+// size that is no multiple of the unit) keeps its exact figure all the same.
+TEST(UsageTree, KeepsAllocationsPastTheEntrysUnit) {
+  constexpr std::uint64_t kHuge = 5ull << 40;
+  UsageTree tree = TreeFiller::StartTree("/data");
+  TreeFiller::Add(tree, Batch(kRootEntry, {{"huge", EntryKind::kFile, kHuge},
+                                           {"odd", EntryKind::kFile, 1000},
+                                           {"even", EntryKind::kFile, 4096}}));
+  EXPECT_EQ(tree.AllocatedBytes(1), kHuge);
+  EXPECT_EQ(tree.AllocatedBytes(2), 1000u);
+  EXPECT_EQ(tree.AllocatedBytes(3), 4096u);
+  EXPECT_EQ(tree.ApparentBytes(1), kHuge / 2);
+  EXPECT_EQ(tree.AllocatedBytes(kRootEntry), kHuge + 1000 + 4096);
+  tree.Remove(1);
+  EXPECT_EQ(tree.AllocatedBytes(kRootEntry), 5096u);
+}
+
 }  // namespace
 }  // namespace scan
