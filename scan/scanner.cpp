@@ -19,6 +19,10 @@ namespace scan {
 
 namespace {
 
+// Entries one Poll puts into the tree at most, so that a window thread that
+// polls seldom is not held long by what piled up meanwhile.
+constexpr std::size_t kPollBudget = 32768;
+
 // As long as the drive reader waits for a drive before it counts as hanging.
 constexpr std::chrono::milliseconds kStuckCallWait{500};
 
@@ -64,7 +68,8 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
   std::condition_variable workWaits;   // scanning threads wait for folders
   std::condition_variable batchWaits;  // WaitForBatches and Cancel wait here
   std::vector<FolderTask> tasks;       // folders to read, the latest found first
-  std::deque<FolderBatch> batches;     // read, not yet in the tree
+  std::deque<FolderBatch> batches;     // read, not yet taken by the window thread
+  std::deque<FolderBatch> taken;       // taken, not yet in the tree (window thread only)
   EntryIndex nextIndex = kRootEntry + 1;
   std::uint64_t volume = 0;
   unsigned maxThreads = 1;
@@ -217,24 +222,32 @@ UsageTree& Scanner::Tree() { return tree_; }
 const UsageTree& Scanner::Tree() const { return tree_; }
 
 bool Scanner::Poll() {
-  std::deque<FolderBatch> arrived;
+  std::deque<FolderBatch>& taken = shared_->taken;
+  bool ended;
   {
     std::lock_guard guard(shared_->lock);
     if (cancelled_) return false;
-    arrived.swap(shared_->batches);
+    for (FolderBatch& batch : shared_->batches) taken.push_back(std::move(batch));
+    shared_->batches.clear();
     shared_->ticked = false;
-    finished_ = shared_->ended && shared_->reading == 0;
+    ended = shared_->ended;
   }
-  for (const FolderBatch& batch : arrived) {
-    TreeFiller::Add(tree_, batch);
-    currentFolder_ = batch.folder;
+  const bool changed = !taken.empty();
+  for (std::size_t entries = 0; !taken.empty() && entries < kPollBudget; taken.pop_front()) {
+    TreeFiller::Add(tree_, taken.front());
+    currentFolder_ = taken.front().folder;
+    entries += taken.front().children.size() + 1;
   }
-  return !arrived.empty();
+  finished_ = ended && taken.empty();
+  // What is left waits for the next Poll, which the window thread is asked for.
+  if (!taken.empty() && shared_->ticker) shared_->ticker();
+  return changed;
 }
 
 void Scanner::WaitForBatches() {
   std::unique_lock guard(shared_->lock);
-  shared_->batchWaits.wait(guard, [this] { return !shared_->batches.empty() || shared_->ended; });
+  shared_->batchWaits.wait(
+      guard, [this] { return !shared_->taken.empty() || !shared_->batches.empty() || shared_->ended; });
 }
 
 ScanProgress Scanner::Progress() const {
@@ -254,6 +267,7 @@ void Scanner::Cancel() {
   shared_->ended = true;
   shared_->tasks.clear();
   shared_->batches.clear();
+  shared_->taken.clear();
   shared_->workWaits.notify_all();
   // Threads between calls end at once; one stuck in a call to a drive that
   // does not answer is left to end on its own.
