@@ -1,5 +1,6 @@
 #include "scan/scanner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -25,6 +26,11 @@ constexpr std::size_t kPollBudget = 32768;
 
 // As long as the drive reader waits for a drive before it counts as hanging.
 constexpr std::chrono::milliseconds kStuckCallWait{500};
+
+// A drive that takes this long for one folder answers slowly: more threads
+// would only queue up at it, so the scan goes on with a few.
+constexpr std::chrono::milliseconds kSlowFolder{250};
+constexpr unsigned kThreadsOnASlowDrive = 2;
 
 ReadProblem ProblemOf(platform::ListingProblem problem) {
   switch (problem) {
@@ -113,13 +119,21 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
       workWaits.wait(guard, [this] { return ended || !tasks.empty(); });
       --waiting;
       if (ended) break;
+      if (running > maxThreads) {
+        // One thread fewer; the wake-up this one took goes to another.
+        workWaits.notify_one();
+        break;
+      }
       FolderTask task = std::move(tasks.back());
       tasks.pop_back();
       ++reading;
       guard.unlock();
+      const auto started = std::chrono::steady_clock::now();
       FolderBatch batch = Read(task);
+      const bool slow = std::chrono::steady_clock::now() - started > kSlowFolder;
       guard.lock();
       --reading;
+      if (slow) maxThreads = std::min(maxThreads, kThreadsOnASlowDrive);
       if (ended) break;
       Deliver(task, std::move(batch));
     }
