@@ -41,6 +41,7 @@ dev_t DeviceOf(const fs::path& path) {
 // The steps of the test, each with the exit code that says it failed.
 enum Step : int {
   kAllWell = 0,
+  kNoFuseMount = 9,
   kNotMounted = 10,
   kRootNotListed,
   kFinishedWhileHung,
@@ -67,7 +68,14 @@ TEST(ScannerOnAHungFolder, CancelReturnsAndTheStuckThreadDeliversNothing) {
     }
     const dev_t outside = DeviceOf(temp.Path());
     int result = kAllWell;
-    if (!Eventually([&] { return DeviceOf(mount) != outside && DeviceOf(mount) != 0; })) {
+    bool serverEnded = false;
+    const bool mounted = Eventually([&] {
+      // A file system that could not mount (no FUSE for this account) ends at once.
+      serverEnded = serverEnded || ::waitpid(server, nullptr, WNOHANG) == server;
+      return serverEnded || (DeviceOf(mount) != outside && DeviceOf(mount) != 0);
+    });
+    if (serverEnded) return kNoFuseMount;
+    if (!mounted) {
       result = kNotMounted;
     } else {
       Scanner scanner(mount.string(), {}, 4);
@@ -96,6 +104,8 @@ TEST(ScannerOnAHungFolder, CancelReturnsAndTheStuckThreadDeliversNothing) {
   });
   if (code == test::kNoPrivateMountNamespace)
     SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace to mount a file system in");
+  if (code == kNoFuseMount)
+    SW_SKIP(test::Lack::kPrivateMountNamespace, "this account may not mount a FUSE file system in its namespace");
   EXPECT_EQ(code, kAllWell) << "10 not mounted, 11 root not listed or the folder not opened, 12 finished while hung, "
                                "13 not one thread left in the hung call, "
                                "14 delivered after cancel, 15 the stuck thread stayed";
