@@ -87,6 +87,9 @@ frmMain::frmMain(panel::MainWindow& core)
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
   setWindowTitle(QString::fromUtf16(panel::kWindowCaption));
+  // A widget on the desktop is seldom the active window: its lines' tips show
+  // on hover all the same, as other desktop widgets' do.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   window::qt::SetBackColor(*this, panel::kPanelBack);
   const double tpp = TwipsPerPixel();
   resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
