@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "panel/panel_design.h"
 #include "window/contrast.h"
 
 namespace panel {
@@ -124,6 +125,11 @@ std::optional<LevelPaint> PaintOf(const LevelPaints& paints, SpaceLevel level) {
       break;
   }
   return std::nullopt;
+}
+
+std::optional<LevelPaint> BadgeOf(SpaceLevel level) {
+  static const LevelPaints design = LevelPaintsFor(kLineFore, kPanelBack);
+  return PaintOf(design, level);
 }
 
 }  // namespace panel

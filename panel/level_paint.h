@@ -38,4 +38,9 @@ LevelPaints LevelPaintsFor(std::uint32_t fore, std::uint32_t back);
 // The paint of `level` among `paints`; none for a normal line.
 std::optional<LevelPaint> PaintOf(const LevelPaints& paints, SpaceLevel level);
 
+// The tray icon's badge for `level`: a disc of the level's band for the
+// panel's design colours, ringed in its text colour so that it shows on light
+// and dark notification areas alike; none for normal.
+std::optional<LevelPaint> BadgeOf(SpaceLevel level);
+
 }  // namespace panel

@@ -1,6 +1,7 @@
 #include "panel/main_window.h"
 
 #include <functional>
+#include <utility>
 
 #include "panel/panel_design.h"
 #include "runtime/error.h"
@@ -80,6 +81,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
 
   S_SetDisk(0);
   KeepOnAvailableArea();
+  UpdateTray();
   view.AddTrayIcon();
 }
 
@@ -114,6 +116,16 @@ void MainWindow::Unload() {
 void MainWindow::Timer1_Timer() {
   S_SetDisk(0);
   if (panel_ && warnings_ != nullptr && warnings_->Tick(panel_->Drives())) panel_->S_SetItem();
+  UpdateTray();
+}
+
+// No allocation when nothing changed: the next state is filled into a kept buffer.
+void MainWindow::UpdateTray() {
+  if (!panel_ || warnings_ == nullptr || view_ == nullptr) return;
+  FillTrayState(trayNext_, panel_->Drives(), *warnings_);
+  if (trayNext_ == trayShown_) return;
+  std::swap(trayNext_, trayShown_);
+  view_->ShowTrayState(trayShown_);
 }
 
 // The drives of the last refresh are laid out again: a mount point shortened for
@@ -157,6 +169,7 @@ void MainWindow::SwitchNames(bool on) {
 void MainWindow::QuietDrive(const rt::Text& drive) {
   settings_.QuietDrive(drive);
   S_SetDisk(1);
+  UpdateTray();
 }
 
 void MainWindow::SnoozeDrive(const rt::Text& drive) {

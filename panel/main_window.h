@@ -15,6 +15,7 @@
 #include "panel/line_look.h"
 #include "panel/low_space_warnings.h"
 #include "panel/menu_place.h"
+#include "panel/tray_state.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
 
@@ -77,6 +78,9 @@ class MainWindowView : public NoticeView {
   // MainWindow::TrayMessage.
   virtual void AddTrayIcon() = 0;
   virtual void RemoveTrayIcon() = 0;
+  // The icon's badge for the worst level among the drives (none for normal) and
+  // its tip; kept for an icon added later. Called only with a change.
+  virtual void ShowTrayState(const TrayState& state) = 0;
   // Starts Timer1, whose ticks the drives' reader paces: returns the function
   // that, called from any thread, has the front end call MainWindow::Timer1_Timer
   // on the window thread. It is called until the close sequence begins.
@@ -181,6 +185,8 @@ class MainWindow final {
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
+  // Tells the view a change of the tray icon's badge or tip.
+  void UpdateTray();
 
   SettingsStore& settings_;
   drives::DriveSource& drives_;
@@ -188,6 +194,9 @@ class MainWindow final {
   LowSpaceWarnings* warnings_;
   MainWindowView* view_ = nullptr;
   std::optional<DrivePanel> panel_;
+  // What the tray icon shows, and the buffer of the next one.
+  TrayState trayShown_;
+  TrayState trayNext_;
   float sngDownX = 0;
   float sngDownY = 0;
   bool unloaded_ = false;

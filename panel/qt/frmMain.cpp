@@ -13,6 +13,7 @@
 
 #include "panel/panel_design.h"
 #include "panel/qt/panel_accessibility.h"
+#include "panel/qt/tray_badge.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
@@ -219,6 +220,10 @@ void frmMain::KeepOnNearestScreen() { window::qt::KeepOnNearestScreen(*this); }
 void frmMain::AddTrayIcon() { nidTray.Register(); }
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
+
+void frmMain::ShowTrayState(const panel::TrayState& state) {
+  nidTray.SetLook(BadgedProgramIcon(state.worst), QString::fromStdU16String(state.tip));
+}
 
 std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };

@@ -56,6 +56,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
+  void ShowTrayState(const panel::TrayState& state) override;
   std::function<void()> StartTimer() override;
   // Through the desktop's notification service, or the tray icon's message
   // when there is none.

@@ -180,6 +180,16 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), window::win32::ProgramI
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
+// The badged picture is made before the shell is given it and the one before is destroyed after.
+void frmMain::ShowTrayState(const panel::TrayState& state) {
+  OwnedIcon& next = trayPictures_[shownPicture_ ^ 1];
+  next.Reset(BadgedProgramIcon(state.worst, 16));
+  const HICON picture = next.Get() != nullptr ? next.Get() : window::win32::ProgramIcon(16);
+  nidTray.SetLook(picture, platform::Wide(state.tip));
+  shownPicture_ ^= 1;
+  trayPictures_[shownPicture_ ^ 1].Reset(nullptr);
+}
+
 // The icon has one balloon: a new notice takes the place of the one shown.
 void frmMain::ShowNotice(const rt::Text&, const rt::Text& text, panel::SpaceLevel level) {
   const std::wstring wide(text.begin(), text.end());

@@ -9,6 +9,7 @@
 
 #include "panel/main_window.h"
 #include "panel/win32/panel_parts.h"
+#include "panel/win32/tray_badge.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
 #include "window/win32/scoped_gdi.h"
@@ -47,6 +48,7 @@ class frmMain final : public window::win32::NativeWindow,
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
+  void ShowTrayState(const panel::TrayState& state) override;
   std::function<void()> StartTimer() override;
   // The tray icon's balloon.
   void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override;
@@ -86,6 +88,10 @@ class frmMain final : public window::win32::NativeWindow,
   window::win32::OwnedFont lineFont_;
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
+  // The tray icon's badged pictures: the one shown and the one made before it
+  // (before nidTray, so they outlive the icon).
+  std::array<OwnedIcon, 2> trayPictures_;
+  unsigned shownPicture_ = 0;
   window::win32::TrayIcon nidTray;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;

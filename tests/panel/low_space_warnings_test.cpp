@@ -304,6 +304,15 @@ TEST(MainWindowWarnings, LinesShowTheLevelAndQuietingADriveIsSavedAtOnce) {
   main.QuietDrive(u"/home");
   EXPECT_EQ(settings.Stored("Quiet"), "/boot,/home");
   EXPECT_EQ(view.slots.At(0).level, panel::SpaceLevel::Normal);
+
+  // The tray icon followed: the worst level and the low drives, told once a change.
+  main.Timer1_Timer();
+  const std::vector<panel::TrayState> told{
+      {panel::SpaceLevel::Critical, u"Spacewarden\n/home: 残りわずか"},
+      {panel::SpaceLevel::Critical, u"Spacewarden\n/home: 残りわずか\n/data: 少ない"},
+      {panel::SpaceLevel::Low, u"Spacewarden\n/data: 少ない"},
+  };
+  EXPECT_EQ(view.trayStates, told);
   main.QuietDrive(u"/home");
   EXPECT_EQ(settings.Stored("Quiet"), "/boot,/home");
   EXPECT_EQ(view.notices.size(), 1u);

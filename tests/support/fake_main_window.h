@@ -58,6 +58,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   void KeepOnNearestScreen() override { calls.push_back("KeepOnNearestScreen"); }
   void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
   void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
+  void ShowTrayState(const panel::TrayState& state) override { trayStates.push_back(state); }
   // Its ticks are counted, as a front end would post each to its window thread.
   std::function<void()> StartTimer() override {
     calls.push_back("StartTimer");
@@ -94,6 +95,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::vector<std::string> calls;
   // The notifications sent: drive and text.
   std::vector<std::pair<rt::Text, rt::Text>> notices;
+  std::vector<panel::TrayState> trayStates;
 };
 
 // The rest of the program as the main window asks it.

@@ -30,15 +30,24 @@ std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
+TrayIcon::TrayIcon(QObject* parent)
+    : QObject(parent), picture_(ProgramIcon()), tip_(QStringLiteral("Spacewarden")) {}
+
+void TrayIcon::SetLook(const QIcon& picture, const QString& tip) {
+  picture_ = picture;
+  tip_ = tip;
+  if (!icon_) return;
+  icon_->setIcon(picture_);
+  icon_->setToolTip(tip_);
+}
 
 void TrayIcon::Register() {
   if (icon_) return;
   // Qt's own notification area protocol is X11's; on a Wayland session there is
   // an icon only where the desktop offers Qt another one.
   if (QGuiApplication::platformName() == QLatin1String("wayland") && !QSystemTrayIcon::isSystemTrayAvailable()) return;
-  icon_ = new QSystemTrayIcon(ProgramIcon(), this);
-  icon_->setToolTip(QStringLiteral("Spacewarden"));
+  icon_ = new QSystemTrayIcon(picture_, this);
+  icon_->setToolTip(tip_);
   // Queued: the handlers may open the modal menu or even close the program, which
   // must not happen inside the tray's own mouse handling.
   connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated, Qt::QueuedConnection);

@@ -1,7 +1,9 @@
 #pragma once
 // The program's notification-area icon.
 
+#include <QIcon>
 #include <QObject>
+#include <QString>
 #include <QSystemTrayIcon>
 
 #include <cstdint>
@@ -25,6 +27,10 @@ class TrayIcon final : public QObject {
   // Takes the icon out of the notification area.
   void Remove();
 
+  // The picture and tip the icon shows, now and whenever it is registered
+  // later; until set, the program's icon and "Spacewarden".
+  void SetLook(const QIcon& picture, const QString& tip);
+
   // Shows `text` in the icon's message balloon, when it is registered.
   void ShowMessage(const QString& text);
 
@@ -38,6 +44,8 @@ class TrayIcon final : public QObject {
   void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
   QSystemTrayIcon* icon_ = nullptr;  // a child of this object, present while registered
+  QIcon picture_;
+  QString tip_;
 };
 
 }  // namespace window::qt

@@ -19,7 +19,7 @@ NOTIFYICONDATAW TrayIcon::Record() const {
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = kCallbackMessage;
   record.hIcon = icon_;
-  std::wcsncpy(record.szTip, L"Spacewarden", sizeof record.szTip / sizeof record.szTip[0] - 1);
+  std::wcsncpy(record.szTip, tip_.c_str(), sizeof record.szTip / sizeof record.szTip[0] - 1);
   return record;
 }
 
@@ -28,6 +28,14 @@ void TrayIcon::Register(HWND owner, HICON icon) {
   icon_ = icon;
   NOTIFYICONDATAW record = Record();
   registered_ = ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+}
+
+void TrayIcon::SetLook(HICON icon, const wchar_t* tip) {
+  icon_ = icon;
+  tip_ = tip;
+  if (!registered_) return;
+  NOTIFYICONDATAW record = Record();
+  ::Shell_NotifyIconW(NIM_MODIFY, &record);
 }
 
 void TrayIcon::Remove() {

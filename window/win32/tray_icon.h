@@ -1,5 +1,6 @@
 #pragma once
-// The notification-area icon of the main window: tip "Spacewarden", uID 1. The
+// The notification-area icon of the main window: uID 1, tip "Spacewarden"
+// (with the low drives when there are). The
 // shell reports the mouse over it with a message of the program's own, whose
 // lParam is the mouse message; when Explorer restarts it announces a new
 // notification area ("TaskbarCreated"), and the icon is registered again.
@@ -7,6 +8,8 @@
 // <shellapi.h> needs the Windows headers before it.
 #include "window/win32/windows_api.h"
 #include <shellapi.h>
+
+#include <string>
 
 namespace window::win32 {
 
@@ -25,6 +28,10 @@ class TrayIcon final {
   void Register(HWND owner, HICON icon);
   // Removes the icon; a notification area made after this gets none.
   void Remove();
+  // The picture and tip the icon shows, now and when registered again; the
+  // caller keeps `icon` alive while it is shown. The tip is cut to what the
+  // shell takes.
+  void SetLook(HICON icon, const wchar_t* tip);
 
   // Shows `text` in the icon's balloon (a warning, an error when `urgent`),
   // when the icon is registered.
@@ -42,6 +49,7 @@ class TrayIcon final {
 
   HWND owner_ = nullptr;
   HICON icon_ = nullptr;
+  std::wstring tip_ = L"Spacewarden";
   bool registered_ = false;
   UINT taskbarCreated_ = 0;
 };

@@ -1,0 +1,10 @@
+#pragma once
+// The program's icon with the badge of the worst level among the drives
+// (panel/level_paint.h, BadgeOf) in its lower right corner, in every size the
+// program's icon has.
+
+#include <QIcon>
+
+#include "panel/space_level.h"
+
+QIcon BadgedProgramIcon(panel::SpaceLevel worst);
