@@ -232,7 +232,7 @@ std::function<void()> frmMain::StartTimer() {
 void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) {
   const QString body = QString::fromStdU16String(text);
   const auto urgency = level == panel::SpaceLevel::Critical ? DesktopNotifications::Urgency::Critical
-                                                           : DesktopNotifications::Urgency::Normal;
+                                                            : DesktopNotifications::Urgency::Normal;
   notifications_.Send(body, QString::fromStdU16String(drive), urgency, [this, body] { nidTray.ShowMessage(body); });
 }
 

@@ -32,7 +32,8 @@ QIcon BadgedProgramIcon(panel::SpaceLevel worst) {
     const double ring = std::max(1.0, side / 8);
     painter.setPen(QPen(window::qt::ColorFromBgr(badge->text), ring));
     painter.setBrush(window::qt::ColorFromBgr(badge->band));
-    painter.drawEllipse(QRectF(size.width() - side + ring / 2, size.height() - side + ring / 2, side - ring, side - ring));
+    painter.drawEllipse(
+        QRectF(size.width() - side + ring / 2, size.height() - side + ring / 2, side - ring, side - ring));
     painter.end();
     badged.addPixmap(picture);
   }

@@ -182,7 +182,7 @@ void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
 // The badged picture is made before the shell is given it and the one before is destroyed after.
 void frmMain::ShowTrayState(const panel::TrayState& state) {
-  OwnedIcon& next = trayPictures_[shownPicture_ ^ 1];
+  window::win32::OwnedIcon& next = trayPictures_[shownPicture_ ^ 1];
   next.Reset(BadgedProgramIcon(state.worst, 16));
   const HICON picture = next.Get() != nullptr ? next.Get() : window::win32::ProgramIcon(16);
   nidTray.SetLook(picture, platform::Wide(state.tip));

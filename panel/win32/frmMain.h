@@ -90,7 +90,7 @@ class frmMain final : public window::win32::NativeWindow,
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
   // The tray icon's badged pictures: the one shown and the one made before it
   // (before nidTray, so they outlive the icon).
-  std::array<OwnedIcon, 2> trayPictures_;
+  std::array<window::win32::OwnedIcon, 2> trayPictures_;
   unsigned shownPicture_ = 0;
   window::win32::TrayIcon nidTray;
   // The twips of the last Move, which stand for the position while it holds.

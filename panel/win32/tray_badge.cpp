@@ -34,7 +34,8 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
   format.bmiHeader.biBitCount = 24;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const window::win32::OwnedGdi<HBITMAP> colour(::CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const window::win32::OwnedGdi<HBITMAP> colour(
+      ::CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
   const window::win32::OwnedGdi<HBITMAP> mask(::CreateBitmap(side, side, 1, 1, nullptr));
   const HDC dc = ::CreateCompatibleDC(screen.Get());
   if (colour.Get() == nullptr || mask.Get() == nullptr || dc == nullptr) {
@@ -53,7 +54,8 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
     // In the mask black is the icon's own, white is see-through.
     const window::win32::SelectedObject shape(dc, mask.Get());
     ::DrawIconEx(dc, 0, 0, base, side, side, 0, nullptr, DI_MASK);
-    DrawDisc(dc, side, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)), static_cast<HPEN>(::GetStockObject(BLACK_PEN)));
+    DrawDisc(dc, side, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)),
+             static_cast<HPEN>(::GetStockObject(BLACK_PEN)));
   }
   ::DeleteDC(dc);
   ICONINFO parts{};

@@ -10,24 +10,6 @@
 
 namespace panel::win32 {
 
-// An icon made by the program, destroyed with its owner or when replaced.
-class OwnedIcon final {
- public:
-  OwnedIcon() = default;
-  OwnedIcon(const OwnedIcon&) = delete;
-  OwnedIcon& operator=(const OwnedIcon&) = delete;
-  ~OwnedIcon() { Reset(nullptr); }
-
-  void Reset(HICON icon) {
-    if (icon_ != nullptr) ::DestroyIcon(icon_);
-    icon_ = icon;
-  }
-  HICON Get() const { return icon_; }
-
- private:
-  HICON icon_ = nullptr;
-};
-
 // `base` drawn `side` pixels square with a disc of `fill` ringed in `ring`
 // (0x00BBGGRR) over its lower right corner; null when the system made none.
 HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring);

@@ -15,12 +15,10 @@ namespace {
 // Machado, Oliveira and Fernandes (2009, severity 1.0) on linear RGB.
 using Matrix = std::array<std::array<double, 3>, 3>;
 constexpr Matrix kTypical{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kProtanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
 struct NamedVision {
   const char* name;
   const Matrix& matrix;
@@ -58,9 +56,9 @@ struct Colours {
 // and colours users pick: a mid grey, backgrounds of the bands' own hues, a
 // dark blue, a dark green, a saturated purple.
 constexpr Colours kColourTable[] = {
-    {"default", 0xFFFFFF, 0xFF8080}, {"black", 0xFFFFFF, 0x000000},    {"white", 0x000000, 0xFFFFFF},
-    {"grey", 0x000000, 0x808080},    {"amber", 0x000000, 0x00B0FF},    {"red", 0xFFFFFF, 0x0000D0},
-    {"navy", 0x00FFFF, 0x800000},    {"dark green", 0xFFFFFF, 0x003300}, {"purple", 0xFFFFFF, 0xD30134},
+    {"default", 0xFFFFFF, 0xFF8080},        {"black", 0xFFFFFF, 0x000000},      {"white", 0x000000, 0xFFFFFF},
+    {"grey", 0x000000, 0x808080},           {"amber", 0x000000, 0x00B0FF},      {"red", 0xFFFFFF, 0x0000D0},
+    {"navy", 0x00FFFF, 0x800000},           {"dark green", 0xFFFFFF, 0x003300}, {"purple", 0xFFFFFF, 0xD30134},
     {"black on black", 0x000000, 0x000000},
 };
 

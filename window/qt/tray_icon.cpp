@@ -30,8 +30,7 @@ std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
-TrayIcon::TrayIcon(QObject* parent)
-    : QObject(parent), picture_(ProgramIcon()), tip_(QStringLiteral("Spacewarden")) {}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), picture_(ProgramIcon()), tip_(QStringLiteral("Spacewarden")) {}
 
 void TrayIcon::SetLook(const QIcon& picture, const QString& tip) {
   picture_ = picture;

@@ -7,9 +7,16 @@
 
 namespace window::win32 {
 
-// A GDI object (a font, a brush) that is deleted with its owner or when
-// replaced.
-template <typename Object>
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
+};
+struct DestroyIconHandle {
+  void operator()(HICON icon) const { ::DestroyIcon(icon); }
+};
+
+// A GDI object (a font, a brush), or an icon the program made, that is given
+// back with its owner or when replaced.
+template <typename Object, typename GiveBack = DeleteGdiObject>
 class OwnedGdi final {
  public:
   OwnedGdi() = default;
@@ -19,7 +26,7 @@ class OwnedGdi final {
   ~OwnedGdi() { Reset(nullptr); }
 
   void Reset(Object object) {
-    if (object_ != nullptr) ::DeleteObject(object_);
+    if (object_ != nullptr) GiveBack()(object_);
     object_ = object;
   }
   Object Get() const { return object_; }
@@ -30,6 +37,7 @@ class OwnedGdi final {
 
 using OwnedFont = OwnedGdi<HFONT>;
 using OwnedBrush = OwnedGdi<HBRUSH>;
+using OwnedIcon = OwnedGdi<HICON, DestroyIconHandle>;
 
 // The device context of a window's client area (of the screen for none),
 // released with its owner.

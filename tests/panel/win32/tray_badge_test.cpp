@@ -42,7 +42,7 @@ TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
   const HICON base = ::LoadIconW(nullptr, IDI_APPLICATION);
   for (const panel::SpaceLevel level : {panel::SpaceLevel::Low, panel::SpaceLevel::Critical}) {
     const panel::LevelPaint badge = *panel::BadgeOf(level);
-    panel::win32::OwnedIcon badged;
+    window::win32::OwnedIcon badged;
     badged.Reset(panel::win32::BadgedIcon(base, kSide, badge.band, badge.text));
     ASSERT_NE(badged.Get(), nullptr);
     const int middle = kSide - static_cast<int>(kSide * 0.28);
