@@ -5,6 +5,7 @@
 # real notification daemon (dunst, on a private session bus) with the drive's
 # figures and the actions "open", "snooze" and "quiet", urgent; filling by less
 # than a point more sends nothing further; crossing again replaces the notice.
+# The tray icon (in trayer) carries the badge of the worst level.
 if [ -z "${SW_PRIVATE_BUS-}" ]; then
   command -v dbus-run-session >/dev/null && command -v dunst >/dev/null || {
     echo "SKIP: no dbus-run-session or dunst"
@@ -20,6 +21,7 @@ rm -f "$SW_PRIVATE_BUS"
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
+start_tray
 : >"$PROGRAM_FOLDER/dunstrc"
 dunst -config "$PROGRAM_FOLDER/dunstrc" >"$PROGRAM_FOLDER/dunst.log" 2>&1 &
 EXTRA_PIDS+=($!)
@@ -83,12 +85,21 @@ level_shown() {
   python3 "$E2E_DIR/line_level.py" "$PROGRAM_FOLDER/window.rgb"
 }
 shows() { [ "$(level_shown)" = "$1" ]; }
+# icon_shows LEVEL: the tray icon's badge is that of LEVEL (none for normal).
+icon_shows() {
+  local icon
+  read -r icon _ < <(tray_icon) || return 1
+  import -display "$DISPLAY" -window "$icon" -depth 8 "rgb:$PROGRAM_FOLDER/icon.rgb" 2>/dev/null &&
+    [ "$(python3 "$E2E_DIR/line_level.py" "$PROGRAM_FOLDER/icon.rgb")" = "$1" ]
+}
 
 wait_until 20 window_shot "$PROGRAM_FOLDER/window.rgb" || fail "no screenshot of the window"
 shows normal || fail "a line is coloured with every drive well filled"
+wait_until 20 icon_shows normal || fail "the tray icon has a badge with every drive well filled"
 
 fill_to 60
 wait_until 20 shows low || fail "the line of /mnt/b with 60 MB of 700 MB free was not drawn on the low band"
+wait_until 20 icon_shows low || fail "the tray icon has no low badge with /mnt/b low"
 window_shot "$PROGRAM_FOLDER/low.rgb"
 low_size=${WIDTH}x$HEIGHT
 [ "$(dunstctl count displayed)" -eq 0 ] && [ "$(dunstctl count history)" -eq 0 ] ||
@@ -96,6 +107,7 @@ low_size=${WIDTH}x$HEIGHT
 
 fill_to 28
 wait_until 20 shows critical || fail "the line of /mnt/b with 28 MB free was not drawn on the critical band"
+wait_until 20 icon_shows critical || fail "the tray icon has no critical badge with /mnt/b critical"
 window_shot "$PROGRAM_FOLDER/critical.rgb"
 critical_size=${WIDTH}x$HEIGHT
 wait_until 20 test "$(dunstctl count displayed)" -ge 1 || fail "no notification reached the daemon"
