@@ -75,6 +75,9 @@ void MainWindow::Form_Load(MainWindowView& view) {
   if (view.KnowsPosition()) {
     Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
     Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
+    if (!gSetting.Top.empty() && !gSetting.Left.empty()) {
+      Attempt([&] { storedPlace_ = WindowPlace{StoredEdge(gSetting.Top), StoredEdge(gSetting.Left)}; });
+    }
   }
   view.Show();
 
@@ -100,13 +103,26 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   drives_.SetTicker({});
   view_->RemoveTrayIcon();
-  std::optional<WindowPlace> place;
-  if (view_->KnowsPosition()) place = WindowPlace{view_->Bounds().top, view_->Bounds().left};
+  const std::optional<WindowPlace> place = PlaceToSave();
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   // The store has said on stderr what could not be saved; the exit status says it too.
   if (!settings_.SaveAtClose(place)) program_.CloseSaveFailed();
   program_.S_UnloadAll();
+}
+
+// The close saves the position the window stands at when it is the widget's:
+// where the widget put it (a drag, a move onto a screen) or, with none stored,
+// wherever it stands. A window still where the file had it saves nothing, and
+// one the window system placed on its own leaves the stored position as it was.
+std::optional<WindowPlace> MainWindow::PlaceToSave() const {
+  if (!view_->KnowsPosition()) return std::nullopt;
+  const WindowPlace live{view_->Bounds().top, view_->Bounds().left};
+  if (!storedPlace_) return live;
+  if (!view_->StandsWherePut() || (live.top == storedPlace_->top && live.left == storedPlace_->left)) {
+    return std::nullopt;
+  }
+  return live;
 }
 
 void MainWindow::Unload() {

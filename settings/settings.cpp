@@ -74,15 +74,28 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
-                        std::chrono::milliseconds lockWait) {
+std::vector<std::u16string_view> KeysInFile(cIniFile& ini) {
+  // No key's value holds a line end, so this default never is one read.
+  const rt::Text missing = u"\n";
+  std::vector<std::u16string_view> present;
+  for (const SettingKey& key : kSettingKeys) {
+    if (ini.GetString(rt::Text(key.name), missing) != missing) present.push_back(key.name);
+  }
+  return present;
+}
+
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
+                        std::optional<WindowPlace> place, std::chrono::milliseconds lockWait) {
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   if (place) {
     entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
     entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
   }
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
+    const rt::Text value = FieldValue(setting, key);
+    const bool kept = std::find(asRead.present.begin(), asRead.present.end(), key) != asRead.present.end() &&
+                      value == FieldValue(asRead.setting, key);
+    if (!kept) entries.emplace_back(rt::Text(key), value);
   }
   return ini.SetStrings(entries, lockWait);
 }
