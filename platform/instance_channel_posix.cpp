@@ -284,11 +284,11 @@ std::string InstanceChannelName(const rt::Text& settingsPath) {
   return InstanceChannelNameOf(::realpath(native.c_str(), resolved) != nullptr ? std::string_view(resolved) : native);
 }
 
-InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
+namespace {
+
+InstanceClaim ClaimIn(const std::string& folder, const rt::Text& settingsPath, std::function<void()> onKnock) {
   InstanceClaim claim;
-  const std::optional<std::string> folder = PrivateFolder(claim.whyUnguarded, claim.elsewhere);
-  if (!folder) return claim;
-  const std::string path = *folder + "/" + InstanceChannelName(settingsPath);
+  const std::string path = folder + "/" + InstanceChannelName(settingsPath);
   const std::optional<sockaddr_un> address = AddressOf(path);
   if (!address) {
     claim.whyUnguarded = Unguarded(path + " is too long for a socket");
@@ -329,6 +329,22 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
   // This account's socket that nobody answers: a widget that was killed left it.
   ::unlink(path.c_str());
   return Listen(path, *address, std::move(onKnock));
+}
+
+}  // namespace
+
+InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
+  std::string whyUnguarded;
+  std::string elsewhere;
+  const std::optional<std::string> folder = PrivateFolder(whyUnguarded, elsewhere);
+  InstanceClaim claim;
+  if (folder) {
+    claim = ClaimIn(*folder, settingsPath, std::move(onKnock));
+  } else {
+    claim.whyUnguarded = whyUnguarded;
+  }
+  claim.elsewhere = elsewhere;
+  return claim;
 }
 
 }  // namespace platform

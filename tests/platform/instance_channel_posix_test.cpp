@@ -64,13 +64,21 @@ class PosixInstanceChannel : public InstanceChannelTest {
   int listening = -1;
   // The folder a start makes when the runtime folder will not do.
   const fs::path ownFolder = temporary.Path() / ("spacewarden-" + std::to_string(::geteuid()));
-  // The one below the home it uses when another account or a link holds that one.
-  test::TempDir home;
-  const test::ScopedVariable homeVariable{"HOME", home.Path().c_str()};
+  // The one below the home it uses when another account or a link holds that
+  // one; a home of a short path, so that the socket's path fits.
+  struct ShortHome {
+    fs::path path;
+    ShortHome() {
+      char name[] = "/tmp/swh.XXXXXX";
+      path = ::mkdtemp(name);
+    }
+    ~ShortHome() { fs::remove_all(path); }
+  } home;
+  const test::ScopedVariable homeVariable{"HOME", home.path.c_str()};
   fs::path HomeChannelFolder() const {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    return home.Path() / ".cache" / (std::string("spacewarden-channel-") + host);
+    return home.path / ".cache" / (std::string("spacewarden-channel-") + host);
   }
 };
 
@@ -262,6 +270,7 @@ TEST_P(HostilePlace, IsLeftAsItIsAndNeverStopsTheWidget) {
     EXPECT_THAT(claim.elsewhere, HasSubstr("the single-instance channel is in " + HomeChannelFolder().string()));
     EXPECT_TRUE(fs::is_socket(SocketIn(HomeChannelFolder())));
     EXPECT_EQ(Found::At(HomeChannelFolder()).mode & 07777, 0700u);
+    ASSERT_NE(claim.listener, nullptr);
     EXPECT_EQ(ClaimFromALaterStart(file, *claim.listener), Outcome::kHandedOver);
   } else {
     // A runtime folder that is not this account's alone is not used at all.
