@@ -76,23 +76,25 @@ bool OwnFolder(const std::string& folder, std::string& fault) {
   return true;
 }
 
-// The channel's folder below the account's home, where no other account can
-// make anything first: <home>/.cache/spacewarden-channel-<host>, the host in
-// its name as a home may be shared by machines and a socket is one machine's.
-// The home is $HOME as the session gives it, else the account's entry's.
+// The channel's folder in the account's cache folder below its home, where no
+// other account can make anything first: <cache>/spacewarden-channel-<host>,
+// the host in its name as a home may be shared by machines and a socket is one
+// machine's. The cache folder is $XDG_CACHE_HOME, else <home>/.cache, the home
+// $HOME as the session gives it, else the account's entry's.
 std::optional<std::string> HomeFolder() {
-  std::string home;
-  if (const char* given = std::getenv("HOME"); given != nullptr && given[0] == '/') {
-    home = given;
+  std::string cache;
+  if (const char* given = std::getenv("XDG_CACHE_HOME"); given != nullptr && given[0] == '/') {
+    cache = given;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    cache = std::string(home) + "/.cache";
   } else if (const passwd* account = ::getpwuid(::geteuid()); account != nullptr && account->pw_dir != nullptr &&
                                                                  account->pw_dir[0] == '/') {
-    home = account->pw_dir;
+    cache = std::string(account->pw_dir) + "/.cache";
   } else {
     return std::nullopt;
   }
   char host[HOST_NAME_MAX + 1] = {};
   if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-  const std::string cache = home + "/.cache";
   ::mkdir(cache.c_str(), S_IRWXU);
   return cache + "/spacewarden-channel-" + host;
 }

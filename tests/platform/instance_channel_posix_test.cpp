@@ -64,8 +64,8 @@ class PosixInstanceChannel : public InstanceChannelTest {
   int listening = -1;
   // The folder a start makes when the runtime folder will not do.
   const fs::path ownFolder = temporary.Path() / ("spacewarden-" + std::to_string(::geteuid()));
-  // The one below the home it uses when another account or a link holds that
-  // one; a home of a short path, so that the socket's path fits.
+  // The one in the cache folder it uses when another account or a link holds
+  // that one; a cache folder of a short path, so that the socket's path fits.
   struct ShortHome {
     fs::path path;
     ShortHome() {
@@ -74,11 +74,11 @@ class PosixInstanceChannel : public InstanceChannelTest {
     }
     ~ShortHome() { fs::remove_all(path); }
   } home;
-  const test::ScopedVariable homeVariable{"HOME", home.path.c_str()};
+  const test::ScopedVariable cacheVariable{"XDG_CACHE_HOME", home.path.c_str()};
   fs::path HomeChannelFolder() const {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    return home.path / ".cache" / (std::string("spacewarden-channel-") + host);
+    return home.path / (std::string("spacewarden-channel-") + host);
   }
 };
 
@@ -265,7 +265,7 @@ TEST_P(HostilePlace, IsLeftAsItIsAndNeverStopsTheWidget) {
     EXPECT_THAT(claim.whyUnguarded, HasSubstr(kept.string() + " " + row.said));
     EXPECT_EQ(claim.listener, nullptr);
   } else if (row.said != nullptr) {
-    // Nobody else can make a folder below the home first.
+    // Nobody else can make a folder in the account's cache folder first.
     EXPECT_THAT(claim.elsewhere, HasSubstr(kept.string() + " " + row.said));
     EXPECT_THAT(claim.elsewhere, HasSubstr("the single-instance channel is in " + HomeChannelFolder().string()));
     EXPECT_TRUE(fs::is_socket(SocketIn(HomeChannelFolder())));
