@@ -328,6 +328,45 @@ TEST_F(MainWindowTest, AChangeOfScreensBeforeTheLoadOrAfterTheCloseDoesNothing) 
   EXPECT_EQ(view.slots.layouts, layouts);
 }
 
+// The close saves the position only where it is the widget's: a window still
+// where the file had it writes none (its bytes stay, however they are spelled),
+// one the widget moved writes where it stands, one the window system placed on
+// its own (XWayland under weston) leaves the stored one, and without a stored
+// one the window's place is all there is.
+TEST(ClosePosition, IsSavedOnlyWhereItIsTheWidgetsOwn) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    std::optional<drag::Position> movedTo;
+    bool standsWherePut;
+    const char* top;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"not moved", "Top=0750\r\nLeft=+1500\r\n", std::nullopt, true, "0750", "+1500"},
+      {"moved by the widget", "Top=750\r\nLeft=1500\r\n", drag::Position{3000, 2250}, true, "2250", "3000"},
+      {"placed by the window system", "Top=750\r\nLeft=1500\r\n", drag::Position{0, 0}, false, "750", "1500"},
+      {"none stored", "", drag::Position{960, 960}, false, "960", "960"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LoadedSettings settings(c.lines);
+    platform::TableDriveSource drives;
+    test::RecordingProgram program;
+    test::FakeMainWindow view;
+    panel::MainWindow main(settings.store, drives, program);
+    main.Form_Load(view);
+    if (c.movedTo) {
+      view.bounds.left = c.movedTo->left;
+      view.bounds.top = c.movedTo->top;
+    }
+    view.standsWherePut = c.standsWherePut;
+    main.Form_Unload();
+    EXPECT_EQ(settings.Stored("Top"), c.top);
+    EXPECT_EQ(settings.Stored("Left"), c.left);
+  }
+}
+
 // A window the compositor places (a Wayland session): no stored place applied,
 // none saved, no placing on screens, and a drag handed to the compositor's move.
 class PlacedByTheCompositor : public MainWindowTest {
