@@ -75,9 +75,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
   if (view.KnowsPosition()) {
     Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
     Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
-    if (!gSetting.Top.empty() && !gSetting.Left.empty()) {
-      Attempt([&] { storedPlace_ = WindowPlace{StoredEdge(gSetting.Top), StoredEdge(gSetting.Left)}; });
-    }
+    positionStored_ = !gSetting.Top.empty() && !gSetting.Left.empty();
   }
   view.Show();
 
@@ -112,17 +110,12 @@ void MainWindow::Form_Unload() {
 }
 
 // The close saves the position the window stands at when it is the widget's:
-// where the widget put it (a drag, a move onto a screen) or, with none stored,
-// wherever it stands. A window still where the file had it saves nothing, and
-// one the window system placed on its own leaves the stored position as it was.
+// where the widget put it (the stored place, a drag, a move onto a screen) or,
+// with none stored, wherever it stands. One the window system placed on its own
+// leaves the stored position as it was.
 std::optional<WindowPlace> MainWindow::PlaceToSave() const {
-  if (!view_->KnowsPosition()) return std::nullopt;
-  const WindowPlace live{view_->Bounds().top, view_->Bounds().left};
-  if (!storedPlace_) return live;
-  if (!view_->StandsWherePut() || (live.top == storedPlace_->top && live.left == storedPlace_->left)) {
-    return std::nullopt;
-  }
-  return live;
+  if (!view_->KnowsPosition() || (positionStored_ && !view_->StandsWherePut())) return std::nullopt;
+  return WindowPlace{view_->Bounds().top, view_->Bounds().left};
 }
 
 void MainWindow::Unload() {

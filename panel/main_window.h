@@ -189,8 +189,8 @@ class MainWindow final {
   float sngDownX = 0;
   float sngDownY = 0;
   bool unloaded_ = false;
-  // The position the settings file held at the load, when it held one.
-  std::optional<WindowPlace> storedPlace_;
+  // Whether the settings file held a position at the load.
+  bool positionStored_ = false;
 };
 
 }  // namespace panel

@@ -84,18 +84,43 @@ std::vector<std::u16string_view> KeysInFile(cIniFile& ini) {
   return present;
 }
 
+namespace {
+
+bool Holds(const std::vector<std::u16string_view>& keys, std::u16string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Whether a stored edge reads as `value` (however it is spelled: "0750", "+750").
+bool SameEdge(const rt::Text& stored, float value) {
+  try {
+    return rt::ToSingle(rt::ParseNumber(stored)) == value;
+  } catch (const rt::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
                         std::optional<WindowPlace> place, std::chrono::milliseconds lockWait) {
+  // A key is left as it stands when its value is what the load read and the
+  // file still holds it; one the file has lost since is written again.
+  const std::vector<std::u16string_view> presentNow = KeysInFile(ini);
+  const auto leftAsItStands = [&](std::u16string_view key, bool asWasRead) {
+    return asWasRead && Holds(asRead.present, key) && Holds(presentNow, key);
+  };
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   if (place) {
-    entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
-    entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
+    if (!leftAsItStands(u"Top", SameEdge(asRead.setting.Top, place->top))) {
+      entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
+    }
+    if (!leftAsItStands(u"Left", SameEdge(asRead.setting.Left, place->left))) {
+      entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
+    }
   }
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
     const rt::Text value = FieldValue(setting, key);
-    const bool kept = std::find(asRead.present.begin(), asRead.present.end(), key) != asRead.present.end() &&
-                      value == FieldValue(asRead.setting, key);
-    if (!kept) entries.emplace_back(rt::Text(key), value);
+    if (!leftAsItStands(key, value == FieldValue(asRead.setting, key))) entries.emplace_back(rt::Text(key), value);
   }
   return ini.SetStrings(entries, lockWait);
 }

@@ -80,9 +80,10 @@ struct WindowPlace final {
 // What the main window's close sequence saves: its live position in twips (none
 // where the position is not the window's to save: the stored one stays), then
 // font, colours and style from the record, each only where it differs from
-// `asRead` (see there), all in one rewrite of the file (the old keys or the new
-// ones, never a mix), waiting for another writer at most `lockWait`. True when
-// the file holds them.
+// `asRead` (see there; an edge that reads as the same number is no change) or
+// the file no longer holds it, all in one rewrite of the file (the old keys or
+// the new ones, never a mix), waiting for another writer at most `lockWait`.
+// True when the file holds them.
 bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
                         std::optional<WindowPlace> place, std::chrono::milliseconds lockWait);
 

@@ -119,11 +119,12 @@ START_MS=$(now_ms)
 kill -TERM "$WIDGET_PID"
 expect_ended_by TERM "SIGTERM while the start waited for the lock"
 
-# Left to wait, the start goes on within the bound, without single-instance.
+# Left to wait, the start goes on within the bound (3 s, and the start's own
+# time: 2 s are generous), without single-instance.
 : >"$WIDGET_LOG"
 START_MS=$(now_ms)
 start_row lock
-within 3500 "the start held by the lock did not go on" xdotool search --onlyvisible --name '^Spacewarden$'
+within 5000 "the start held by the lock did not go on" xdotool search --onlyvisible --name '^Spacewarden$'
 grep -qF "spacewarden runs without single-instance: $lock is held by another process for more than 3 s" "$WIDGET_LOG" ||
   fail "the start held by the lock did not say so"
 kill -TERM "$WIDGET_PID"

@@ -104,7 +104,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
 // A close without changes writes nothing it read: undecodable bytes (a CP932
 // font name read in UTF-8), a number spelled otherwise than the close would
 // write it and an empty value all stay byte for byte, through every close. Only
-// a value that changed, or a key the file lacked, is written.
+// a value that changed, or a key the file lacked or has lost since, is written.
 TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
   platform::SetAnsiCodePage("UTF-8");
   test::TempDir program;
@@ -131,6 +131,14 @@ TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
   EXPECT_NE(saved.find("Size=012\r\n"), std::string::npos) << saved;
   for (const char* written : {"Fore=0\r\n", "Back=0\r\n", "Bold=0\r\n", "Itar=0\r\n"}) {
     EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
+  }
+
+  // A file removed while the widget ran gets every key again, position too.
+  std::filesystem::remove(program.Path() / "alice/Volumewarden.ini");
+  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
+  const std::string anew = program.Read("alice/Volumewarden.ini");
+  for (const char* written : {"Top=750\r\n", "Left=1500\r\n", "Font=", "Size=12\r\n", "Fore=0\r\n"}) {
+    EXPECT_NE(anew.find(written), std::string::npos) << written << " in " << anew;
   }
   platform::SetAnsiCodePage("");
 }
