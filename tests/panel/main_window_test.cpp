@@ -52,14 +52,22 @@ struct LoadCase {
 
 class LoadFromSettings : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
-  const LoadCase& c = GetParam();
-  test::LoadedSettings settings(c.lines);
+// A main window core loaded over a settings file of `lines`, with a fake frmMain and no drive.
+struct LoadedOver {
+  explicit LoadedOver(const std::string& lines) : settings(lines) { main.Form_Load(view); }
+  test::LoadedSettings settings;
   platform::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow view;
-  panel::MainWindow main(settings.store, drives, program);
-  main.Form_Load(view);
+  panel::MainWindow main{settings.store, drives, program};
+};
+
+TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
+  const LoadCase& c = GetParam();
+  LoadedOver loaded(c.lines);
+  const test::FakeMainWindow& view = loaded.view;
+  const test::RecordingProgram& program = loaded.program;
+  panel::MainWindow& main = loaded.main;
 
   ASSERT_TRUE(view.look);
   EXPECT_EQ(view.look->font, c.look.font);
@@ -350,20 +358,15 @@ TEST(ClosePosition, IsSavedOnlyWhereItIsTheWidgetsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::LoadedSettings settings(c.lines);
-    platform::TableDriveSource drives;
-    test::RecordingProgram program;
-    test::FakeMainWindow view;
-    panel::MainWindow main(settings.store, drives, program);
-    main.Form_Load(view);
+    LoadedOver loaded(c.lines);
     if (c.movedTo) {
-      view.bounds.left = c.movedTo->left;
-      view.bounds.top = c.movedTo->top;
+      loaded.view.bounds.left = c.movedTo->left;
+      loaded.view.bounds.top = c.movedTo->top;
     }
-    view.standsWherePut = c.standsWherePut;
-    main.Form_Unload();
-    EXPECT_EQ(settings.Stored("Top"), c.top);
-    EXPECT_EQ(settings.Stored("Left"), c.left);
+    loaded.view.standsWherePut = c.standsWherePut;
+    loaded.main.Form_Unload();
+    EXPECT_EQ(loaded.settings.Stored("Top"), c.top);
+    EXPECT_EQ(loaded.settings.Stored("Left"), c.left);
   }
 }
 
