@@ -74,12 +74,29 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
+namespace {
+
+// Key names as the profile functions compare them: ASCII letters in either case.
+bool SameKeyName(std::u16string_view a, std::u16string_view b) {
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
 std::vector<std::u16string_view> KeysInFile(cIniFile& ini) {
-  // No key's value holds a line end, so this default never is one read.
-  const rt::Text missing = u"\n";
+  // From the section's listing: a key with an empty value reads as missing
+  // through Windows' GetPrivateProfileString, but is listed.
+  std::vector<rt::Text> lines;
+  ini.EnumSectionString(lines);
   std::vector<std::u16string_view> present;
   for (const SettingKey& key : kSettingKeys) {
-    if (ini.GetString(rt::Text(key.name), missing) != missing) present.push_back(key.name);
+    const bool listed = std::any_of(lines.begin(), lines.end(), [&](const rt::Text& line) {
+      const std::size_t equals = line.find(u'=');
+      return equals != rt::Text::npos && SameKeyName(rt::Trim(std::u16string_view(line).substr(0, equals)), key.name);
+    });
+    if (listed) present.push_back(key.name);
   }
   return present;
 }
@@ -122,7 +139,8 @@ bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const Settings
     const rt::Text value = FieldValue(setting, key);
     if (!leftAsItStands(key, value == FieldValue(asRead.setting, key))) entries.emplace_back(rt::Text(key), value);
   }
-  return ini.SetStrings(entries, lockWait);
+  // Nothing to write is no rewrite: Windows' section write would respell every line of the section.
+  return entries.empty() || ini.SetStrings(entries, lockWait);
 }
 
 bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
