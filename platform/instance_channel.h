@@ -7,7 +7,7 @@
 //
 // POSIX: a socket in a folder that belongs to this account and no one else
 // ($XDG_RUNTIME_DIR when it is such a folder, else <temporary folder>/spacewarden-<uid>,
-// else, when another account or a link holds that place, one below the home),
+// else, when another account or a link holds that place, one in the cache folder),
 // decided under a lock file beside it; each end checks the other's uid.
 // Windows: a named event in the session's own namespace (Local\) that only this
 // account may open; its owner is checked before a knock.

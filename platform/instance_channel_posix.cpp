@@ -81,7 +81,7 @@ bool OwnFolder(const std::string& folder, std::string& fault) {
 // the host in its name as a home may be shared by machines and a socket is one
 // machine's. The cache folder is $XDG_CACHE_HOME, else <home>/.cache, the home
 // $HOME as the session gives it, else the account's entry's.
-std::optional<std::string> HomeFolder() {
+std::optional<std::string> CacheChannelFolder() {
   std::string cache;
   if (const char* given = std::getenv("XDG_CACHE_HOME"); given != nullptr && given[0] == '/') {
     cache = given;
@@ -102,8 +102,8 @@ std::optional<std::string> HomeFolder() {
 // The folder for the channel, never followed through a link: the runtime folder
 // when it is this account's alone, else spacewarden-<uid> in the temporary
 // folder, made here if need be. Another account can make that one first, or a
-// link in its place; it is then left as it is, and the folder below the
-// account's home is used instead (`aside` says so). Nothing found is changed.
+// link in its place; it is then left as it is, and the one in the account's
+// cache folder is used instead (`aside` says so). Nothing found is changed.
 std::optional<std::string> PrivateFolder(std::string& why, std::string& aside) {
   struct stat info {};
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -114,13 +114,13 @@ std::optional<std::string> PrivateFolder(std::string& why, std::string& aside) {
                              "/spacewarden-" + std::to_string(::geteuid());
   std::string fault;
   if (OwnFolder(folder, fault)) return folder;
-  const std::optional<std::string> home = HomeFolder();
-  std::string homeFault = "no home folder is known for uid " + std::to_string(::geteuid());
-  if (home && OwnFolder(*home, homeFault)) {
-    aside = "spacewarden: " + fault + "; the single-instance channel is in " + *home + " instead";
-    return home;
+  const std::optional<std::string> cached = CacheChannelFolder();
+  std::string cachedFault = "no home folder is known for uid " + std::to_string(::geteuid());
+  if (cached && OwnFolder(*cached, cachedFault)) {
+    aside = "spacewarden: " + fault + "; the single-instance channel is in " + *cached + " instead";
+    return cached;
   }
-  why = Unguarded(fault + "; " + homeFault);
+  why = Unguarded(fault + "; " + cachedFault);
   return std::nullopt;
 }
 
