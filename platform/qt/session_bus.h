@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Call first in main, before the application object and before any thread
-// starts: it may set DBUS_SESSION_BUS_ADDRESS for this process.
+// Call before the application object and while no other thread runs: it may
+// set DBUS_SESSION_BUS_ADDRESS for this process.
 void UseOnlyTheSessionsBus();
 
 }  // namespace platform
