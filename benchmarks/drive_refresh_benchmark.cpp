@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef SW_BENCH_QSTORAGEINFO
@@ -28,6 +29,7 @@
 #include "drives/reader.h"
 #include "panel/drive_panel.h"
 #include "panel/low_space_warnings.h"
+#include "panel/tray_state.h"
 #include "platform/drives_system.h"
 #include "settings/settings.h"
 #include "tests/support/table_drives.h"
@@ -107,7 +109,8 @@ class NoFiles final : public panel::WarningFiles {
 // sizes the other of the two signature buffers; from then on none allocates.
 // With `warnings`, each tick is also the warnings' tick, a second later on a fake
 // clock: a sample of each drive once a minute, whose history has grown to its
-// full week (kept on every tenth minute beyond the last hours) before the run.
+// full week (kept on every tenth minute beyond the last hours) before the run,
+// and the tray icon's state, as MainWindow::Timer1_Timer has them.
 void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t drives, bool warnings = false) {
   NullSlots view;
   const typSetting setting;
@@ -117,9 +120,15 @@ void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t 
   panel::DrivePanel panel(kNoNames, source, view, warnings ? &watch : nullptr);
   panel.S_SetDisk(0);
   panel.S_SetDisk(0);
+  panel::TrayState tray;
+  panel::TrayState trayNext;
   const auto tick = [&] {
     panel.S_SetDisk(0);
     if (warnings && watch.Tick(panel.Drives())) panel.S_SetItem();
+    if (warnings) {
+      panel::FillTrayState(trayNext, panel.Drives(), watch);
+      if (!(trayNext == tray)) std::swap(trayNext, tray);
+    }
     ++now;
   };
   if (warnings) {
