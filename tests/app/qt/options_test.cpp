@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/frmVer.h"
+#include "panel/level_paint.h"
 #include "tests/support/qt/loaded_program.h"
 #include "tests/support/qt/look_at_modal.h"
 #include "tests/support/qt/print_font_choice.h"
@@ -102,6 +104,16 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   EXPECT_EQ(SampleName(*dialog->lblColor[2]), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
   EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
+  // The level samples: a low and a critical line of the first line's colours.
+  const panel::LevelPaints paints = panel::LevelPaintsFor(0x0000FF, 0x00FF00);
+  const std::pair<const QLabel*, panel::LevelPaint> samples[] = {{dialog->lblLevel[0], paints.low},
+                                                                 {dialog->lblLevel[1], paints.critical}};
+  for (const auto& [sample, paint] : samples) {
+    EXPECT_EQ(window::qt::BackColor(*sample), paint.band);
+    EXPECT_EQ(window::qt::ForeColor(*sample), paint.text);
+  }
+  EXPECT_EQ(dialog->lblLevel[0]->text(), QString::fromUtf8("少ない"));
+  EXPECT_EQ(dialog->lblLevel[1]->text(), QString::fromUtf8("残りわずか"));
   // The three captions keep one left edge (16 pixels at 96 dpi as designed, or
   // less when the widest would run under its sample) and stay clear of the samples.
   for (std::size_t i = 0; i < 3; ++i) {
