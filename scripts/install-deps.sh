@@ -41,7 +41,8 @@ for set in "$@"; do
         # a notification daemon on a private session bus, for the low-space notification
         # test, and systemd's busctl, which dunstctl asks the daemon's history with
         dunst dbus dbus-x11 systemd
-        # the installed-package test checks the package as scripts/package.sh does
+        # the installed-package test checks the package as scripts/package.sh does;
+        # dpkg-source (dpkg-dev) unpacks FreeXL's source for the Windows build
         dpkg-dev lintian desktop-file-utils appstream
         # the screen readers' bus and a client of it, for the accessibility test
         dbus-bin at-spi2-core python3-pyatspi
