@@ -30,7 +30,7 @@ start_virtual_display() {
   read -r -t 30 number <"$fifo" || true
   rm -f "$fifo"
   if [ -z "$number" ] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
-    echo "Xvfb did not start a display${number:+ (it reported :$number)}: $(cat "$log")" >&2
+    echo "Xvfb did not start a display${number:+ (it reported :$number)}: $(tail -n 20 "$log")" >&2
     rm -f "$log"
     stop_virtual_display
     return 1

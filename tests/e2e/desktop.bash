@@ -4,21 +4,24 @@
 # has ended, which is a failure with its own words. Each appends its process to
 # EXTRA_PIDS, which the test's cleanup ends.
 
-# server_ready PID LOG WHAT COMMAND...: runs COMMAND every 0.1 s, for at most
-# 30 s, until it succeeds; says why and returns 1 if the server PID ends first
-# or the time runs out.
-server_ready() {
-  local pid=$1 log=$2 what=$3 i
-  shift 3
+# start_server LOG READY COMMAND...: starts COMMAND, writing to LOG, and runs
+# READY every 0.1 s, for at most 30 s, until it succeeds; says why and returns 1
+# if COMMAND ends first or the time runs out. SERVER_PID is its process.
+start_server() {
+  local log=$1 ready=$2 i
+  shift 2
+  "$@" >"$log" 2>&1 &
+  SERVER_PID=$!
+  EXTRA_PIDS+=("$SERVER_PID")
   for ((i = 0; i < 300; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$what ended before it was up: $(cat "$log")" >&2
+    "$ready" >/dev/null 2>&1 && return 0
+    if ! kill -0 "$SERVER_PID" 2>/dev/null; then
+      echo "$1 ended before it was up: $(cat "$log")" >&2
       return 1
     fi
     sleep 0.1
   done
-  echo "$what was not up within 30 s: $(cat "$log")" >&2
+  echo "$1 was not up within 30 s: $(cat "$log")" >&2
   return 1
 }
 
@@ -26,14 +29,9 @@ server_ready() {
 # taken the screen's window manager selection and manages the windows).
 window_manager_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
 
-# start_window_manager LOG [OPTION...]: openbox, writing to LOG; WM_PID is its process.
+# start_window_manager LOG [OPTION...]: openbox, writing to LOG.
 start_window_manager() {
-  local log=$1
-  shift
-  openbox "$@" >"$log" 2>&1 &
-  WM_PID=$!
-  EXTRA_PIDS+=("$WM_PID")
-  server_ready "$WM_PID" "$log" openbox window_manager_up
+  start_server "$1" window_manager_up openbox "${@:2}"
 }
 
 # tray_up: a notification area's panel (trayer's window) is mapped; trayer maps
@@ -43,10 +41,7 @@ tray_up() { [ -n "$(xdotool search --onlyvisible --classname '^panel$')" ]; }
 # start_tray_panel LOG OPTION...: trayer with these options, writing to LOG;
 # TRAY_PID is its process.
 start_tray_panel() {
-  local log=$1
-  shift
-  trayer "$@" >"$log" 2>&1 &
-  TRAY_PID=$!
-  EXTRA_PIDS+=("$TRAY_PID")
-  server_ready "$TRAY_PID" "$log" trayer tray_up
+  start_server "$1" tray_up trayer "${@:2}" || return 1
+  # shellcheck disable=SC2034  # read by the tests that restart the tray
+  TRAY_PID=$SERVER_PID
 }
