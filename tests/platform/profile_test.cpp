@@ -486,10 +486,14 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   const std::string name = std::string(245, 'n') + ".ini";
   dir_.Write(name, "[S]\r\nk=v\r\n");
   const std::string path = (dir_.Path() / name).string();
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "w", path));
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path));
+  const bool written = platform::WritePrivateProfileStringA("S", "k", "w", path);
+  const bool removed = platform::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path);
   EXPECT_EQ(dir_.Read(name), "[S]\r\nk=v\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
+  // Both writes are reported as failed, where the running Wine does so.
+  SW_SKIP_WHERE_WINE_DIFFERS(test::wine::FailedProfileWriteReportedDone, test::wine::kFailedProfileWriteReportedDone);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(removed);
 }
 
 // Something that is not a file where the file should be: a folder, or a named
