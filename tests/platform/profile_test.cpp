@@ -490,8 +490,8 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   const bool removed = platform::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path);
   EXPECT_EQ(dir_.Read(name), "[S]\r\nk=v\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
-  // Both writes are reported as failed, where the running Wine does so.
-  SW_SKIP_WHERE_WINE_DIFFERS(test::wine::FailedProfileWriteReportedDone, test::wine::kFailedProfileWriteReportedDone);
+  // Windows reports both writes as failed; under Wine that is chance.
+  SW_SKIP_UNDER_WINE(test::wine::kLongProfilePathUnchecked);
   EXPECT_FALSE(written);
   EXPECT_FALSE(removed);
 }

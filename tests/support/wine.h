@@ -3,8 +3,6 @@
 // Win32 side is tested against Wine, but written to Windows' behaviour: a whole
 // test that Wine cannot pass skips with SW_SKIP_UNDER_WINE, a table row carries
 // the reason in its test::Sides (tests/support/sides.h); both only under Wine.
-// A difference that only some Wine versions have comes with a probe of the
-// running Wine, and a test skips on it with SW_SKIP_WHERE_WINE_DIFFERS.
 
 namespace test {
 
@@ -32,12 +30,9 @@ inline constexpr const char* kSectionListedPerHeader =
     "a section whose header stands twice, in other letter case, is listed twice";
 inline constexpr const char* kRemovalCreatesNoFile = "a removal from a missing profile file creates no file";
 inline constexpr const char* kCutNamesOneNul = "a section-names list cut to the buffer ends with one NUL instead of two";
-
-// Differences of some versions only, each with the probe that finds it in the
-// running Wine (false outside Wine).
-inline constexpr const char* kFailedProfileWriteReportedDone =
-    "a profile write that cannot reach its file is reported as done (Wine 10)";
-bool FailedProfileWriteReportedDone();
+inline constexpr const char* kLongProfilePathUnchecked =
+    "a profile path longer than MAX_PATH is not refused: the write goes to whatever name an unfilled "
+    "buffer holds (Wine 8 and 10), so whether it is reported as failed is chance";
 }  // namespace wine
 
 }  // namespace test
@@ -45,7 +40,3 @@ bool FailedProfileWriteReportedDone();
 // Skips the rest of the test under Wine, naming how Wine differs.
 #define SW_SKIP_UNDER_WINE(reason) \
   if (::test::RunningUnderWine()) GTEST_SKIP() << "Wine differs from Windows: " << (reason)
-
-// Skips the rest of the test when the probe found the difference in the running Wine.
-#define SW_SKIP_WHERE_WINE_DIFFERS(probe, reason) \
-  if ((probe)()) GTEST_SKIP() << "Wine differs from Windows: " << (reason)
