@@ -5,16 +5,17 @@
 # Japanese system: wine_prefix.sh). A test run keeps one server for the
 # prefix running (wine_server.sh); without it Wine starts one for the program.
 #
-# Wine stays quiet but for the loader's errors (a program Wine could not
-# start), and what it writes is kept: when the program ends with a failure,
-# the status follows, with Wine's first error or, when Wine gave none, the
-# state of the prefix's server. A program Wine did not start never fails in
-# silence.
+# Wine stays quiet but for the errors of its loader (a program Wine could not
+# load), of its exception handling (a program that crashed) and of its memory
+# manager (a stack overflow); none comes in a passing run. What Wine writes is
+# kept: when the program ends with a failure, the status follows, with Wine's
+# first error or, when Wine gave none, the state of the prefix's server. A
+# program Wine did not start, or that died at once, never fails in silence.
 set -euo pipefail
 source "$(dirname "$0")/wine_prefix.sh" "$1"
 shift
 unset DISPLAY WAYLAND_DISPLAY
-export WINEDEBUG=-all,err+module
+export WINEDEBUG=-all,err+module,err+seh,err+virtual
 
 messages=$(mktemp)
 trap 'rm -f "$messages"' EXIT
@@ -39,9 +40,10 @@ status=0
     [ ! -f "$WINEPREFIX/wineserver" ] || server_root=${TMPDIR:-/tmp}/$(cat "$WINEPREFIX/wineserver")
     server_dir=$server_root/server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
     if [ -S "$server_dir/socket" ]; then
-      echo "wine_run.sh: Wine gave no error; the prefix's server takes programs ($server_dir)"
+      echo "wine_run.sh: Wine gave no error; the prefix's server takes programs now ($server_dir);" \
+        "a program ended from outside loses the output it had not written yet"
     else
-      echo "wine_run.sh: Wine gave no error; the prefix's server takes no programs ($server_dir has no socket)"
+      echo "wine_run.sh: Wine gave no error; the prefix's server takes no programs now ($server_dir has no socket)"
     fi
   fi
 } >&2
