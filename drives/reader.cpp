@@ -1,0 +1,48 @@
+#include "drives/reader.h"
+
+#include <utility>
+
+#include "drives/mountinfo.h"
+#include "platform/background_thread.h"
+
+namespace drives {
+
+DriveReader::DriveReader(std::shared_ptr<platform::DriveCalls> calls, std::shared_ptr<const ReaderClock> clock)
+    : calls_(std::move(calls)), ledger_(std::make_shared<DriveLedger>(std::move(clock))) {}
+
+DriveReader::~DriveReader() { ledger_->Stop(); }
+
+const std::vector<Drive>& DriveReader::Refresh() {
+  // The first reader starts with the first refresh, once the window is set up:
+  // a process that forks while another thread allocates may hand the child a
+  // locked heap (the toolkit forks helpers while it sets up its first window).
+  if (firstRefresh_) {
+    firstRefresh_ = false;
+    running_ = StartReader();
+    while (running_ && !ledger_->WaitForFirstRound()) running_ = StartReader();
+  }
+  if (ledger_->TakeLatest(latest_)) running_ = StartReader();
+  return latest_;
+}
+
+void DriveReader::SetTicker(std::function<void()> tick) { ledger_->SetTicker(std::move(tick)); }
+
+// A reader rounds once a second until it is replaced or stopped. It holds shares
+// of the ledger and the calls, so a stuck one may outlive the drive reader.
+bool DriveReader::StartReader() {
+  return platform::StartBackgroundThread(
+      "drive reader", [ledger = ledger_, calls = calls_, generation = ledger_->Current()] {
+        while (ledger->ReadRound(*calls, generation) && ledger->WaitForNextRound(generation)) {
+        }
+      });
+}
+
+std::unique_ptr<platform::DriveCalls> MakeSystemDriveCalls() {
+  return platform::MakeSystemDriveCalls(&mountinfo::DriveMountPoints);
+}
+
+std::unique_ptr<DriveSource> MakeSystemDriveSource() {
+  return std::make_unique<DriveReader>(MakeSystemDriveCalls(), SteadyReaderClock());
+}
+
+}  // namespace drives
