@@ -10,10 +10,7 @@ command -v openbox >/dev/null || skip "no openbox"
 command -v xmessage >/dev/null || skip "no xmessage"
 
 start_virtual_display
-openbox >"$PROGRAM_FOLDER/openbox.log" 2>&1 &
-EXTRA_PIDS+=("$!")
-wait_until 60 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  fail "openbox did not start: $(cat "$PROGRAM_FOLDER/openbox.log")"
+start_window_manager "$PROGRAM_FOLDER/openbox.log" || fail "no window manager"
 
 mkdir -p "$(dirname "$SETTINGS_FILE")"
 printf '[Spacewarden]\r\nNotify=0\r\n' >"$SETTINGS_FILE"
