@@ -28,6 +28,8 @@ void Menu::menName_Click() {
 // The switch decides by the mark which way to go; the program sets the mark.
 void Menu::menFront_Click() { commands_.FrontChosen(menFront_); }
 
+void Menu::menUsage_Click() { commands_.UsageChosen(); }
+
 void Menu::menVer_Click() { commands_.AboutChosen(); }
 
 void Menu::menOption_Click() { commands_.OptionsChosen(); }

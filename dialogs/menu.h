@@ -13,7 +13,8 @@ enum class MenuEntry { menName, menFront };
 
 // What a front end's menu does for the sequences. The entries, in display
 // order: menName "名称表示" (never visible), menFront "最前面表示(&Z)",
-// separator, menVer "バージョン情報(&A)...", menOption "オプション(&O)",
+// separator, menUsage "使用状況(&U)...", menVer "バージョン情報(&A)...",
+// menOption "オプション(&O)",
 // menEnd "終了(&X)". A choice is forwarded to Menu's handler of that entry; the
 // front end does not flip a check mark itself.
 class MenuView {
@@ -41,6 +42,8 @@ class MenuCommands {
   virtual void FrontChosen(bool marked) = 0;
   // Drive names were switched to `on` (the mark's new state).
   virtual void NamesSwitched(bool on) = 0;
+  // The usage view of the drive the menu was opened for.
+  virtual void UsageChosen() = 0;
   virtual void AboutChosen() = 0;
   virtual void OptionsChosen() = 0;
   virtual void ExitChosen() = 0;
@@ -58,6 +61,7 @@ class Menu final {
 
   void menName_Click();
   void menFront_Click();
+  void menUsage_Click();
   void menVer_Click();
   void menOption_Click();
   void menEnd_Click();

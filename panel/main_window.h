@@ -92,6 +92,8 @@ class MainWindowRequests {
   virtual void OpenOptions() = 0;
   // The always-on-top entry's check mark is to show `on`.
   virtual void MarkFront(bool on) = 0;
+  // Opens the usage view of `drive` (its letter or mount point), or brings it up.
+  virtual void OpenUsage(const rt::Text& /*drive*/) {}
   // Closes every window of the program.
   virtual void S_UnloadAll() = 0;
   // The close sequence could not save the settings: the program is to end
@@ -139,6 +141,12 @@ class MainWindow final {
   void S_SetItem();
   // The drives of the last refresh (the options dialog lists them); none before it.
   const std::vector<platform::Drive>& Drives() const;
+  // The drive the context menu was opened for: the line under the pointer, the
+  // first line when opened from the frame, the tray or the keyboard; null
+  // without a readable drive.
+  const platform::Drive* MenuDrive() const;
+  // A notification's "examine" action: the drive's usage view.
+  void ExamineDrive(const rt::Text& drive);
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -174,6 +182,7 @@ class MainWindow final {
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
+  void OpenMenuFor(int line);
 
   SettingsStore& settings_;
   platform::DriveSource& drives_;
@@ -183,6 +192,8 @@ class MainWindow final {
   std::optional<DrivePanel> panel_;
   float sngDownX = 0;
   float sngDownY = 0;
+  // The line the context menu was last opened for (the first for the frame, the tray, the keys).
+  int menuLine_ = 0;
   bool unloaded_ = false;
 };
 

@@ -32,6 +32,7 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
       menName(AddEntry(*this, "名称表示", true)),
       menFront(AddEntry(*this, "最前面表示(&Z)", true)),
       btnKugiri1(addSeparator()),
+      menUsage(AddEntry(*this, "使用状況(&U)...", false)),
       menVer(AddEntry(*this, "バージョン情報(&A)...", false)),
       menOption(AddEntry(*this, "オプション(&O)", false)),
       menEnd(AddEntry(*this, "終了(&X)", false)) {
@@ -40,6 +41,7 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
   menName->setVisible(false);
   Forward(menName, core, &dialogs::Menu::menName_Click);
   Forward(menFront, core, &dialogs::Menu::menFront_Click);
+  Forward(menUsage, core, &dialogs::Menu::menUsage_Click);
   Forward(menVer, core, &dialogs::Menu::menVer_Click);
   Forward(menOption, core, &dialogs::Menu::menOption_Click);
   Forward(menEnd, core, &dialogs::Menu::menEnd_Click);
