@@ -89,6 +89,8 @@ void UsageWindow::Refresh(std::optional<EntryId> chosen) {
     lines.push_back({NameText(facts.name), SizeText(facts.allocated), ShareText(facts.allocated, whole),
                      FilesText(facts.files), facts.folder});
   }
+  // Without a choice the biggest entry is chosen, so the keys act at once.
+  if (selected_ < 0 && !rows_.empty()) selected_ = 0;
   std::vector<rt::Text> crumbs{drive_};
   for (std::size_t i = 1; i < path_.size(); ++i) crumbs.push_back(NameText(tree_.Facts(path_[i]).name));
   view_->ShowPath(crumbs);
@@ -150,6 +152,8 @@ void UsageWindow::Form_KeyDown(int keyCode, int shift) {
     lstEntries_DblClick(selected_);
   } else if ((keyCode == kKeyBack && shift == 0) || (keyCode == kKeyLeft && shift == kShiftAlt)) {
     btnUp_Click();
+  } else if (keyCode == kKeyDelete && shift == 0) {
+    btnTrash_Click();
   }
 }
 

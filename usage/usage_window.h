@@ -72,6 +72,7 @@ EntryActions& SystemActions();
 inline constexpr int kKeyBack = 0x08;
 inline constexpr int kKeyReturn = 0x0D;
 inline constexpr int kKeyLeft = 0x25;
+inline constexpr int kKeyDelete = 0x2E;
 inline constexpr int kShiftAlt = 4;
 
 class UsageWindow final {
@@ -100,7 +101,8 @@ class UsageWindow final {
   void picMap_DblClick(int x, int y);
   // The map's size in pixels, with the density's scale (1 at 96 dots per inch).
   void picMap_Resize(int width, int height, double scale);
-  // Return enters the chosen folder; Backspace or Alt+Left goes up.
+  // Return enters the chosen folder; Backspace or Alt+Left goes up; Delete is
+  // ごみ箱へ移動.
   void Form_KeyDown(int keyCode, int shift);
   // Crumb `level` (0 the drive) shows that folder.
   void crumb_Click(int level);
@@ -109,7 +111,8 @@ class UsageWindow final {
   void btnOpen_Click();
   void btnTrash_Click();
 
-  // The shown folder's entries, in list order, and the chosen row (-1: none).
+  // The shown folder's entries, in list order, and the chosen row (-1: none;
+  // a listed folder always has one, the biggest entry unless another was chosen).
   const std::vector<EntryId>& Rows() const { return rows_; }
   int Selected() const { return selected_; }
 

@@ -176,10 +176,10 @@ TEST_F(UsageWindowTest, LoadListsBySizeAndShowsProgress) {
                                        {u"music", u"100MB", u"22.2%", u"1", true},
                                        {u"notes.txt", u"50MB", u"11.1%", u"1", false}};
   EXPECT_EQ(view.rows, expected);
-  EXPECT_EQ(view.selected, -1);
+  EXPECT_EQ(view.selected, 0);  // the biggest, so the keys act at once
   EXPECT_EQ(view.permille, 500);
   EXPECT_EQ(view.progressLine, u"4 ファイル  450MB  /mnt/a/photos");
-  EXPECT_EQ(view.actions, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(view.actions, (std::vector<bool>{true, true, false}));
 
   ASSERT_FALSE(view.tiles.empty());
   const usage::MapTile* biggest = nullptr;
@@ -206,7 +206,7 @@ TEST_F(UsageWindowTest, NavigationInAndBackUp) {
   EXPECT_EQ(view.crumbs, (std::vector<rt::Text>{u"/mnt/a", u"photos"}));
   EXPECT_EQ(Names(), (std::vector<rt::Text>{u"trip", u"cover.jpg"}));
   EXPECT_EQ(view.rows[0].share, u"66.7%");
-  EXPECT_EQ(view.actions, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(view.actions, (std::vector<bool>{true, true, true}));
 
   window.lstEntries_Click(0);
   window.Form_KeyDown(usage::kKeyReturn, 0);
@@ -227,6 +227,12 @@ TEST_F(UsageWindowTest, NavigationInAndBackUp) {
   EXPECT_EQ(view.selected, 0);
   window.Form_KeyDown(usage::kKeyBack, 0);  // at the top: stays
   EXPECT_EQ(view.crumbs.size(), 1u);
+
+  window.lstEntries_Click(1);
+  window.Form_KeyDown(usage::kKeyReturn, 0);
+  EXPECT_EQ(view.crumbs, (std::vector<rt::Text>{u"/mnt/a", u"music"}));
+  window.Form_KeyDown(usage::kKeyBack, 0);
+  EXPECT_EQ(view.selected, 1);  // music, where it came from
 
   window.lstEntries_DblClick(0);
   window.lstEntries_DblClick(0);
@@ -250,13 +256,14 @@ TEST_F(UsageWindowTest, MapChoosesAndEnters) {
   EXPECT_EQ(view.crumbs, (std::vector<rt::Text>{u"/mnt/a", u"music"}));
 }
 
-// The trash asks first, naming the entry and its size; a yes moves it and it
-// leaves the list and every sum at once; a no or a failure leaves it listed.
+// The trash (its button or Delete) asks first, naming the entry and its size;
+// a yes moves it and it leaves the list and every sum at once; a no or a
+// failure leaves it listed.
 TEST_F(UsageWindowTest, TrashAsksThenRemovesEntryAndSums) {
   window.lstEntries_DblClick(0);
   window.lstEntries_Click(1);  // cover.jpg
   view.answer = false;
-  window.btnTrash_Click();
+  window.Form_KeyDown(usage::kKeyDelete, 0);
   EXPECT_EQ(view.questions, std::vector<rt::Text>{u"「cover.jpg」(100MB) をごみ箱へ移動しますか?"});
   EXPECT_TRUE(actions.trashed.empty());
 
@@ -271,7 +278,7 @@ TEST_F(UsageWindowTest, TrashAsksThenRemovesEntryAndSums) {
   EXPECT_EQ(actions.trashed, std::vector<std::string>{"/mnt/a/photos/cover.jpg"});
   EXPECT_EQ(Names(), std::vector<rt::Text>{u"trip"});
   EXPECT_EQ(view.rows[0].share, u"100.0%");
-  EXPECT_EQ(view.selected, -1);
+  EXPECT_EQ(view.selected, 0);
 
   window.Form_KeyDown(usage::kKeyBack, 0);
   EXPECT_EQ(view.rows[0], (EntryRow{u"photos", u"200MB", u"57.1%", u"1", true}));

@@ -101,6 +101,7 @@ frmUsage::frmUsage(usage::UsageWindow& core)
   split->addWidget(lstEntries);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({usage::design::kWindowWidth * 3 / 5, usage::design::kWindowWidth * 2 / 5});
 
   barProgress->setObjectName(QStringLiteral("barProgress"));
   barProgress->setRange(0, 1000);
@@ -226,6 +227,7 @@ bool frmUsage::ForwardKey(const QKeyEvent& key) {
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && plain) code = usage::kKeyReturn;
   if (key.key() == Qt::Key_Backspace && plain) code = usage::kKeyBack;
   if (key.key() == Qt::Key_Left && alt) code = usage::kKeyLeft;
+  if (key.key() == Qt::Key_Delete && plain) code = usage::kKeyDelete;
   if (code == 0) return false;
   core_.Form_KeyDown(code, alt ? usage::kShiftAlt : 0);
   return true;
