@@ -69,6 +69,9 @@ void frmVer::PopUp() {
     case MenuCommand::Front:
       menu_.menFront_Click();
       break;
+    case MenuCommand::Usage:
+      menu_.menUsage_Click();
+      break;
     case MenuCommand::About:
       menu_.menVer_Click();
       break;

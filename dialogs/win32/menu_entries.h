@@ -10,7 +10,7 @@
 namespace dialogs_win32 {
 
 // The command of an entry, which is its menu item ID; the separator has none.
-enum class MenuCommand : UINT { None = 0, Names = 1, Front, About, Options, Exit };
+enum class MenuCommand : UINT { None = 0, Names = 1, Front, About, Options, Exit, Usage };
 
 struct MenuEntry final {
   MenuCommand command;
@@ -21,10 +21,11 @@ struct MenuEntry final {
 
 // 名称表示 is an entry of the menu that nothing shows; its mark is the drive
 // names switch.
-inline constexpr std::array<MenuEntry, 6> kMenuEntries{{
+inline constexpr std::array<MenuEntry, 7> kMenuEntries{{
     {MenuCommand::Names, L"名称表示", false, true},
     {MenuCommand::Front, L"最前面表示(&Z)", true, true},
     {MenuCommand::None, L"-", true, false},
+    {MenuCommand::Usage, L"使用状況(&U)...", true, false},
     {MenuCommand::About, L"バージョン情報(&A)...", true, false},
     {MenuCommand::Options, L"オプション(&O)", true, false},
     {MenuCommand::Exit, L"終了(&X)", true, false},

@@ -184,7 +184,8 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), win32::ProgramIcon(16))
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
-void frmMain::ShowNotice(const rt::Text&, const rt::Text& text) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text) {
+  balloonDrive_ = drive;
   const std::wstring wide(text.begin(), text.end());
   nidTray.ShowBalloon(wide.c_str());
 }
@@ -316,7 +317,13 @@ void frmMain::LineDoubleClicked(HWND control) { core_.lbl_DblClick(SlotIndex(con
 
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == win32::TrayIcon::kCallbackMessage) {
-    if (nidTray.IsOurs(wParam)) core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    if (!nidTray.IsOurs(wParam)) return 0;
+    // A click on the warning's balloon examines the drive it warned of.
+    if (LOWORD(lParam) == NIN_BALLOONUSERCLICK) {
+      core_.ExamineDrive(balloonDrive_);
+    } else {
+      core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    }
     return 0;
   }
   if (nidTray.IsTaskbarCreated(message)) {

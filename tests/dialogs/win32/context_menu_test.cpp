@@ -29,8 +29,8 @@ std::vector<std::wstring> ShownLines(HMENU menu) {
 // Only the drive-names entry is hidden; every entry the user may choose has its
 // command, and the separator has none.
 TEST(MenuEntries, TableInDisplayOrder) {
-  ASSERT_EQ(dialogs_win32::kMenuEntries.size(), 6u);
-  const MenuCommand commands[] = {MenuCommand::Names, MenuCommand::Front,   MenuCommand::None,
+  ASSERT_EQ(dialogs_win32::kMenuEntries.size(), 7u);
+  const MenuCommand commands[] = {MenuCommand::Names, MenuCommand::Front,   MenuCommand::None, MenuCommand::Usage,
                                   MenuCommand::About, MenuCommand::Options, MenuCommand::Exit};
   for (std::size_t i = 0; i < dialogs_win32::kMenuEntries.size(); ++i) {
     const dialogs_win32::MenuEntry& entry = dialogs_win32::kMenuEntries[i];
@@ -40,12 +40,12 @@ TEST(MenuEntries, TableInDisplayOrder) {
   }
 }
 
-// The pop-up shows five lines with their access keys, and the hidden entry is
+// The pop-up shows six lines with their access keys, and the hidden entry is
 // not among them.
 TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
   dialogs_win32::ContextMenu menu;
-  const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"バージョン情報(&A)...", L"オプション(&O)",
-                                           L"終了(&X)"};
+  const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"使用状況(&U)...", L"バージョン情報(&A)...",
+                                           L"オプション(&O)", L"終了(&X)"};
   EXPECT_EQ(ShownLines(menu.Handle()), expected);
   EXPECT_EQ(::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Names), MF_BYCOMMAND), static_cast<UINT>(-1));
 }
