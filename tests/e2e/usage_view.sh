@@ -65,6 +65,12 @@ PY
 
 # 60 of 103.4 MiB (the drive's 1.4 MiB file "used" beside), 30 of them.
 wait_until 20 shows_tiles 0.580 0.290 || fail "the map does not show big and mid by size: $(map_tiles)"
+# The README's picture (scripts/usage_screenshot.sh): the view as it was just checked.
+if [ -n "${SW_USAGE_SCREENSHOT:-}" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$VIEW")"
+  convert -size "${WIDTH}x$HEIGHT" -depth 8 "rgb:$PROGRAM_FOLDER/view.2" +repage -strip "png:$SW_USAGE_SCREENSHOT" ||
+    fail "the picture was not written"
+fi
 
 # No window manager gives the view the focus: the test does, with the pointer over it.
 eval "$(xdotool getwindowgeometry --shell "$VIEW")"
