@@ -42,6 +42,8 @@ class ScanTree final : public UsageTree {
     return parent == scan::kNoEntry ? scan::kRootEntry : parent;
   }
 
+  std::string PathOf(EntryId entry) const override { return Tree().Path(entry); }
+
   void Remove(EntryId entry) override { scanner_->Tree().Remove(entry); }
 
  private:

@@ -47,6 +47,9 @@ class UsageTree {
   virtual std::vector<EntryId> Children(EntryId folder) const = 0;
   // The folder holding `entry`; the root for the root.
   virtual EntryId Parent(EntryId entry) const = 0;
+  // The entry's full path: the scanned folder, then each name after the
+  // platform's separator.
+  virtual std::string PathOf(EntryId entry) const = 0;
   // Takes the entry out of the tree, and its size and files out of every
   // folder above it.
   virtual void Remove(EntryId entry) = 0;

@@ -7,15 +7,6 @@
 #include "usage/usage_design.h"
 
 namespace usage {
-namespace {
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
-}  // namespace
 
 UsageWindow::UsageWindow(UsageTree& tree, EntryActions& actions, rt::Text drive, std::string root,
                          std::uint64_t usedBytes)
@@ -173,22 +164,11 @@ void UsageWindow::btnRescan_Click() {
   if (view_ != nullptr) StartScan();
 }
 
-std::string UsageWindow::PathOf(EntryId entry) const {
-  std::vector<EntryId> way;
-  for (EntryId e = entry; e != tree_.Root(); e = tree_.Parent(e)) way.push_back(e);
-  std::string path = root_;
-  for (auto e = way.rbegin(); e != way.rend(); ++e) {
-    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += kSeparator;
-    path += tree_.Facts(*e).name;
-  }
-  return path;
-}
-
 void UsageWindow::btnOpen_Click() {
   if (view_ == nullptr || selected_ < 0) return;
   const EntryId entry = rows_[static_cast<std::size_t>(selected_)];
   const EntryId folder = tree_.Facts(entry).folder ? entry : tree_.Parent(entry);
-  if (!actions_.ShowFolder(PathOf(folder))) view_->ShowError(design::kNoFileManager);
+  if (!actions_.ShowFolder(tree_.PathOf(folder))) view_->ShowError(design::kNoFileManager);
 }
 
 void UsageWindow::btnTrash_Click() {
@@ -196,7 +176,7 @@ void UsageWindow::btnTrash_Click() {
   const EntryId entry = rows_[static_cast<std::size_t>(selected_)];
   if (!view_->Confirm(TrashQuestion(tree_.Facts(entry)))) return;
   try {
-    actions_.MoveToTrash(PathOf(entry));
+    actions_.MoveToTrash(tree_.PathOf(entry));
   } catch (const rt::Error& error) {
     view_->ShowError(error.Description());
     return;

@@ -124,7 +124,6 @@ class UsageWindow final {
   void ShowMap();
   void ShowActions();
   void Enter(EntryId folder);
-  std::string PathOf(EntryId entry) const;
 
   UsageTree& tree_;
   EntryActions& actions_;

@@ -220,6 +220,7 @@ class ScanLog final : public usage::UsageTree {
   usage::EntryFacts Facts(usage::EntryId) const override { return {"", 0, 0, true, {}}; }
   std::vector<usage::EntryId> Children(usage::EntryId) const override { return {}; }
   usage::EntryId Parent(usage::EntryId) const override { return 0; }
+  std::string PathOf(usage::EntryId) const override { return {}; }
   void Remove(usage::EntryId) override {}
 
  private:

@@ -42,6 +42,9 @@ class FakeTree final : public usage::UsageTree {
     return kept;
   }
   EntryId Parent(EntryId entry) const override { return nodes_[entry].parent; }
+  std::string PathOf(EntryId entry) const override {
+    return entry == 0 ? nodes_[0].facts.name : PathOf(nodes_[entry].parent) + "/" + nodes_[entry].facts.name;
+  }
   void Remove(EntryId entry) override {
     nodes_[entry].removed = true;
     const EntryFacts facts = nodes_[entry].facts;
