@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "tests/support/fake_usage_tree.h"
 #include "usage/usage_design.h"
 #include "usage/usage_window.h"
 
@@ -13,69 +14,6 @@ namespace {
 using usage::EntryFacts;
 using usage::EntryId;
 using usage::EntryRow;
-
-// A tree the test fills itself; a folder's figures are the sums of what lies below.
-class FakeTree final : public usage::UsageTree {
- public:
-  EntryId Add(EntryId parent, const std::string& name, std::uint64_t bytes, bool folder) {
-    nodes_.push_back({{name, 0, 0, folder, {}}, parent, {}, false});
-    const auto id = static_cast<EntryId>(nodes_.size() - 1);
-    nodes_[parent].children.push_back(id);
-    if (!folder) Grow(id, bytes, 1);
-    return id;
-  }
-
-  void Start(const std::string& root, std::function<void()> arrived) override {
-    started.push_back(root);
-    arrived_ = std::move(arrived);
-    nodes_[0].facts.name = root;
-  }
-  void Cancel() override { ++cancels; }
-  usage::ScanProgress TakeArrived() override { return progress; }
-  EntryId Root() const override { return 0; }
-  EntryFacts Facts(EntryId entry) const override { return nodes_[entry].facts; }
-  std::vector<EntryId> Children(EntryId folder) const override {
-    std::vector<EntryId> kept;
-    for (EntryId c : nodes_[folder].children) {
-      if (!nodes_[c].removed) kept.push_back(c);
-    }
-    return kept;
-  }
-  EntryId Parent(EntryId entry) const override { return nodes_[entry].parent; }
-  std::string PathOf(EntryId entry) const override {
-    return entry == 0 ? nodes_[0].facts.name : PathOf(nodes_[entry].parent) + "/" + nodes_[entry].facts.name;
-  }
-  void Remove(EntryId entry) override {
-    nodes_[entry].removed = true;
-    const EntryFacts facts = nodes_[entry].facts;
-    for (EntryId up = nodes_[entry].parent;; up = nodes_[up].parent) {
-      nodes_[up].facts.allocated -= facts.allocated;
-      nodes_[up].facts.files -= facts.files;
-      if (up == 0) break;
-    }
-  }
-
-  std::vector<std::string> started;
-  int cancels = 0;
-  usage::ScanProgress progress;
-
- private:
-  struct Node {
-    EntryFacts facts;
-    EntryId parent;
-    std::vector<EntryId> children;
-    bool removed;
-  };
-  void Grow(EntryId from, std::uint64_t bytes, std::uint64_t files) {
-    for (EntryId e = from;; e = nodes_[e].parent) {
-      nodes_[e].facts.allocated += bytes;
-      nodes_[e].facts.files += files;
-      if (e == 0) break;
-    }
-  }
-  std::vector<Node> nodes_{{{"", 0, 0, true, {}}, 0, {}, false}};
-  std::function<void()> arrived_;
-};
 
 class FakeView final : public usage::UsageView {
  public:
@@ -159,7 +97,7 @@ class UsageWindowTest : public ::testing::Test {
     return names;
   }
 
-  FakeTree tree;
+  test::FakeUsageTree tree;
   FakeView view;
   FakeActions actions;
   usage::UsageWindow window{tree, actions, u"/mnt/a", "/mnt/a", 900 * kMiB};
