@@ -1,12 +1,18 @@
 #include "usage/usage_window.h"
 
 #include <algorithm>
+#include <mutex>
 
-#include "runtime/error.h"
 #include "usage/entry_text.h"
 #include "usage/usage_design.h"
 
 namespace usage {
+
+struct UsageWindow::Trashing final {
+  EntryId entry = 0;
+  std::mutex mutex;
+  std::optional<rt::Text> answer;
+};
 
 UsageWindow::UsageWindow(UsageTree& tree, EntryActions& actions, rt::Text drive, std::string root,
                          std::uint64_t usedBytes)
@@ -40,6 +46,7 @@ void UsageWindow::StartScan() {
 
 void UsageWindow::ScanArrived() {
   if (view_ == nullptr) return;
+  TakeTrashAnswer();
   const ScanProgress progress = tree_.TakeArrived();
   if (scanning_ && progress.done) {
     scanning_ = false;
@@ -97,7 +104,7 @@ void UsageWindow::ShowMap() {
 
 void UsageWindow::ShowActions() {
   const bool chosen = selected_ >= 0;
-  view_->EnableActions(chosen, chosen, path_.size() > 1);
+  view_->EnableActions(chosen, chosen && trashing_ == nullptr, path_.size() > 1);
 }
 
 void UsageWindow::lstEntries_Click(int row) {
@@ -161,7 +168,7 @@ void UsageWindow::btnUp_Click() {
 }
 
 void UsageWindow::btnRescan_Click() {
-  if (view_ != nullptr) StartScan();
+  if (view_ != nullptr && trashing_ == nullptr) StartScan();
 }
 
 void UsageWindow::btnOpen_Click() {
@@ -171,18 +178,41 @@ void UsageWindow::btnOpen_Click() {
   if (!actions_.ShowFolder(tree_.PathOf(folder))) view_->ShowError(design::kNoFileManager);
 }
 
+// The entry leaves the tree only once the move has been done; meanwhile
+// another move or a new scan waits.
 void UsageWindow::btnTrash_Click() {
-  if (view_ == nullptr || selected_ < 0) return;
+  if (view_ == nullptr || selected_ < 0 || trashing_ != nullptr) return;
   const EntryId entry = rows_[static_cast<std::size_t>(selected_)];
   if (!view_->Confirm(TrashQuestion(tree_.Facts(entry)))) return;
-  try {
-    actions_.MoveToTrash(tree_.PathOf(entry));
-  } catch (const rt::Error& error) {
-    view_->ShowError(error.Description());
-    return;
+  trashing_ = std::make_shared<Trashing>();
+  trashing_->entry = entry;
+  ShowActions();
+  actions_.MoveToTrash(tree_.PathOf(entry), [trashing = trashing_, wake = view_->Waker()](rt::Text failure) {
+    {
+      std::lock_guard lock(trashing->mutex);
+      trashing->answer = std::move(failure);
+    }
+    wake();
+  });
+}
+
+void UsageWindow::TakeTrashAnswer() {
+  if (trashing_ == nullptr) return;
+  std::optional<rt::Text> answer;
+  {
+    std::lock_guard lock(trashing_->mutex);
+    answer = trashing_->answer;
   }
-  tree_.Remove(entry);
-  Refresh(std::nullopt);
+  if (!answer) return;
+  const EntryId entry = trashing_->entry;
+  trashing_.reset();
+  if (answer->empty()) {
+    tree_.Remove(entry);
+    Refresh(std::nullopt);
+  } else {
+    ShowActions();
+    view_->ShowError(*answer);
+  }
 }
 
 }  // namespace usage

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class UsageView {
   virtual bool Confirm(const rt::Text& question) = 0;
   virtual void ShowError(const rt::Text& message) = 0;
   // A function that, called on any thread, has the window thread call
-  // UsageWindow::ScanArrived soon (calls before it runs may merge into one).
+  // UsageWindow::ScanArrived soon (calls before it runs may merge into one):
+  // for the scan's batches and the trash's answer.
   // It does nothing once the window is gone.
   virtual std::function<void()> Waker() = 0;
   // Shows the window, or brings it up when shown.
@@ -62,8 +64,9 @@ class EntryActions {
   virtual ~EntryActions() = default;
   // False when no file manager could be started.
   virtual bool ShowFolder(const std::string& folder) = 0;
-  // Moves to the trash; raises rt::Error with the reason when it could not.
-  virtual void MoveToTrash(const std::string& path) = 0;
+  // Moves to the trash off the window thread (a drive may hang); then calls
+  // `done`, on any thread, with why it could not (empty when it did).
+  virtual void MoveToTrash(const std::string& path, std::function<void(rt::Text failure)> done) = 0;
 };
 // The system's own: platform/file_manager.h and platform/trash.h.
 EntryActions& SystemActions();
@@ -92,7 +95,8 @@ class UsageWindow final {
   bool Loaded() const { return view_ != nullptr; }
   const rt::Text& Drive() const { return drive_; }
 
-  // What the scan found since the last call: the list and map show it.
+  // What the scan found since the last call, and the answer of a move to the
+  // trash: the list and map show it.
   void ScanArrived();
   void lstEntries_Click(int row);
   // A double click or Return on a row: a folder is entered.
@@ -139,6 +143,10 @@ class UsageWindow final {
   int mapHeight_ = 0;
   double mapScale_ = 1;
   bool scanning_ = false;
+  // A move to the trash under way: its entry, and its answer once it came.
+  struct Trashing;
+  std::shared_ptr<Trashing> trashing_;
+  void TakeTrashAnswer();
 };
 
 }  // namespace usage

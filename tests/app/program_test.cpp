@@ -230,7 +230,7 @@ class ScanLog final : public usage::UsageTree {
 class NoActions final : public usage::EntryActions {
  public:
   bool ShowFolder(const std::string&) override { return false; }
-  void MoveToTrash(const std::string&) override {}
+  void MoveToTrash(const std::string&, std::function<void(rt::Text)>) override {}
 };
 
 // The usage entry opens the view of the drive whose line was right-clicked, the

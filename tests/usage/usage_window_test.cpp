@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/error.h"
 #include "tests/support/fake_usage_tree.h"
 #include "usage/usage_design.h"
 #include "usage/usage_window.h"
@@ -63,13 +62,19 @@ class FakeActions final : public usage::EntryActions {
     shown.push_back(folder);
     return true;
   }
-  void MoveToTrash(const std::string& path) override {
-    if (refuse) throw rt::Error(rt::ErrorKind::PermissionDenied, u"denied");
-    trashed.push_back(path);
+  // The move is under way until the test answers it.
+  void MoveToTrash(const std::string& path, std::function<void(rt::Text)> done) override {
+    asked.push_back(path);
+    pending = std::move(done);
+  }
+  void Answer(const rt::Text& failure) {
+    std::function<void(rt::Text)> done = std::move(pending);
+    pending = nullptr;
+    done(failure);
   }
   std::vector<std::string> shown;
-  std::vector<std::string> trashed;
-  bool refuse = false;
+  std::vector<std::string> asked;
+  std::function<void(rt::Text)> pending;
 };
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
@@ -198,25 +203,36 @@ TEST_F(UsageWindowTest, MapChoosesAndEnters) {
 }
 
 // The trash (its button or Delete) asks first, naming the entry and its size;
-// a yes moves it and it leaves the list and every sum at once; a no or a
-// failure leaves it listed.
+// on a yes the move runs while the window goes on, with no second move or new
+// scan meanwhile; once it is done the entry leaves the list and every sum; a
+// no or a failure leaves it listed.
 TEST_F(UsageWindowTest, TrashAsksThenRemovesEntryAndSums) {
   window.lstEntries_DblClick(0);
   window.lstEntries_Click(1);  // cover.jpg
   view.answer = false;
   window.Form_KeyDown(usage::kKeyDelete, 0);
   EXPECT_EQ(view.questions, std::vector<rt::Text>{u"「cover.jpg」(100MB) をごみ箱へ移動しますか?"});
-  EXPECT_TRUE(actions.trashed.empty());
+  EXPECT_TRUE(actions.asked.empty());
 
-  actions.refuse = true;
   view.answer = true;
   window.btnTrash_Click();
+  EXPECT_EQ(actions.asked, std::vector<std::string>{"/mnt/a/photos/cover.jpg"});
+  EXPECT_EQ(view.actions, (std::vector<bool>{true, false, true}));
+  window.btnTrash_Click();
+  window.btnRescan_Click();
+  EXPECT_EQ(actions.asked.size(), 1u);
+  EXPECT_EQ(tree.started.size(), 1u);
+  actions.Answer(u"denied");
+  window.ScanArrived();  // the wake the answer gave
   EXPECT_EQ(view.errors, std::vector<rt::Text>{u"denied"});
   EXPECT_EQ(Names(), (std::vector<rt::Text>{u"trip", u"cover.jpg"}));
+  EXPECT_EQ(view.actions, (std::vector<bool>{true, true, true}));
 
-  actions.refuse = false;
   window.btnTrash_Click();
-  EXPECT_EQ(actions.trashed, std::vector<std::string>{"/mnt/a/photos/cover.jpg"});
+  EXPECT_EQ(Names(), (std::vector<rt::Text>{u"trip", u"cover.jpg"}));
+  actions.Answer({});
+  window.ScanArrived();
+  EXPECT_EQ(actions.asked.size(), 2u);
   EXPECT_EQ(Names(), std::vector<rt::Text>{u"trip"});
   EXPECT_EQ(view.rows[0].share, u"100.0%");
   EXPECT_EQ(view.selected, 0);

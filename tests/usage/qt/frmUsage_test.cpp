@@ -19,7 +19,7 @@ namespace {
 class NoActions final : public usage::EntryActions {
  public:
   bool ShowFolder(const std::string&) override { return true; }
-  void MoveToTrash(const std::string&) override {}
+  void MoveToTrash(const std::string&, std::function<void(rt::Text)>) override {}
 };
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
