@@ -52,11 +52,7 @@ widget=$$
 ) &
 exec "$folder/spacewarden"
 INSIDE
-cp "$1" "$PROGRAM_FOLDER/spacewarden"
-"$E2E_DIR/fixed_drives.sh" bash "$PROGRAM_FOLDER/filling.sh" >>"$WIDGET_LOG" 2>&1 &
-WIDGET_PID=$!
-wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
-WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+start_widget "$1" "$PROGRAM_FOLDER/filling.sh"
 
 # fill_to MEGABYTES: /mnt/b is filled until that much is free.
 fill_to() {

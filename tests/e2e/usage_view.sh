@@ -17,11 +17,7 @@ head -c $((6 * 1048576)) /dev/zero >/mnt/b/mid/y.bin
 head -c $((12 * 1048576)) /dev/zero >/mnt/b/small.bin
 exec "$(dirname "$0")/spacewarden"
 INSIDE
-cp "$1" "$PROGRAM_FOLDER/spacewarden"
-"$E2E_DIR/fixed_drives.sh" bash "$PROGRAM_FOLDER/inside.sh" >>"$WIDGET_LOG" 2>&1 &
-WIDGET_PID=$!
-wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
-WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+start_widget "$1" "$PROGRAM_FOLDER/inside.sh"
 # The drives as the widget sees them.
 drives=/proc/$WIDGET_PID/root/mnt
 
