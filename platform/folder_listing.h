@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text.h"
+
 namespace platform {
 
 enum class ListedKind : std::uint8_t { kFolder, kFile, kLink, kOther };
@@ -61,5 +63,9 @@ ListingProblem ListFolder(const std::string& path, std::uint64_t volume, Listing
 
 // The separator between a folder and a name in scan paths.
 extern const char kScanPathSeparator;
+
+// The scan path of a path the program holds as text (a drive's mount point or
+// root, a command line's argument).
+std::string ScanPathOf(const rt::Text& path);
 
 }  // namespace platform

@@ -11,11 +11,15 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/codepage.h"
 #include "platform/file_descriptor_posix.h"
 
 namespace platform {
 
 const char kScanPathSeparator = '/';
+
+// The bytes the program's other file calls use for the same path.
+std::string ScanPathOf(const rt::Text& path) { return ToAnsi(path); }
 
 namespace {
 
@@ -28,8 +32,8 @@ struct LinuxDirent64 {
   char d_name[1];
 };
 
-// Large enough that a folder of a few thousand entries is one call.
-constexpr std::size_t kListingBuffer = 256 * 1024;
+// A folder of a thousand entries in one call; a thread keeps one.
+constexpr std::size_t kListingBuffer = 64 * 1024;
 
 ListingProblem ProblemOf(int error) {
   switch (error) {

@@ -47,9 +47,7 @@ std::wstring WidePath(std::string_view bytes) {
   return wide;
 }
 
-void AppendName(std::string& out, const wchar_t* name, std::size_t length) {
-  out.clear();
-  const std::u16string_view units(reinterpret_cast<const char16_t*>(name), length);
+void AppendName(std::string& out, std::u16string_view units) {
   for (std::size_t at = 0; at < units.size();) {
     const rt::Utf16Char decoded = rt::DecodeUtf16(units.substr(at));
     rt::AppendUtf8(out, decoded.value);
@@ -65,6 +63,12 @@ UniqueHandle OpenFolder(const std::string& path) {
 }
 
 }  // namespace
+
+std::string ScanPathOf(const rt::Text& path) {
+  std::string bytes;
+  AppendName(bytes, path);
+  return bytes;
+}
 
 ScanRoot InspectScanRoot(const std::string& path) {
   ScanRoot root;
@@ -101,7 +105,8 @@ ListingProblem ListFolder(const std::string& path, std::uint64_t volume, Listing
       const wchar_t* units = record->FileName;
       const bool dots = (length == 1 && units[0] == L'.') || (length == 2 && units[0] == L'.' && units[1] == L'.');
       if (!dots) {
-        AppendName(name, units, length);
+        name.clear();
+        AppendName(name, std::u16string_view(reinterpret_cast<const char16_t*>(units), length));
         ListedEntry entry;
         entry.name = name;
         const DWORD attributes = record->FileAttributes;

@@ -1,5 +1,6 @@
 #include "scan/scanner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,8 +20,17 @@ namespace scan {
 
 namespace {
 
+// Entries one Poll puts into the tree at most, so that a window thread that
+// polls seldom is not held long by what piled up meanwhile.
+constexpr std::size_t kPollBudget = 32768;
+
 // As long as the drive reader waits for a drive before it counts as hanging.
 constexpr std::chrono::milliseconds kStuckCallWait{500};
+
+// A drive that takes this long for one folder answers slowly: more threads
+// would only queue up at it, so the scan goes on with a few.
+constexpr std::chrono::milliseconds kSlowFolder{250};
+constexpr unsigned kThreadsOnASlowDrive = 2;
 
 ReadProblem ProblemOf(platform::ListingProblem problem) {
   switch (problem) {
@@ -64,12 +74,14 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
   std::condition_variable workWaits;   // scanning threads wait for folders
   std::condition_variable batchWaits;  // WaitForBatches and Cancel wait here
   std::vector<FolderTask> tasks;       // folders to read, the latest found first
-  std::deque<FolderBatch> batches;     // read, not yet in the tree
+  std::deque<FolderBatch> batches;     // read, not yet taken by the window thread
+  std::deque<FolderBatch> taken;       // taken, not yet in the tree (window thread only)
   EntryIndex nextIndex = kRootEntry + 1;
   std::uint64_t volume = 0;
   unsigned maxThreads = 1;
   unsigned running = 0;  // threads started that have not ended
   unsigned reading = 0;  // threads reading a folder
+  unsigned waiting = 0;  // threads waiting for a folder to read
   bool ended = false;    // every folder read, or cancelled
   bool ticked = false;   // the ticker was called and no Poll has followed
   std::atomic<bool> cancelled{false};
@@ -84,17 +96,17 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
     return countedLinks.insert(fileId).second;
   }
 
-  // With `lock` held: a thread more when folders wait and every thread is busy.
+  // With `lock` held: a thread more when more folders wait than threads do.
   void StartThreadIfNeeded() {
-    if (tasks.empty() || running >= maxThreads || running > reading) return;
+    if (tasks.size() <= waiting || running >= maxThreads) return;
     auto self = shared_from_this();
     ++running;
     if (!platform::StartBackgroundThread("sw-scan", [self] { self->Work(); })) --running;
   }
 
   // With `lock` held: the window thread hears of waiting batches once until it polls.
-  void Tick() {
-    batchWaits.notify_all();
+  void Tick(bool firstWaiting) {
+    if (firstWaiting || ended) batchWaits.notify_all();
     if (ticked || !ticker) return;
     ticked = true;
     ticker();
@@ -103,15 +115,25 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
   void Work() {
     std::unique_lock guard(lock);
     for (;;) {
+      ++waiting;
       workWaits.wait(guard, [this] { return ended || !tasks.empty(); });
+      --waiting;
       if (ended) break;
+      if (running > maxThreads) {
+        // One thread fewer; the wake-up this one took goes to another.
+        workWaits.notify_one();
+        break;
+      }
       FolderTask task = std::move(tasks.back());
       tasks.pop_back();
       ++reading;
       guard.unlock();
+      const auto started = std::chrono::steady_clock::now();
       FolderBatch batch = Read(task);
+      const bool slow = std::chrono::steady_clock::now() - started > kSlowFolder;
       guard.lock();
       --reading;
+      if (slow) maxThreads = std::min(maxThreads, kThreadsOnASlowDrive);
       if (ended) break;
       Deliver(task, std::move(batch));
     }
@@ -124,6 +146,7 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
     const EntryIndex first = nextIndex;
     nextIndex += static_cast<EntryIndex>(batch.children.size());
     std::size_t nameAt = 0;
+    const std::size_t tasksBefore = tasks.size();
     for (std::size_t k = 0; k < batch.children.size(); ++k) {
       const ListedChild& child = batch.children[k];
       if (child.kind == EntryKind::kFolder && child.problem == ReadProblem::kNone)
@@ -131,15 +154,18 @@ struct Scanner::Shared : std::enable_shared_from_this<Shared> {
                          ChildPath(task.path, std::string_view(batch.names).substr(nameAt, child.nameLength))});
       nameAt += child.nameLength;
     }
+    const bool firstWaiting = batches.empty();
     batches.push_back(std::move(batch));
     if (tasks.empty() && reading == 0) {
       ended = true;
       workWaits.notify_all();
     } else {
-      workWaits.notify_all();
+      // One waiting thread for each new folder; this thread takes one itself.
+      const std::size_t added = tasks.size() - tasksBefore;
+      for (std::size_t k = 1; k < added && k <= waiting; ++k) workWaits.notify_one();
       StartThreadIfNeeded();
     }
-    Tick();
+    Tick(firstWaiting);
   }
 
   FolderBatch Read(const FolderTask& task) {
@@ -210,24 +236,32 @@ UsageTree& Scanner::Tree() { return tree_; }
 const UsageTree& Scanner::Tree() const { return tree_; }
 
 bool Scanner::Poll() {
-  std::deque<FolderBatch> arrived;
+  std::deque<FolderBatch>& taken = shared_->taken;
+  bool ended;
   {
     std::lock_guard guard(shared_->lock);
     if (cancelled_) return false;
-    arrived.swap(shared_->batches);
+    for (FolderBatch& batch : shared_->batches) taken.push_back(std::move(batch));
+    shared_->batches.clear();
     shared_->ticked = false;
-    finished_ = shared_->ended && shared_->reading == 0;
+    ended = shared_->ended;
   }
-  for (const FolderBatch& batch : arrived) {
-    TreeFiller::Add(tree_, batch);
-    currentFolder_ = batch.folder;
+  const bool changed = !taken.empty();
+  for (std::size_t entries = 0; !taken.empty() && entries < kPollBudget; taken.pop_front()) {
+    TreeFiller::Add(tree_, taken.front());
+    currentFolder_ = taken.front().folder;
+    entries += taken.front().children.size() + 1;
   }
-  return !arrived.empty();
+  finished_ = ended && taken.empty();
+  // What is left waits for the next Poll, which the window thread is asked for.
+  if (!taken.empty() && shared_->ticker) shared_->ticker();
+  return changed;
 }
 
 void Scanner::WaitForBatches() {
   std::unique_lock guard(shared_->lock);
-  shared_->batchWaits.wait(guard, [this] { return !shared_->batches.empty() || shared_->ended; });
+  shared_->batchWaits.wait(
+      guard, [this] { return !shared_->taken.empty() || !shared_->batches.empty() || shared_->ended; });
 }
 
 ScanProgress Scanner::Progress() const {
@@ -247,6 +281,7 @@ void Scanner::Cancel() {
   shared_->ended = true;
   shared_->tasks.clear();
   shared_->batches.clear();
+  shared_->taken.clear();
   shared_->workWaits.notify_all();
   // Threads between calls end at once; one stuck in a call to a drive that
   // does not answer is left to end on its own.

@@ -34,8 +34,9 @@ struct ScanProgress {
 class Scanner {
  public:
   // Called on a scanning thread when a batch waits and none did since the last
-  // Poll (and once when the scan ends): a front end then posts a poll to its
-  // window thread. It must not wait for the window thread.
+  // Poll (and once when the scan ends), and in Poll when it left part of what
+  // arrived for the next one: a front end then posts a poll to its window
+  // thread. It must not wait for the window thread.
   using Ticker = std::function<void()>;
 
   // Starts scanning `rootPath` (bytes; on Windows UTF-8, for example "C:\\")
@@ -52,7 +53,8 @@ class Scanner {
   UsageTree& Tree();
   const UsageTree& Tree() const;
 
-  // Puts every batch that has arrived into the tree; true when the tree changed.
+  // Puts the batches that have arrived into the tree, as many as take a few
+  // milliseconds (the ticker asks for the rest); true when the tree changed.
   // Never waits for a scanning thread. Window thread only.
   bool Poll();
   // Blocks until a batch waits or the scan has ended: for the command line,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/folder_listing.h"
 #include "scan/tree_filler.h"
@@ -10,22 +11,27 @@ namespace scan {
 
 namespace {
 
-// 32 bytes an entry: the sizes, the parent, the name's place and, for a
-// folder, the index of its record in the folders' table.
+// 24 bytes an entry: the parent, the name's place, kind and flags and, for a
+// file, its sizes (allocated in units of 512 bytes, which every system's
+// allocation is a multiple of); a folder has instead the index of its record in
+// the folders' table, with the sums of everything below it.
 struct Entry {
-  std::uint64_t allocated = 0;
   std::uint64_t apparent = 0;
   EntryIndex parent = kNoEntry;
   std::uint32_t nameOffset = 0;
-  std::uint32_t folder = kNoEntry;
+  std::uint32_t unitsOrFolder = 0;
   std::uint16_t nameLength = 0;
   EntryKind kind = EntryKind::kOther;
   std::uint8_t flags = 0;
 };
-static_assert(sizeof(Entry) == 32);
+static_assert(sizeof(Entry) == 24);
+
+constexpr std::uint64_t kAllocationUnit = 512;
 
 // A folder's children are one run of entries: its listing arrives whole.
 struct Folder {
+  std::uint64_t allocated = 0;
+  std::uint64_t apparent = 0;
   EntryIndex firstChild = kNoEntry;
   std::uint32_t childCount = 0;
   std::uint32_t files = 0;
@@ -35,6 +41,9 @@ constexpr std::uint8_t kProblemMask = 0x07;
 constexpr std::uint8_t kListed = 0x08;
 constexpr std::uint8_t kRemoved = 0x10;
 constexpr std::uint8_t kCountedFile = 0x20;
+// The allocated size does not fit the entry (2 TiB or more, or not a multiple
+// of the unit): it is kept in the table of big files.
+constexpr std::uint8_t kBigAllocation = 0x40;
 
 // Blocks of fixed size, so that growing never copies what is there nor holds
 // twice the room for a moment, as a doubling vector would.
@@ -66,6 +75,33 @@ struct UsageTree::Storage {
   static constexpr std::size_t kNameBlock = std::size_t{1} << 20;
   std::vector<std::unique_ptr<char[]>> nameBlocks;
   std::size_t nameEnd = 0;
+  std::unordered_map<EntryIndex, std::uint64_t> bigAllocations;
+
+  bool IsFolder(const Entry& entry) const { return entry.kind == EntryKind::kFolder; }
+  std::uint64_t Allocated(EntryIndex index) const {
+    const Entry& entry = entries[index];
+    if (IsFolder(entry)) return folders[entry.unitsOrFolder].allocated;
+    if (entry.flags & kBigAllocation) return bigAllocations.at(index);
+    return entry.unitsOrFolder * kAllocationUnit;
+  }
+  std::uint64_t Apparent(EntryIndex index) const {
+    const Entry& entry = entries[index];
+    return IsFolder(entry) ? folders[entry.unitsOrFolder].apparent : entry.apparent;
+  }
+  std::uint64_t FilesAt(EntryIndex index) const {
+    const Entry& entry = entries[index];
+    if (IsFolder(entry)) return folders[entry.unitsOrFolder].files;
+    return (entry.flags & kCountedFile) ? 1 : 0;
+  }
+  void SetAllocated(EntryIndex index, Entry& entry, std::uint64_t bytes) {
+    const std::uint64_t units = bytes / kAllocationUnit;
+    if (bytes % kAllocationUnit == 0 && units <= 0xFFFFFFFFu) {
+      entry.unitsOrFolder = static_cast<std::uint32_t>(units);
+    } else {
+      entry.flags |= kBigAllocation;
+      bigAllocations[index] = bytes;
+    }
+  }
 
   std::uint32_t AddName(std::string_view name) {
     const std::size_t used = nameEnd % kNameBlock;
@@ -88,10 +124,11 @@ struct UsageTree::Storage {
   // first removed one (whose sums are no longer in those above it).
   void AddUp(EntryIndex from, std::int64_t allocated, std::int64_t apparent, std::int64_t files) {
     for (EntryIndex at = from; at != kNoEntry;) {
-      Entry& entry = entries[at];
-      entry.allocated += static_cast<std::uint64_t>(allocated);
-      entry.apparent += static_cast<std::uint64_t>(apparent);
-      if (entry.folder != kNoEntry) folders[entry.folder].files += static_cast<std::uint32_t>(files);
+      const Entry& entry = entries[at];
+      Folder& folder = folders[entry.unitsOrFolder];
+      folder.allocated += static_cast<std::uint64_t>(allocated);
+      folder.apparent += static_cast<std::uint64_t>(apparent);
+      folder.files += static_cast<std::uint32_t>(files);
       if (entry.flags & kRemoved) break;
       at = entry.parent;
     }
@@ -115,21 +152,17 @@ std::string_view UsageTree::Name(EntryIndex entry) const {
   return storage_->NameOf(storage_->entries[entry]);
 }
 EntryIndex UsageTree::Parent(EntryIndex entry) const { return storage_->entries[entry].parent; }
-std::uint64_t UsageTree::AllocatedBytes(EntryIndex entry) const { return storage_->entries[entry].allocated; }
-std::uint64_t UsageTree::ApparentBytes(EntryIndex entry) const { return storage_->entries[entry].apparent; }
-std::uint64_t UsageTree::Files(EntryIndex entry) const {
-  const Entry& e = storage_->entries[entry];
-  if (e.folder != kNoEntry) return storage_->folders[e.folder].files;
-  return (e.flags & kCountedFile) ? 1 : 0;
-}
+std::uint64_t UsageTree::AllocatedBytes(EntryIndex entry) const { return storage_->Allocated(entry); }
+std::uint64_t UsageTree::ApparentBytes(EntryIndex entry) const { return storage_->Apparent(entry); }
+std::uint64_t UsageTree::Files(EntryIndex entry) const { return storage_->FilesAt(entry); }
 bool UsageTree::Listed(EntryIndex entry) const { return storage_->entries[entry].flags & kListed; }
 bool UsageTree::Removed(EntryIndex entry) const { return storage_->entries[entry].flags & kRemoved; }
 
 std::vector<EntryIndex> UsageTree::Children(EntryIndex entry) const {
   std::vector<EntryIndex> children;
   const Entry& e = storage_->entries[entry];
-  if (e.folder == kNoEntry) return children;
-  const Folder& folder = storage_->folders[e.folder];
+  if (!storage_->IsFolder(e)) return children;
+  const Folder& folder = storage_->folders[e.unitsOrFolder];
   children.reserve(folder.childCount);
   for (std::uint32_t k = 0; k < folder.childCount; ++k) {
     const EntryIndex child = folder.firstChild + k;
@@ -162,14 +195,15 @@ std::string UsageTree::Path(EntryIndex entry) const {
 void UsageTree::Remove(EntryIndex entry) {
   if (entry == kRootEntry || entry >= Size() || Removed(entry)) return;
   Entry& e = storage_->entries[entry];
-  const auto files = static_cast<std::int64_t>(Files(entry));
-  storage_->AddUp(e.parent, -static_cast<std::int64_t>(e.allocated), -static_cast<std::int64_t>(e.apparent), -files);
+  storage_->AddUp(e.parent, -static_cast<std::int64_t>(AllocatedBytes(entry)),
+                  -static_cast<std::int64_t>(ApparentBytes(entry)), -static_cast<std::int64_t>(Files(entry)));
   e.flags |= kRemoved;
 }
 
 std::size_t UsageTree::MemoryBytes() const {
   return storage_->entries.MemoryBytes() + storage_->folders.MemoryBytes() +
-         storage_->nameBlocks.size() * Storage::kNameBlock + storage_->rootPath.capacity();
+         storage_->nameBlocks.size() * Storage::kNameBlock + storage_->rootPath.capacity() +
+         storage_->bigAllocations.size() * (sizeof(EntryIndex) + sizeof(std::uint64_t) + 2 * sizeof(void*));
 }
 
 UsageTree TreeFiller::StartTree(std::string rootPath) {
@@ -178,7 +212,7 @@ UsageTree TreeFiller::StartTree(std::string rootPath) {
   s.rootPath = std::move(rootPath);
   Entry& root = s.entries.Append();
   root.kind = EntryKind::kFolder;
-  root.folder = 0;
+  root.unitsOrFolder = 0;
   s.folders.Append();
   return tree;
 }
@@ -188,15 +222,14 @@ void TreeFiller::Add(UsageTree& tree, const FolderBatch& batch) {
   Entry& folderEntry = s.entries[batch.folder];
   folderEntry.flags = static_cast<std::uint8_t>((folderEntry.flags & ~kProblemMask) | kListed |
                                                 static_cast<std::uint8_t>(batch.problem));
-  Folder& folder = s.folders[folderEntry.folder];
-  folder.firstChild = static_cast<EntryIndex>(s.entries.Size());
-  folder.childCount = static_cast<std::uint32_t>(batch.children.size());
+  const std::uint32_t folderRecord = folderEntry.unitsOrFolder;
+  s.folders[folderRecord].firstChild = static_cast<EntryIndex>(s.entries.Size());
+  s.folders[folderRecord].childCount = static_cast<std::uint32_t>(batch.children.size());
   std::uint64_t allocated = batch.ownAllocatedBytes, apparent = batch.ownApparentBytes, files = 0;
   std::size_t nameAt = 0;
   for (const ListedChild& child : batch.children) {
+    const auto index = static_cast<EntryIndex>(s.entries.Size());
     Entry& entry = s.entries.Append();
-    entry.allocated = child.allocatedBytes;
-    entry.apparent = child.apparentBytes;
     entry.parent = batch.folder;
     entry.nameLength = child.nameLength;
     entry.nameOffset = s.AddName(std::string_view(batch.names).substr(nameAt, child.nameLength));
@@ -205,8 +238,13 @@ void TreeFiller::Add(UsageTree& tree, const FolderBatch& batch) {
     entry.flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(child.problem) |
                                             (child.countedFile ? kCountedFile : 0));
     if (child.kind == EntryKind::kFolder) {
-      entry.folder = static_cast<std::uint32_t>(s.folders.Size());
-      s.folders.Append();
+      entry.unitsOrFolder = static_cast<std::uint32_t>(s.folders.Size());
+      Folder& folder = s.folders.Append();
+      folder.allocated = child.allocatedBytes;
+      folder.apparent = child.apparentBytes;
+    } else {
+      entry.apparent = child.apparentBytes;
+      s.SetAllocated(index, entry, child.allocatedBytes);
     }
     allocated += child.allocatedBytes;
     apparent += child.apparentBytes;

@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# The usage view under Wine: the menu opened on drive D:'s line has 使用状況(U),
-# whose access key opens the window "使用状況 – D", which lists the drive's
-# entries biggest first once its scan is done: the 40 MB file "contents", then
-# the empty folder "Documents".
-source "$(dirname "$0")/lib.sh"
-
-start_widget
-read -r x y width height < <(driver line-rect 1 | tr -d '\r') || fail "no second line"
-xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 3
-driver wait-menu 10 >/dev/null || fail "a right click on D:'s line opened no menu"
-xdotool key u
-
-lists_drive() {
-  [ "$(driver usage | tr -d '\r')" = "$(printf '%s\n' '使用状況 – D' contents Documents)" ]
+# `spacewarden.exe --usage <folder>` under Wine, without a display: the total
+# is every file's allocation once (Wine gives a file's blocks as its
+# allocation size; folders take none in a listing), counted here by find, and
+# the biggest entry comes next.
+set -euo pipefail
+[ -n "${1-}" ] || { echo "SKIP: this tree has no spacewarden.exe"; exit 77; }
+widget=$1
+prefix=$3
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
 }
-wait_until 60 lists_drive || fail "the usage view does not list D:'s entries: $(driver usage | tr -d '\r')"
 
-driver close >/dev/null
-expect_clean_exit "WM_CLOSE with the usage view open"
-echo "usage view under wine: passed"
+tree=$work/tree
+mkdir -p "$tree/big" "$tree/small/deeper"
+head -c 3000000 /dev/zero >"$tree/big/film"
+head -c 70000 /dev/zero >"$tree/small/deeper/note"
+ln "$tree/small/deeper/note" "$tree/big/same-note"
+printf 'x' >"$tree/one-byte"
+
+expected=$(find "$tree" -type f -printf '%i %b\n' | sort -u | awk '{ bytes += $2 * 512 } END { print bytes }')
+windows_tree="Z:$(tr / '\\' <<<"$tree")"
+out=$("$repo/cmake/wine_run.sh" "$prefix" "$widget" --usage "$windows_tree" | tr -d '\r') ||
+  fail "status $? for a readable folder"
+[ "$(head -1 <<<"$out")" = "$expected	$windows_tree" ] || fail "first line '$(head -1 <<<"$out")', expected $expected"
+[ "$(sed -n 2p <<<"$out" | cut -f2)" = "$windows_tree\\big" ] || fail "the biggest entry is not first: $out"
+
+set +e
+"$repo/cmake/wine_run.sh" "$prefix" "$widget" --usage "$windows_tree\\missing" >/dev/null 2>&1
+status=$?
+set -e
+[ "$status" = 1 ] || fail "status $status for a missing folder"
+echo "PASS"
