@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -134,6 +135,9 @@ frmUsage::~frmUsage() { wakes_->WindowGoing(); }
 void frmUsage::SetTitle(const rt::Text& title) { setWindowTitle(Q(title)); }
 
 void frmUsage::ShowPath(const std::vector<rt::Text>& path) {
+  samePath_ = path == shownPath_;
+  if (samePath_) return;
+  shownPath_ = path;
   while (QLayoutItem* item = crumbRow_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -154,6 +158,9 @@ void frmUsage::ShowPath(const std::vector<rt::Text>& path) {
 void frmUsage::ShowEntries(const std::vector<usage::EntryRow>& rows, int selected) {
   const QSignalBlocker quiet(lstEntries);
   const bool hadFocus = lstEntries->hasFocus();
+  // The rows are new at every batch of a running scan: the list of the same
+  // folder stays where it was scrolled to.
+  const int scrolled = lstEntries->verticalScrollBar()->value();
   lstEntries->clear();
   QList<QTreeWidgetItem*> items;
   for (const usage::EntryRow& row : rows) {
@@ -168,6 +175,7 @@ void frmUsage::ShowEntries(const std::vector<usage::EntryRow>& rows, int selecte
     // The keyboard's place without a choice: the first row, unselected.
     lstEntries->setCurrentItem(items.front(), 0, QItemSelectionModel::NoUpdate);
   }
+  if (samePath_) lstEntries->verticalScrollBar()->setValue(scrolled);
   if (hadFocus) lstEntries->setFocus();
 }
 

@@ -65,5 +65,7 @@ class frmUsage final : public QWidget, public usage::UsageView {
   usage::UsageWindow& core_;
   QHBoxLayout* crumbRow_;
   std::shared_ptr<Wakes> wakes_;
+  std::vector<rt::Text> shownPath_;
+  bool samePath_ = false;
   bool closing_ = false;
 };
