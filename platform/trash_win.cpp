@@ -11,7 +11,10 @@
 namespace platform {
 
 // The shell's file operation with undo puts the entry in the Recycle Bin; it
-// asks nothing (the program has asked already) and shows no progress of its own.
+// asks nothing (the program has asked already) and shows no progress of its
+// own, except where the entry cannot be recycled (a drive without a Recycle
+// Bin, an entry too big for it): there the shell warns before it would delete
+// for good, and the user may say no.
 TrashedEntry MoveToTrash(const std::string& path) {
   // The operation takes a list of names, each ended by a null, the list by a second.
   std::wstring from = WidePath(rt::FromUtf8(path));
@@ -19,7 +22,7 @@ TrashedEntry MoveToTrash(const std::string& path) {
   SHFILEOPSTRUCTW operation{};
   operation.wFunc = FO_DELETE;
   operation.pFrom = from.c_str();
-  operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+  operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_NOERRORUI | FOF_SILENT;
   const int result = ::SHFileOperationW(&operation);
   if (result != 0 || operation.fAnyOperationsAborted) {
     throw rt::Error(rt::ErrorKind::PathFileAccess,
