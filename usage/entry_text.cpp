@@ -53,6 +53,8 @@ rt::Text ShareText(std::uint64_t part, std::uint64_t whole) {
 
 rt::Text FilesText(std::uint64_t files) { return Grouped(files); }
 
+rt::Text RestText(std::uint64_t entries) { return u"ほか " + Grouped(entries) + u" 項目"; }
+
 rt::Text TrashQuestion(const EntryFacts& entry) {
   return u"「" + NameText(entry.name) + u"」(" + SizeText(entry.allocated) + u") をごみ箱へ移動しますか?";
 }

@@ -16,6 +16,8 @@ rt::Text SizeText(std::uint64_t bytes);
 // The share with one decimal and "%"; "0%" for an empty folder.
 rt::Text ShareText(std::uint64_t part, std::uint64_t whole);
 rt::Text FilesText(std::uint64_t files);
+// The list's last line for the entries it does not show one by one: "ほか N 項目".
+rt::Text RestText(std::uint64_t entries);
 rt::Text TrashQuestion(const EntryFacts& entry);
 // The progress line: "<files> ファイル  <size>  <folder>".
 rt::Text ProgressText(const ScanProgress& progress);

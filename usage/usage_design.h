@@ -4,6 +4,7 @@
 // front end on another density gives its scale), the list's columns.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace usage::design {
@@ -15,6 +16,9 @@ inline constexpr char16_t kTrash[] = u"ごみ箱へ移動";
 inline constexpr char16_t kUp[] = u"上へ";
 inline constexpr char16_t kNoFileManager[] = u"ファイルマネージャーを開けませんでした。";
 inline constexpr std::array<const char16_t*, 4> kColumns{u"名前", u"サイズ", u"割合", u"ファイル数"};
+
+// The list shows this many entries one by one; the smaller rest share one line.
+inline constexpr std::size_t kListedRows = 1000;
 
 // The window's first size.
 inline constexpr int kWindowWidth = 900;

@@ -59,8 +59,9 @@ void UsageWindow::ScanArrived() {
   Refresh();
 }
 
-// The shown folder's entries again, biggest first (names break ties, so the
-// order holds still while sizes grow), the chosen entry kept chosen.
+// The shown folder's entries again, biggest first (an entry's place in the
+// tree, which a scan never changes, breaks ties, so equal entries hold still
+// while the scan goes on), the chosen entry kept chosen.
 void UsageWindow::Refresh() {
   if (selected_ >= 0) {
     Refresh(rows_[static_cast<std::size_t>(selected_)]);
@@ -71,28 +72,47 @@ void UsageWindow::Refresh() {
 
 void UsageWindow::Refresh(std::optional<EntryId> chosen) {
   const EntryId shown = path_.back();
-  std::vector<std::pair<EntryFacts, EntryId>> entries;
-  for (EntryId e : tree_.Children(shown)) entries.emplace_back(tree_.Facts(e), e);
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    if (a.first.allocated != b.first.allocated) return a.first.allocated > b.first.allocated;
-    return a.first.name < b.first.name;
+  const std::vector<EntryId> children = tree_.Children(shown);
+  std::vector<EntryFacts> facts;
+  facts.reserve(children.size());
+  for (EntryId e : children) facts.push_back(tree_.Facts(e));
+  // Positions are sorted, not the facts themselves, which carry their names.
+  std::vector<std::size_t> order(children.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&facts, &children](std::size_t a, std::size_t b) {
+    if (facts[a].allocated != facts[b].allocated) return facts[a].allocated > facts[b].allocated;
+    return children[a] < children[b];
   });
   const std::uint64_t whole = tree_.Facts(shown).allocated;
   rows_.clear();
   std::vector<EntryRow> lines;
   selected_ = -1;
-  for (const auto& [facts, id] : entries) {
-    if (chosen && id == *chosen) selected_ = static_cast<int>(rows_.size());
-    rows_.push_back(id);
-    lines.push_back({NameText(facts.name), SizeText(facts.allocated), ShareText(facts.allocated, whole),
-                     FilesText(facts.files), facts.folder});
+  // The list holds the biggest entries; the rest, each too small to matter,
+  // share one line (the map still draws them all).
+  std::uint64_t restBytes = 0;
+  std::uint64_t restFiles = 0;
+  for (const std::size_t i : order) {
+    const EntryFacts& entry = facts[i];
+    if (chosen && children[i] == *chosen) selected_ = static_cast<int>(rows_.size());
+    if (rows_.size() < design::kListedRows) {
+      lines.push_back({NameText(entry.name), SizeText(entry.allocated), ShareText(entry.allocated, whole),
+                       FilesText(entry.files), entry.folder});
+    } else {
+      restBytes += entry.allocated;
+      restFiles += entry.files;
+    }
+    rows_.push_back(children[i]);
+  }
+  if (rows_.size() > design::kListedRows) {
+    lines.push_back({RestText(rows_.size() - design::kListedRows), SizeText(restBytes),
+                     ShareText(restBytes, whole), FilesText(restFiles), false});
   }
   // Without a choice the biggest entry is chosen, so the keys act at once.
   if (selected_ < 0 && !rows_.empty()) selected_ = 0;
   std::vector<rt::Text> crumbs{drive_};
   for (std::size_t i = 1; i < path_.size(); ++i) crumbs.push_back(NameText(tree_.Facts(path_[i]).name));
   view_->ShowPath(crumbs);
-  view_->ShowEntries(lines, selected_);
+  view_->ShowEntries(lines, selected_ < ListedRows() ? selected_ : -1);
   ShowMap();
   ShowActions();
 }
@@ -107,20 +127,29 @@ void UsageWindow::ShowActions() {
   view_->EnableActions(chosen, chosen && trashing_ == nullptr, path_.size() > 1);
 }
 
+int UsageWindow::ListedRows() const {
+  return static_cast<int>(std::min<std::size_t>(rows_.size(), design::kListedRows));
+}
+
 void UsageWindow::lstEntries_Click(int row) {
-  if (view_ == nullptr || row < -1 || row >= static_cast<int>(rows_.size())) return;
+  if (view_ == nullptr || row < -1 || row >= ListedRows()) return;
   selected_ = row;
   view_->ShowMap(tiles_, selected_);
   ShowActions();
 }
 
 void UsageWindow::lstEntries_DblClick(int row) {
+  if (row < ListedRows()) Activate(row);
+}
+
+// A folder is entered; a file is only chosen.
+void UsageWindow::Activate(int row) {
   if (view_ == nullptr || row < 0 || row >= static_cast<int>(rows_.size())) return;
   const EntryId entry = rows_[static_cast<std::size_t>(row)];
   if (tree_.Facts(entry).folder) {
     Enter(entry);
   } else {
-    lstEntries_Click(row);
+    Refresh(entry);
   }
 }
 
@@ -135,7 +164,7 @@ void UsageWindow::picMap_Click(int x, int y) {
   Refresh(rows_[static_cast<std::size_t>(row)]);
 }
 
-void UsageWindow::picMap_DblClick(int x, int y) { lstEntries_DblClick(RowAt(tiles_, x, y)); }
+void UsageWindow::picMap_DblClick(int x, int y) { Activate(RowAt(tiles_, x, y)); }
 
 void UsageWindow::picMap_Resize(int width, int height, double scale) {
   mapWidth_ = width;
@@ -147,7 +176,7 @@ void UsageWindow::picMap_Resize(int width, int height, double scale) {
 void UsageWindow::Form_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
   if (keyCode == kKeyReturn && shift == 0) {
-    lstEntries_DblClick(selected_);
+    Activate(selected_);
   } else if ((keyCode == kKeyBack && shift == 0) || (keyCode == kKeyLeft && shift == kShiftAlt)) {
     btnUp_Click();
   } else if (keyCode == kKeyDelete && shift == 0) {

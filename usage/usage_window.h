@@ -127,7 +127,10 @@ class UsageWindow final {
   void Refresh(std::optional<EntryId> chosen);
   void ShowMap();
   void ShowActions();
+  // The rows the list shows one by one (the rest share its last line).
+  int ListedRows() const;
   void Enter(EntryId folder);
+  void Activate(int row);
 
   UsageTree& tree_;
   EntryActions& actions_;

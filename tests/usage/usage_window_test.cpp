@@ -266,4 +266,27 @@ TEST_F(UsageWindowTest, RescanAndClose) {
   EXPECT_TRUE(view.rows.empty());
 }
 
+// A folder of more entries than the list shows one by one: the biggest are
+// listed, the rest share the last line, which cannot be chosen; the map still
+// holds them all.
+TEST(UsageWindowList, TheSmallestEntriesShareTheLastLine) {
+  test::FakeUsageTree tree;
+  const std::size_t listed = usage::design::kListedRows;
+  for (std::size_t i = 0; i < listed + 3; ++i) tree.Add(0, "f" + std::to_string(i), (listed + 10 - i) * 4096, false);
+  tree.progress.done = true;
+  FakeView view;
+  FakeActions actions;
+  usage::UsageWindow window(tree, actions, u"/d", "/d", 1);
+  window.picMap_Resize(300, 200, 1);
+  window.Form_Load(view);
+  ASSERT_EQ(view.rows.size(), listed + 1);
+  EXPECT_EQ(view.rows[listed - 1].name, u"f" + rt::FromUtf8(std::to_string(listed - 1)));
+  EXPECT_EQ(view.rows[listed], (EntryRow{u"ほか 3 項目", u"108KB", u"0.0%", u"3", false}));
+  EXPECT_EQ(window.Rows().size(), listed + 3);
+  window.lstEntries_Click(static_cast<int>(listed));
+  window.lstEntries_DblClick(static_cast<int>(listed));
+  EXPECT_EQ(window.Selected(), 0);
+  EXPECT_EQ(view.crumbs.size(), 1u);
+}
+
 }  // namespace
