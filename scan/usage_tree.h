@@ -65,8 +65,9 @@ class UsageTree {
   EntryIndex Parent(EntryIndex entry) const;
   std::uint64_t AllocatedBytes(EntryIndex entry) const;
   std::uint64_t ApparentBytes(EntryIndex entry) const;
-  // Files at and below the entry, each counted once (a file: 1, or 0 for a hard
-  // link counted at another name; a folder: the files below it).
+  // Files at and below the entry, each counted once: an entry that is no
+  // folder is 1 (a symbolic link too), or 0 when it is a further name of a
+  // file counted at another; a folder gives the files below it.
   std::uint64_t Files(EntryIndex entry) const;
   // A folder whose own listing has arrived; its children are known (its
   // subfolders' figures may still grow while the scan runs).

@@ -5,19 +5,11 @@
 # follows, and a folder it cannot read ends it with status 1 and the reason.
 set -euo pipefail
 widget=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/usage_tree.bash"
 
 tree=$work/tree
-mkdir -p "$tree/big" "$tree/small/deeper"
-head -c 3000000 /dev/zero >"$tree/big/film"
+make_usage_tree "$tree"
 truncate -s 50M "$tree/small/sparse"
-printf 'some bytes' >"$tree/small/deeper/note"
-ln "$tree/small/deeper/note" "$tree/small/same-note"
 ln -s ../.. "$tree/small/deeper/up"
 ln -s a "$tree/b"
 ln -s b "$tree/a"

@@ -8,18 +8,10 @@ set -euo pipefail
 widget=$1
 prefix=$3
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$repo/tests/support/usage_tree.bash"
 
 tree=$work/tree
-mkdir -p "$tree/big" "$tree/small/deeper"
-head -c 3000000 /dev/zero >"$tree/big/film"
-head -c 70000 /dev/zero >"$tree/small/deeper/note"
-ln "$tree/small/deeper/note" "$tree/big/same-note"
+make_usage_tree "$tree"
 printf 'x' >"$tree/one-byte"
 
 expected=$(find "$tree" -type f -printf '%i %b\n' | sort -u | awk '{ bytes += $2 * 512 } END { print bytes }')
