@@ -2,13 +2,17 @@
 # The usage view of the real widget over fixed drives: /mnt/b holds folders
 # big (60 MiB) and mid (30 MiB) and a file small.bin (12 MiB). From the menu of
 # its line the view "使用状況 – /mnt/b" opens; on its tree map the largest tile
-# of a folder is big's, at the top left, with big's share of the drive; Return
-# goes into big (its one file fills the map) and Backspace back up; Delete with
-# a yes moves small.bin to the drive's own trash with a valid .trashinfo, and the
-# map's shares grow as the sums drop.
+# of a folder is big's, at the top left, with big's share of the drive; its
+# list, read as a screen reader reads it (AT-SPI), holds the entries biggest
+# first with their sizes, shares and files; Return goes into big (its one file
+# fills the map) and Backspace back up; Delete with a yes moves small.bin to the
+# drive's own trash with a valid .trashinfo, and the map's and the list's
+# shares grow as the sums drop.
+source "$(dirname "$0")/accessibility_bus.sh"
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
+start_accessibility_bus
 cat >"$PROGRAM_FOLDER/inside.sh" <<'INSIDE'
 mkdir /mnt/b/big /mnt/b/mid
 head -c $((60 * 1048576)) /dev/zero >/mnt/b/big/one.bin
@@ -59,8 +63,36 @@ sys.exit(0 if ok else 1)
 PY
 }
 
+# read_list: the usage view's list as a screen reader reads it: its header,
+# then one line a row, the cells after tabs.
+read_list() {
+  timeout 20 "$ATSPI_PYTHON" - <<'PY'
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+app = [a for a in desktop if a is not None and a.name == "spacewarden"][0]
+def find(node):
+    if node is None or node.getRoleName() in ("table", "tree table", "tree"):
+        return node
+    for child in node:
+        found = find(child)
+        if found is not None:
+            return found
+    return None
+cells = [child.name for child in find(app)]
+for row in range(0, len(cells), 4):
+    print("\t".join(cells[row:row + 4]))
+PY
+}
+# lists ROW...: the list reads the header, then these rows (cells split by tabs).
+lists() {
+  [ "$(read_list)" = "$(printf '%s\n' $'名前\tサイズ\t割合\tファイル数' "$@")" ]
+}
+
 # 60 of 103.4 MiB (the drive's 1.4 MiB file "used" beside), 30 of them.
 wait_until 20 shows_tiles 0.580 0.290 || fail "the map does not show big and mid by size: $(map_tiles)"
+wait_until 20 lists $'big\t60MB\t58.0%\t1' $'mid\t30MB\t29.0%\t2' $'small.bin\t12MB\t11.6%\t1' $'used\t1MB\t1.4%\t1' ||
+  fail "the list reads
+$(read_list)"
 # The README's picture (scripts/usage_screenshot.sh): the view as it was just checked.
 if [ -n "${SW_USAGE_SCREENSHOT:-}" ]; then
   eval "$(xdotool getwindowgeometry --shell "$VIEW")"
@@ -94,6 +126,9 @@ info=$(cat "$trash/info/small.bin.trashinfo") || fail "no .trashinfo for small.b
   fail "the .trashinfo is not valid: $info"
 # The sums drop: 60 and 30 of 91.4 MiB now.
 wait_until 10 shows_tiles 0.656 0.328 || fail "the map's shares did not grow once small.bin left: $(map_tiles)"
+wait_until 10 lists $'big\t60MB\t65.6%\t1' $'mid\t30MB\t32.8%\t2' $'used\t1MB\t1.6%\t1' ||
+  fail "once small.bin left the list reads
+$(read_list)"
 
 stop_widget TERM
 echo "usage view: passed"
