@@ -151,6 +151,8 @@ bool frmUsage::TookKey(const MSG& message) {
 void frmUsage::SetTitle(const rt::Text& title) { SetText(Handle(), title); }
 
 void frmUsage::ShowPath(const std::vector<rt::Text>& path) {
+  samePath_ = path == shownPath_;
+  shownPath_ = path;
   rt::Text line;
   for (std::size_t i = 0; i < path.size(); ++i) line += (i > 0 ? u" › " : u"") + path[i];
   SetText(lblPath, line);
@@ -158,6 +160,9 @@ void frmUsage::ShowPath(const std::vector<rt::Text>& path) {
 
 void frmUsage::ShowEntries(const std::vector<usage::EntryRow>& rows, int selected) {
   showingRows_ = true;
+  // The rows are new at every batch of a running scan: the list of the same
+  // folder stays where it was scrolled to.
+  const auto top = static_cast<int>(::SendMessageW(lstEntries, LVM_GETTOPINDEX, 0, 0));
   ::SendMessageW(lstEntries, WM_SETREDRAW, FALSE, 0);
   ::SendMessageW(lstEntries, LVM_DELETEALLITEMS, 0, 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -178,6 +183,12 @@ void frmUsage::ShowEntries(const std::vector<usage::EntryRow>& rows, int selecte
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = LVIS_SELECTED | LVIS_FOCUSED;
     ::SendMessageW(lstEntries, LVM_SETITEMSTATE, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&state));
+  }
+  RECT first{LVIR_BOUNDS, 0, 0, 0};
+  if (samePath_ && top > 0 && ::SendMessageW(lstEntries, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first))) {
+    ::SendMessageW(lstEntries, LVM_SCROLL, 0, static_cast<LPARAM>(top * (first.bottom - first.top)));
+  } else if (selected >= 0) {
+    ::SendMessageW(lstEntries, LVM_ENSUREVISIBLE, static_cast<WPARAM>(selected), FALSE);
   }
   ::SendMessageW(lstEntries, WM_SETREDRAW, TRUE, 0);
   ::InvalidateRect(lstEntries, nullptr, TRUE);

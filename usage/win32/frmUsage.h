@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "usage/usage_window.h"
 #include "usage/win32/tree_map_window.h"
@@ -61,6 +62,8 @@ class frmUsage final : public win32::NativeWindow, public usage::UsageView {
   HWND barProgress = nullptr;
   HWND lblProgress = nullptr;
   win32::OwnedFont font_;
+  std::vector<rt::Text> shownPath_;
+  bool samePath_ = false;
   bool progressShown_ = true;
   bool showingRows_ = false;
 };
