@@ -1,6 +1,7 @@
 #include "usage/qt/frmUsage.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -74,7 +76,12 @@ frmUsage::frmUsage(usage::UsageWindow& core)
       wakes_(std::make_shared<Wakes>(*this)) {
   setObjectName(QStringLiteral("frmUsage"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  resize(usage::design::kWindowWidth, usage::design::kWindowHeight);
+  // The design's size, or as much of a small (or dense) screen as leaves its edges free.
+  QSize size(usage::design::kWindowWidth, usage::design::kWindowHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  resize(size);
 
   crumbRow_->setContentsMargins(0, 0, 0, 0);
   auto* top = new QHBoxLayout;
