@@ -5,7 +5,8 @@
 namespace app {
 
 struct Program::MenuWindow final {
-  explicit MenuWindow(dialogs::MenuCommands& commands) : menu(commands) {}
+  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutHidden)
+      : menu(commands), about(std::move(aboutHidden)) {}
   dialogs::Menu menu;
   dialogs::About about;
   dialogs::MenuWindowView* view = nullptr;
@@ -20,7 +21,7 @@ struct Program::OptionsWindow final {
 };
 
 struct Program::UsageWindow final {
-  UsageWindow(std::unique_ptr<usage::UsageTree> scanTree, usage::EntryActions& actions, const platform::Drive& drive)
+  UsageWindow(std::unique_ptr<usage::UsageTree> scanTree, usage::EntryActions& actions, const drives::Drive& drive)
       : tree(std::move(scanTree)),
         core(*tree, actions, drive.letter, RootOf(drive.letter), UsedBytes(drive)) {}
 
@@ -28,7 +29,7 @@ struct Program::UsageWindow final {
   static std::string RootOf(const rt::Text& letter) {
     return !letter.empty() && letter.front() == u'/' ? rt::Utf8(letter) : rt::Utf8(letter) + ":\\";
   }
-  static std::uint64_t UsedBytes(const platform::Drive& drive) {
+  static std::uint64_t UsedBytes(const drives::Drive& drive) {
     const double used = drive.totalBytes - drive.freeBytes;
     return used > 0 ? static_cast<std::uint64_t>(used) : 0;
   }
@@ -39,7 +40,7 @@ struct Program::UsageWindow final {
   bool unloaded = false;
 };
 
-Program::Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+Program::Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
                  panel::LowSpaceWarnings* warnings)
     : settings_(settings),
       view_(view),
@@ -65,7 +66,7 @@ bool Program::MenuWindowLoaded() const { return menuWindow_ != nullptr && !menuW
 Program::MenuWindow& Program::LoadMenuWindow() {
   if (!MenuWindowLoaded()) {
     // The window made before is done with by now: this runs in a new event.
-    menuWindow_ = std::make_unique<MenuWindow>(*this);
+    menuWindow_ = std::make_unique<MenuWindow>(*this, [this] { main_.BringUp(); });
     MenuWindow& window = *menuWindow_;
     window.view = &view_.MakeMenuWindow(window.menu, window.about);
     window.menu.Form_Load(*window.view);
@@ -89,12 +90,16 @@ dialogs::Options* Program::Options() {
   return options_ != nullptr && !options_->unloaded ? &options_->options : nullptr;
 }
 
+// A window the user closed gives the keyboard's focus back to the main window,
+// where it was before the menu opened the window; not while everything closes.
 void Program::MenuWindowUnloaded() {
   if (menuWindow_ != nullptr) menuWindow_->unloaded = true;
+  if (!unloading_) main_.BringUp();
 }
 
 void Program::OptionsUnloaded() {
   if (options_ != nullptr) options_->unloaded = true;
+  if (!unloading_) main_.BringUp();
 }
 
 usage::UsageWindow* Program::Usage() { return usage_ != nullptr && !usage_->unloaded ? &usage_->core : nullptr; }
@@ -107,8 +112,8 @@ void Program::UsageUnloaded() {
 
 void Program::OpenUsage(const rt::Text& drive) {
   if (unloading_) return;
-  const platform::Drive* found = nullptr;
-  for (const platform::Drive& listed : main_.Drives()) {
+  const drives::Drive* found = nullptr;
+  for (const drives::Drive& listed : main_.Drives()) {
     if (listed.readable && listed.letter == drive) found = &listed;
   }
   if (found == nullptr) return;
@@ -128,7 +133,7 @@ void Program::OpenUsage(const rt::Text& drive) {
 }
 
 void Program::UsageChosen() {
-  if (const platform::Drive* drive = main_.MenuDrive()) OpenUsage(drive->letter);
+  if (const drives::Drive* drive = main_.MenuDrive()) OpenUsage(drive->letter);
 }
 
 void Program::S_UnloadAll() {
@@ -143,7 +148,7 @@ void Program::S_UnloadAll() {
   view_.Quit(exitStatus_);
 }
 
-void Program::OpenMenu() { Menu().PopUp(); }
+void Program::OpenMenu(panel::MenuPlace place) { Menu().PopUp(place); }
 
 void Program::OpenOptions() {
   if (Options() == nullptr) {

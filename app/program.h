@@ -13,8 +13,8 @@
 #include "dialogs/about.h"
 #include "dialogs/menu.h"
 #include "dialogs/options.h"
+#include "drives/drives.h"
 #include "panel/main_window.h"
-#include "platform/drives.h"
 #include "settings/settings_store.h"
 #include "usage/usage_window.h"
 
@@ -46,7 +46,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // With `warnings`, the main window shows and sends the low-space warnings.
   // The usage view scans with trees from `makeTree` and acts through `actions`
   // (the scanner and the system's file manager and trash unless given).
-  Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+  Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
           panel::LowSpaceWarnings* warnings = nullptr);
   using TreeMaker = std::function<std::unique_ptr<usage::UsageTree>()>;
   void UseForUsage(TreeMaker makeTree, usage::EntryActions& actions);
@@ -82,7 +82,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   int ExitStatus() const { return exitStatus_; }
 
   // The main window's requests and the menu's commands.
-  void OpenMenu() override;
+  void OpenMenu(panel::MenuPlace place) override;
   void OpenOptions() override;
   // The usage view of `drive` (a letter or mount point the panel lists); one
   // window at a time: another drive's closes first.

@@ -8,8 +8,8 @@ void Menu::Form_Load(MenuView& view) {
   SetChecked(MenuEntry::menFront, false);
 }
 
-void Menu::PopUp() {
-  if (view_ != nullptr) view_->PopUp();
+void Menu::PopUp(panel::MenuPlace place) {
+  if (view_ != nullptr) view_->PopUp(place);
 }
 
 bool Menu::Checked(MenuEntry entry) const { return entry == MenuEntry::menName ? menName_ : menFront_; }
@@ -17,6 +17,25 @@ bool Menu::Checked(MenuEntry entry) const { return entry == MenuEntry::menName ?
 void Menu::SetChecked(MenuEntry entry, bool on) {
   (entry == MenuEntry::menName ? menName_ : menFront_) = on;
   if (view_ != nullptr) view_->SetChecked(entry, on);
+}
+
+void Menu::Choose(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Names:
+      return menName_Click();
+    case MenuCommand::Front:
+      return menFront_Click();
+    case MenuCommand::Usage:
+      return menUsage_Click();
+    case MenuCommand::About:
+      return menVer_Click();
+    case MenuCommand::Options:
+      return menOption_Click();
+    case MenuCommand::Exit:
+      return menEnd_Click();
+    case MenuCommand::None:
+      return;
+  }
 }
 
 void Menu::menName_Click() {

@@ -5,25 +5,26 @@
 // frmVer, which is the About box when shown: MenuWindowView is both.
 
 #include "dialogs/about.h"
+#include "dialogs/menu_entries.h"
+#include "panel/menu_place.h"
 
 namespace dialogs {
 
 // The entries that carry a check mark.
 enum class MenuEntry { menName, menFront };
 
-// What a front end's menu does for the sequences. The entries, in display
-// order: menName "名称表示" (never visible), menFront "最前面表示(&Z)",
-// separator, menUsage "使用状況(&U)...", menVer "バージョン情報(&A)...",
-// menOption "オプション(&O)",
-// menEnd "終了(&X)". A choice is forwarded to Menu's handler of that entry; the
-// front end does not flip a check mark itself.
+// What a front end's menu does for the sequences. The entries are those of
+// kMenuItems (dialogs/menu_entries.h), in its order; a choice is forwarded to
+// Menu::Choose with the entry's command; the front end does not flip a check
+// mark itself.
 class MenuView {
  public:
   virtual ~MenuView() = default;
   virtual void SetChecked(MenuEntry entry, bool on) = 0;
-  // Opens the menu at the pointer, owned by the main window; returns once it is
-  // dismissed (the chosen entry's handler may have run by then).
-  virtual void PopUp() = 0;
+  // Opens the menu at `place` (the pointer, or the main window's top left
+  // corner), owned by the main window; returns once it is dismissed (the chosen
+  // entry's handler may have run by then).
+  virtual void PopUp(panel::MenuPlace place) = 0;
 };
 
 // frmVer: the menu and the About box in one window. Close destroys it; the
@@ -57,7 +58,10 @@ class Menu final {
   // `view` from now on.
   void Form_Load(MenuView& view);
 
-  void PopUp();
+  void PopUp(panel::MenuPlace place);
+
+  // The handler of the entry of `command`; None (the menu dismissed) does nothing.
+  void Choose(MenuCommand command);
 
   void menName_Click();
   void menFront_Click();

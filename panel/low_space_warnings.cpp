@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "panel/capacity_text.h"
 #include "panel/warning_cache.h"
@@ -15,15 +16,30 @@ namespace {
 
 constexpr double kFullSoonHours = 24;
 
+// The cache folder's files; a file left as it is is named on stderr with the
+// reason, once for each reason, and the warnings go on without it.
 class CacheFolderFiles final : public WarningFiles {
  public:
-  std::optional<std::string> Read(std::u16string_view name) override { return platform::ReadCacheFile(name); }
+  std::optional<std::string> Read(std::u16string_view name) override {
+    return Said(platform::ReadCacheFile(name)).bytes;
+  }
   bool Append(std::u16string_view name, std::string_view bytes) override {
-    return platform::AppendCacheFile(name, bytes);
+    return Said(platform::AppendCacheFile(name, bytes)).done;
   }
   bool Replace(std::u16string_view name, std::string_view bytes) override {
-    return platform::ReplaceCacheFile(name, bytes);
+    return Said(platform::ReplaceCacheFile(name, bytes)).done;
   }
+
+ private:
+  platform::CacheOutcome Said(platform::CacheOutcome outcome) {
+    if (!outcome.done && said_.insert(outcome.refusal).second) {
+      const std::string line = "spacewarden: skipped the cache file " + outcome.refusal + "\n";
+      std::fputs(line.c_str(), stderr);
+    }
+    return outcome;
+  }
+
+  std::set<std::string> said_;
 };
 
 void NoteDiscarded(std::u16string_view name) {
@@ -85,17 +101,17 @@ void LowSpaceWarnings::Load() {
 }
 
 LowSpaceWarnings::Watched& LowSpaceWarnings::Of(const rt::Text& drive) {
-  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
-  if (found != watched_.end()) return *found;
-  Watched& added = watched_.emplace_back();
-  added.drive = drive;
-  if (Keepable(drive)) added.kept = rt::Utf8(drive);
-  return added;
+  const auto [place, added] = places_.try_emplace(drive, watched_.size());
+  if (!added) return watched_[place->second];
+  Watched& watchedNow = watched_.emplace_back();
+  watchedNow.drive = drive;
+  if (Keepable(drive)) watchedNow.kept = rt::Utf8(drive);
+  return watchedNow;
 }
 
 const LowSpaceWarnings::Watched* LowSpaceWarnings::Find(const rt::Text& drive) const {
-  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
-  return found == watched_.end() ? nullptr : &*found;
+  const auto found = places_.find(drive);
+  return found == places_.end() ? nullptr : &watched_[found->second];
 }
 
 bool LowSpaceWarnings::Quiet(const rt::Text& drive) const { return Listed(setting_.Quiet, drive); }
@@ -113,11 +129,11 @@ const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
   return watched == nullptr || Quiet(drive) ? none : watched->tip;
 }
 
-void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
+void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
   const SpaceThresholds thresholds = ThresholdsOf(setting_);
   const std::int64_t now = clock_();
   bool remembered = false;
-  for (const platform::Drive& drive : drives) {
+  for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
     watched.level = NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
@@ -132,7 +148,7 @@ void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
   if (remembered) SaveNotices();
 }
 
-bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
+bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   const std::int64_t minute = clock_() / 60;
   if (minute == lastMinute_) return false;
   const bool first = lastMinute_ == 0;
@@ -140,7 +156,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
   bool tipsChanged = false;
   bool remembered = false;
   line_.clear();
-  for (const platform::Drive& drive : drives) {
+  for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
     const FreeSample sample{minute, drive.freeBytes};
@@ -172,7 +188,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
   return tipsChanged;
 }
 
-void LowSpaceWarnings::Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more) {
+void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more) {
   if (notices_ == nullptr) return;
   notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
 }
@@ -186,9 +202,9 @@ void LowSpaceWarnings::SaveNotices() {
   files_.Replace(kNoticesFile, NoticesText(notices));
 }
 
-void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives) {
+void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) {
   const auto present = [&](const Watched& watched) {
-    const auto same = [&](const platform::Drive& drive) { return drive.letter == watched.drive; };
+    const auto same = [&](const drives::Drive& drive) { return drive.letter == watched.drive; };
     return std::any_of(drives.begin(), drives.end(), same);
   };
   std::string& bytes = compacted_;

@@ -9,12 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/fill_forecast.h"
 #include "panel/notice_rule.h"
 #include "panel/space_level.h"
-#include "platform/drives.h"
 #include "runtime/text.h"
 
 struct typSetting;
@@ -39,7 +40,9 @@ class WarningFiles {
   virtual bool Replace(std::u16string_view name, std::string_view bytes) = 0;
 };
 
-// The files in the user's cache folder (platform/cache_files.h).
+// The files in the user's cache folder (platform/cache_files.h). A file left as
+// it is (a link, a pipe, another account's, too big, a full or read-only
+// folder) is named on stderr with the reason, once for each reason.
 WarningFiles& UserCacheFiles();
 
 // Seconds of the wall clock; tests give a fake one.
@@ -61,12 +64,12 @@ class LowSpaceWarnings final {
 
   // A refresh whose figures changed: every readable drive's level, and its
   // notification when it turned critical.
-  void Update(const std::vector<platform::Drive>& drives);
+  void Update(const std::vector<drives::Drive>& drives);
 
   // Timer1's tick: on the first tick of each minute, a sample of each readable
   // drive, its forecast and its notification when it fills within a day. True
   // when a line's tip changed.
-  bool Tick(const std::vector<platform::Drive>& drives);
+  bool Tick(const std::vector<drives::Drive>& drives);
 
   SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
@@ -87,10 +90,10 @@ class LowSpaceWarnings final {
   const Watched* Find(const rt::Text& drive) const;
   bool Quiet(const rt::Text& drive) const;
   bool Notifying(const rt::Text& drive) const;
-  void Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more);
+  void Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more);
   void SaveNotices();
   // Rewrites the history without the drives gone and the samples no longer kept.
-  void CompactHistory(const std::vector<platform::Drive>& drives);
+  void CompactHistory(const std::vector<drives::Drive>& drives);
   void Load();
 
   const typSetting& setting_;
@@ -98,6 +101,8 @@ class LowSpaceWarnings final {
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
   std::vector<Watched> watched_;
+  // Each drive's place in watched_, so that a file of many drives loads in one pass.
+  std::unordered_map<rt::Text, std::size_t> places_;
   FillForecast forecast_;
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "panel/panel_design.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -9,12 +10,6 @@
 
 namespace panel {
 namespace {
-
-constexpr std::uint32_t kPanelBlue = 0xFF8080;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-// The font the drive lines start with, and its size until one is stored.
-constexpr char16_t kLineFont[] = u"ＭＳ ゴシック";
-constexpr double kLineFontPoints = 9;
 
 // A step of the load sequence that fails is skipped; the sequence goes on.
 void Attempt(const std::function<void()>& step) {
@@ -37,7 +32,7 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+MainWindow::MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
@@ -57,7 +52,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
   // cannot give keeps the reset's choice.
-  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
+  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kLineFore, kPanelBack};
   if (gSetting.Itar == -1) look.italic = true;
   if (gSetting.Bold == -1) look.bold = true;
   if (gSetting.Size > 0) look.size = gSetting.Size;
@@ -137,8 +132,8 @@ void MainWindow::S_SetItem() {
   if (panel_) panel_->S_SetItem();
 }
 
-const std::vector<platform::Drive>& MainWindow::Drives() const {
-  static const std::vector<platform::Drive> kNone;
+const std::vector<drives::Drive>& MainWindow::Drives() const {
+  static const std::vector<drives::Drive> kNone;
   return panel_ ? panel_->Drives() : kNone;
 }
 
@@ -180,14 +175,14 @@ void MainWindow::BringUp() {
 }
 
 void MainWindow::TrayMessage(std::int32_t code) {
-  switch (tray::ActionFor(code)) {
-    case tray::Action::ShowWindow:
+  switch (window::tray::ActionFor(code)) {
+    case window::tray::Action::ShowWindow:
       BringUp();
       break;
-    case tray::Action::OpenMenu:
-      OpenMenuFor(0);
+    case window::tray::Action::OpenMenu:
+      OpenMenuFor(0, MenuPlace::AtPointer);
       break;
-    case tray::Action::None:
+    case window::tray::Action::None:
       break;
   }
 }
@@ -200,15 +195,15 @@ void MainWindow::ApplyLook(const LineLook& look) {
   view_->SetFrameBackColor(look.back);
 }
 
-void MainWindow::OpenMenuFor(int line) {
+void MainWindow::OpenMenuFor(int line, MenuPlace place) {
   menuLine_ = line;
-  program_.OpenMenu();
+  program_.OpenMenu(place);
 }
 
-const platform::Drive* MainWindow::MenuDrive() const {
+const drives::Drive* MainWindow::MenuDrive() const {
   int line = 0;
-  const platform::Drive* first = nullptr;
-  for (const platform::Drive& drive : Drives()) {
+  const drives::Drive* first = nullptr;
+  for (const drives::Drive& drive : Drives()) {
     if (!drive.readable) continue;
     if (first == nullptr) first = &drive;
     if (line++ == menuLine_) return &drive;
@@ -220,19 +215,26 @@ void MainWindow::ExamineDrive(const rt::Text& drive) { program_.OpenUsage(drive)
 
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) OpenMenuFor(0);
+  if (button == 2) OpenMenuFor(0, MenuPlace::AtPointer);
 }
 
 void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
 void MainWindow::lbl_MouseDown(int index, int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) OpenMenuFor(index);
+  if (button == 2) OpenMenuFor(index, MenuPlace::AtPointer);
 }
 
 void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
 void MainWindow::lbl_DblClick(int) { program_.OpenOptions(); }
+
+// The lines stand 1.2 line heights apart: at a high dpi the gap between two is
+// several pixels, which a double-click aimed at a line easily hits.
+void MainWindow::frm_DblClick(float, float y) {
+  if (!panel_) return;
+  if (const auto line = panel_->LineAt(y)) lbl_DblClick(static_cast<int>(*line));
+}
 
 void MainWindow::S_SetMousePos(int, int, float x, float y) {
   sngDownX = x;
@@ -242,20 +244,20 @@ void MainWindow::S_SetMousePos(int, int, float x, float y) {
 // The window is kept inside the available area of the screen under the pointer,
 // so it can be dragged from one monitor onto another but not under a panel.
 void MainWindow::S_MoveForm(int button, int, float x, float y) {
-  if (view_ == nullptr || button != drag::kLeftButton) return;
+  if (view_ == nullptr || button != window::drag::kLeftButton) return;
   if (!view_->KnowsPosition()) {
     view_->StartSystemMove();
     return;
   }
-  const std::optional<drag::Rect> area = view_->AreaUnderPointer();
+  const std::optional<window::drag::Rect> area = view_->AreaUnderPointer();
   if (!area) return;
-  const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
+  const window::drag::Position to = window::drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
   view_->Move(to.left, to.top);
 }
 
 void MainWindow::frm_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
-  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) OpenMenuFor(0);
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) OpenMenuFor(0, MenuPlace::AtPanel);
 }
 
 }  // namespace panel

@@ -10,9 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "drives/drives.h"
 #include "panel/drive_panel.h"
+#include "panel/line_look.h"
 #include "panel/low_space_warnings.h"
-#include "platform/drives.h"
+#include "panel/menu_place.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
 
@@ -32,7 +34,7 @@ class MainWindowView : public NoticeView {
   // of the drive lines uses them.
   virtual SlotView& Slots() = 0;
   // The window's Left, Top, Width and Height.
-  virtual drag::Rect Bounds() const = 0;
+  virtual window::drag::Rect Bounds() const = 0;
   // Whether the window sets and reads its own position. Not so on a Wayland
   // session, where the compositor places every window: the load then applies no
   // stored position, and the close saves none.
@@ -65,7 +67,7 @@ class MainWindowView : public NoticeView {
   virtual void SetFrameBackColor(std::uint32_t bgr) = 0;
   // The available area of the screen (on Windows the work area of the monitor)
   // under the pointer, or of the nearest one; empty without screens.
-  virtual std::optional<drag::Rect> AreaUnderPointer() const = 0;
+  virtual std::optional<window::drag::Rect> AreaUnderPointer() const = 0;
   // Moves the window by the least distance wholly onto the available area (the
   // screen less the panels and docks; on Windows the monitor's work area) of the
   // nearest screen when no such area holds it wholly (window/placement.h); one
@@ -85,9 +87,9 @@ class MainWindowView : public NoticeView {
 class MainWindowRequests {
  public:
   virtual ~MainWindowRequests() = default;
-  // Opens the context menu at the pointer, owned by the main window; returns
-  // once it is dismissed.
-  virtual void OpenMenu() = 0;
+  // Opens the context menu at `place`, owned by the main window; returns once
+  // it is dismissed.
+  virtual void OpenMenu(MenuPlace place) = 0;
   // Shows the options dialog, or brings it up when it is open.
   virtual void OpenOptions() = 0;
   // The always-on-top entry's check mark is to show `on`.
@@ -111,7 +113,7 @@ class MainWindow final {
  public:
   // With `warnings` (outliving the window), the lines show the low-space
   // levels and forecasts and the window sends their notifications.
-  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+  MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -140,11 +142,11 @@ class MainWindow final {
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();
   // The drives of the last refresh (the options dialog lists them); none before it.
-  const std::vector<platform::Drive>& Drives() const;
+  const std::vector<drives::Drive>& Drives() const;
   // The drive the context menu was opened for: the line under the pointer, the
   // first line when opened from the frame, the tray or the keyboard; null
   // without a readable drive.
-  const platform::Drive* MenuDrive() const;
+  const drives::Drive* MenuDrive() const;
   // A notification's "examine" action: the drive's usage view.
   void ExamineDrive(const rt::Text& drive);
 
@@ -173,6 +175,8 @@ class MainWindow final {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+  // A double-click on the frame: in the gap below a line it is that line's.
+  void frm_DblClick(float x, float y);
   // A key pressed while the panel has the focus, as a Windows virtual-key code:
   // the Menu key, or F10 with Shift alone, opens the context menu.
   void frm_KeyDown(int keyCode, int shift);
@@ -182,10 +186,10 @@ class MainWindow final {
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
-  void OpenMenuFor(int line);
+  void OpenMenuFor(int line, MenuPlace place);
 
   SettingsStore& settings_;
-  platform::DriveSource& drives_;
+  drives::DriveSource& drives_;
   MainWindowRequests& program_;
   LowSpaceWarnings* warnings_;
   MainWindowView* view_ = nullptr;

@@ -20,7 +20,7 @@ enum class ListedKind : std::uint8_t { kFolder, kFile, kLink, kOther };
 enum class ListingProblem : std::uint8_t {
   kNone,
   kAccessDenied,
-  kVanished,    // the folder or entry is gone
+  kVanished,  // the folder or entry is gone
   kNotAFolder,
   kOther,
 };

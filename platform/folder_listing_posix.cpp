@@ -38,10 +38,14 @@ constexpr std::size_t kListingBuffer = 64 * 1024;
 ListingProblem ProblemOf(int error) {
   switch (error) {
     case EACCES:
-    case EPERM: return ListingProblem::kAccessDenied;
-    case ENOENT: return ListingProblem::kVanished;
-    case ENOTDIR: return ListingProblem::kNotAFolder;
-    default: return ListingProblem::kOther;
+    case EPERM:
+      return ListingProblem::kAccessDenied;
+    case ENOENT:
+      return ListingProblem::kVanished;
+    case ENOTDIR:
+      return ListingProblem::kNotAFolder;
+    default:
+      return ListingProblem::kOther;
   }
 }
 

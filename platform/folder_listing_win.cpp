@@ -19,11 +19,15 @@ constexpr std::size_t kListingBuffer = 64 * 1024;
 ListingProblem ProblemOf(DWORD error) {
   switch (error) {
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION: return ListingProblem::kAccessDenied;
+    case ERROR_SHARING_VIOLATION:
+      return ListingProblem::kAccessDenied;
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return ListingProblem::kVanished;
-    case ERROR_DIRECTORY: return ListingProblem::kNotAFolder;
-    default: return ListingProblem::kOther;
+    case ERROR_PATH_NOT_FOUND:
+      return ListingProblem::kVanished;
+    case ERROR_DIRECTORY:
+      return ListingProblem::kNotAFolder;
+    default:
+      return ListingProblem::kOther;
   }
 }
 

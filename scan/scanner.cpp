@@ -33,21 +33,30 @@ constexpr unsigned kThreadsOnASlowDrive = 2;
 
 ReadProblem ProblemOf(platform::ListingProblem problem) {
   switch (problem) {
-    case platform::ListingProblem::kNone: return ReadProblem::kNone;
-    case platform::ListingProblem::kAccessDenied: return ReadProblem::kAccessDenied;
-    case platform::ListingProblem::kVanished: return ReadProblem::kVanished;
-    case platform::ListingProblem::kNotAFolder: return ReadProblem::kNotAFolder;
-    case platform::ListingProblem::kOther: break;
+    case platform::ListingProblem::kNone:
+      return ReadProblem::kNone;
+    case platform::ListingProblem::kAccessDenied:
+      return ReadProblem::kAccessDenied;
+    case platform::ListingProblem::kVanished:
+      return ReadProblem::kVanished;
+    case platform::ListingProblem::kNotAFolder:
+      return ReadProblem::kNotAFolder;
+    case platform::ListingProblem::kOther:
+      break;
   }
   return ReadProblem::kOther;
 }
 
 EntryKind KindOf(const platform::ListedEntry& entry) {
   switch (entry.kind) {
-    case platform::ListedKind::kFolder: return entry.otherVolume ? EntryKind::kMount : EntryKind::kFolder;
-    case platform::ListedKind::kFile: return EntryKind::kFile;
-    case platform::ListedKind::kLink: return EntryKind::kLink;
-    case platform::ListedKind::kOther: break;
+    case platform::ListedKind::kFolder:
+      return entry.otherVolume ? EntryKind::kMount : EntryKind::kFolder;
+    case platform::ListedKind::kFile:
+      return EntryKind::kFile;
+    case platform::ListedKind::kLink:
+      return EntryKind::kLink;
+    case platform::ListedKind::kOther:
+      break;
   }
   return EntryKind::kOther;
 }
@@ -259,8 +268,8 @@ bool Scanner::Poll() {
 
 void Scanner::WaitForBatches() {
   std::unique_lock guard(shared_->lock);
-  shared_->batchWaits.wait(
-      guard, [this] { return !shared_->taken.empty() || !shared_->batches.empty() || shared_->ended; });
+  shared_->batchWaits.wait(guard,
+                           [this] { return !shared_->taken.empty() || !shared_->batches.empty() || shared_->ended; });
 }
 
 ScanProgress Scanner::Progress() const {

@@ -25,10 +25,10 @@
 namespace scan {
 
 struct ScanProgress {
-  std::uint64_t files = 0;            // files in the tree so far
-  std::uint64_t allocatedBytes = 0;   // their allocated bytes
+  std::uint64_t files = 0;              // files in the tree so far
+  std::uint64_t allocatedBytes = 0;     // their allocated bytes
   EntryIndex currentFolder = kNoEntry;  // the folder read last (in the tree), or none yet
-  bool finished = false;              // every folder read and put into the tree
+  bool finished = false;                // every folder read and put into the tree
 };
 
 class Scanner {

@@ -235,8 +235,8 @@ void TreeFiller::Add(UsageTree& tree, const FolderBatch& batch) {
     entry.nameOffset = s.AddName(std::string_view(batch.names).substr(nameAt, child.nameLength));
     nameAt += child.nameLength;
     entry.kind = child.kind;
-    entry.flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(child.problem) |
-                                            (child.countedFile ? kCountedFile : 0));
+    entry.flags =
+        static_cast<std::uint8_t>(static_cast<std::uint8_t>(child.problem) | (child.countedFile ? kCountedFile : 0));
     if (child.kind == EntryKind::kFolder) {
       entry.unitsOrFolder = static_cast<std::uint32_t>(s.folders.Size());
       Folder& folder = s.folders.Append();

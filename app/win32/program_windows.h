@@ -4,8 +4,6 @@
 // is kept until the next of its kind is made, since it went inside its own
 // messages.
 
-#include <windows.h>
-
 #include <memory>
 
 #include "app/program.h"
@@ -13,6 +11,7 @@
 #include "dialogs/win32/frmVer.h"
 #include "panel/win32/frmMain.h"
 #include "usage/win32/frmUsage.h"
+#include "window/win32/windows_api.h"
 
 namespace app_win32 {
 
@@ -39,10 +38,10 @@ class ProgramWindows final : public app::ProgramView {
  private:
   app::Program* program_ = nullptr;
   HWND panel_ = nullptr;
-  std::unique_ptr<dialogs_win32::frmVer> menuWindow_;
-  std::unique_ptr<dialogs_win32::frmOption> options_;
+  std::unique_ptr<dialogs::win32::frmVer> menuWindow_;
+  std::unique_ptr<dialogs::win32::frmOption> options_;
   // The window closed last stays until the next is made: it went inside its own messages.
-  std::unique_ptr<usage_win32::frmUsage> usage_;
+  std::unique_ptr<usage::win32::frmUsage> usage_;
 };
 
 }  // namespace app_win32

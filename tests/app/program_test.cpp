@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
-#include "platform/drives.h"
+#include "drives/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
-#include "window/tray_code.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ class FakeFrontEnd final : public app::ProgramView {
    public:
     MenuWindow(FakeFrontEnd& owner, dialogs::Menu& forwardsTo) : front_(owner), menu(forwardsTo) {}
     void SetChecked(MenuEntry entry, bool on) override { (entry == MenuEntry::menName ? names : front) = on; }
-    void PopUp() override { front_.calls.push_back("PopUp"); }
+    void PopUp(panel::MenuPlace place) override {
+      front_.calls.push_back(place == panel::MenuPlace::AtPanel ? "PopUp(at panel)" : "PopUp(at pointer)");
+    }
     void SetTitle(const rt::Text& text) override { title = text; }
     void SetCopyright(const rt::Text&) override {}
     void SetAddress(const rt::Text&) override {}
@@ -122,7 +125,7 @@ class ProgramTest : public ::testing::Test {
   void Start() { program.Start(mainView); }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program{settings.store, drives, front};
@@ -138,7 +141,7 @@ class StartMarks : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuIsNeeded) {
   test::LoadedSettings settings(GetParam().lines);
-  platform::TableDriveSource drives;
+  test::TableDriveSource drives;
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program(settings.store, drives, front);
@@ -146,12 +149,12 @@ TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuI
   program.Start(mainView);
   EXPECT_TRUE(front.menuWindows.empty());
 
-  program.Main().TrayMessage(tray::kRightButtonDown);
+  program.Main().TrayMessage(516);  // the shell's right press
   ASSERT_EQ(front.menuWindows.size(), 1u);
   EXPECT_EQ(front.LastMenuWindow().names, GetParam().names);
   EXPECT_EQ(front.LastMenuWindow().front, GetParam().front);
   EXPECT_EQ(front.LastMenuWindow().title, u"Spacewarden ver1.1");
-  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp"}));
+  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp(at pointer)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartMarks,
@@ -209,68 +212,19 @@ TEST_F(ProgramTest, AboutAndOptionsTwiceShowOneWindowEachAndAClosedDialogIsMadeA
   EXPECT_EQ(front.options.size(), 2u);
 }
 
-// A tree that records the scans started on it and finds nothing.
-class ScanLog final : public usage::UsageTree {
- public:
-  explicit ScanLog(std::vector<std::string>& log) : log_(log) {}
-  void Start(const std::string& root, std::function<void()>) override { log_.push_back("scan " + root); }
-  void Cancel() override { log_.push_back("cancel"); }
-  usage::ScanProgress TakeArrived() override { return {}; }
-  usage::EntryId Root() const override { return 0; }
-  usage::EntryFacts Facts(usage::EntryId) const override { return {"", 0, 0, true, {}}; }
-  std::vector<usage::EntryId> Children(usage::EntryId) const override { return {}; }
-  usage::EntryId Parent(usage::EntryId) const override { return 0; }
-  std::string PathOf(usage::EntryId) const override { return {}; }
-  void Remove(usage::EntryId) override {}
-
- private:
-  std::vector<std::string>& log_;
-};
-
-class NoActions final : public usage::EntryActions {
- public:
-  bool ShowFolder(const std::string&) override { return false; }
-  void MoveToTrash(const std::string&, std::function<void(rt::Text)>) override {}
-};
-
-// The usage entry opens the view of the drive whose line was right-clicked, the
-// first drive's from the tray; one window at a time: the same drive again
-// brings it up, another drive's replaces it; closing everything closes it.
-TEST(ProgramUsage, OpensForTheDriveUnderThePointerOneAtATime) {
-  test::LoadedSettings settings("");
-  platform::TableDriveSource drives{{{u"/", true, 1e9, 2e9}, {u"/media/cd", false, 0, 0}, {u"/mnt/a", true, 1e9, 3e9}}};
-  FakeFrontEnd front;
-  test::FakeMainWindow mainView;
-  app::Program program(settings.store, drives, front);
-  front.program = &program;
-  std::vector<std::string> scans;
-  NoActions actions;
-  program.UseForUsage([&scans] { return std::make_unique<ScanLog>(scans); }, actions);
-  program.Start(mainView);
-
-  program.Main().lbl_MouseDown(1, 2, 0, 10, 10);
-  program.Menu().menUsage_Click();
-  EXPECT_EQ(scans, std::vector<std::string>{"scan /mnt/a"});
-  ASSERT_EQ(front.usages.size(), 1u);
-  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /mnt/a");
-  ASSERT_NE(program.Usage(), nullptr);
-
-  program.Menu().menUsage_Click();
-  EXPECT_EQ(front.usages.size(), 1u);
-
-  program.Main().TrayMessage(tray::kRightButtonDown);
-  program.Menu().menUsage_Click();
-  EXPECT_EQ(scans, (std::vector<std::string>{"scan /mnt/a", "cancel", "scan /"}));
-  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /");
-
-  program.Main().ExamineDrive(u"/media/cd");  // no readable drive of that name: nothing
-  EXPECT_EQ(front.usages.size(), 2u);
-
-  front.calls.clear();
-  program.S_UnloadAll();
-  EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "CloseUsage"), front.calls.end());
-  EXPECT_EQ(program.Usage(), nullptr);
-  EXPECT_EQ(scans.back(), "cancel");
+TEST_F(ProgramTest, ADialogTheUserClosesGivesTheFocusBackToTheMainWindow) {
+  Start();
+  const auto closeAndCountBringUps = [this](const std::function<void()>& close) {
+    mainView.calls.clear();
+    close();
+    return mainView.CallsOf({"BringUp"}).size();
+  };
+  program.Menu().menVer_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { program.About().btnEnd_Click(); }), 1u) << "the About box's OK";
+  program.Menu().menVer_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { front.LastMenuWindow().Close(); }), 1u) << "the About box's close";
+  program.Menu().menOption_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { program.Options()->btnCancel_Click(); }), 1u) << "the options' Cancel";
 }
 
 struct ExitCase {
@@ -303,12 +257,77 @@ TEST_P(Exiting, EveryWindowClosesAfterTheCloseSequenceAndTheStatusTellsWhetherIt
   EXPECT_EQ(mainView.CallsOf({"RemoveTrayIcon", "Hide"}), (Calls{"RemoveTrayIcon", "Hide"}));
   EXPECT_TRUE(mainView.closing);
   EXPECT_EQ(front.calls, (Calls{"CloseMenuWindow", "CloseOptions", c.quit}));
+  EXPECT_EQ(mainView.CallsOf({"BringUp"}), Calls{}) << "nothing comes up while everything closes";
   EXPECT_EQ(program.ExitStatus(), c.refuseWrites ? 1 : 0);
   if (!c.refuseWrites) {
     EXPECT_EQ(settings.Stored("Top"), "450");
   }
   program.S_UnloadAll();
   EXPECT_EQ(front.calls.size(), 3u) << "a second S_UnloadAll does nothing";
+}
+
+// A tree that records the scans started on it and finds nothing.
+class ScanLog final : public usage::UsageTree {
+ public:
+  explicit ScanLog(std::vector<std::string>& log) : log_(log) {}
+  void Start(const std::string& root, std::function<void()>) override { log_.push_back("scan " + root); }
+  void Cancel() override { log_.push_back("cancel"); }
+  usage::ScanProgress TakeArrived() override { return {}; }
+  usage::EntryId Root() const override { return 0; }
+  usage::EntryFacts Facts(usage::EntryId) const override { return {"", 0, 0, true, {}}; }
+  std::vector<usage::EntryId> Children(usage::EntryId) const override { return {}; }
+  usage::EntryId Parent(usage::EntryId) const override { return 0; }
+  std::string PathOf(usage::EntryId) const override { return {}; }
+  void Remove(usage::EntryId) override {}
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class NoActions final : public usage::EntryActions {
+ public:
+  bool ShowFolder(const std::string&) override { return false; }
+  void MoveToTrash(const std::string&, std::function<void(rt::Text)>) override {}
+};
+
+// The usage entry opens the view of the drive whose line was right-clicked, the
+// first drive's from the tray; one window at a time: the same drive again
+// brings it up, another drive's replaces it; closing everything closes it.
+TEST(ProgramUsage, OpensForTheDriveUnderThePointerOneAtATime) {
+  test::LoadedSettings settings("");
+  test::TableDriveSource drives{{{u"/", true, 1e9, 2e9}, {u"/media/cd", false, 0, 0}, {u"/mnt/a", true, 1e9, 3e9}}};
+  FakeFrontEnd front;
+  test::FakeMainWindow mainView;
+  app::Program program(settings.store, drives, front);
+  front.program = &program;
+  std::vector<std::string> scans;
+  NoActions actions;
+  program.UseForUsage([&scans] { return std::make_unique<ScanLog>(scans); }, actions);
+  program.Start(mainView);
+
+  program.Main().lbl_MouseDown(1, 2, 0, 10, 10);
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(scans, std::vector<std::string>{"scan /mnt/a"});
+  ASSERT_EQ(front.usages.size(), 1u);
+  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /mnt/a");
+  ASSERT_NE(program.Usage(), nullptr);
+
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(front.usages.size(), 1u);
+
+  program.Main().TrayMessage(516);  // the shell's right press
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"scan /mnt/a", "cancel", "scan /"}));
+  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /");
+
+  program.Main().ExamineDrive(u"/media/cd");  // no readable drive of that name: nothing
+  EXPECT_EQ(front.usages.size(), 2u);
+
+  front.calls.clear();
+  program.S_UnloadAll();
+  EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "CloseUsage"), front.calls.end());
+  EXPECT_EQ(program.Usage(), nullptr);
+  EXPECT_EQ(scans.back(), "cancel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Exiting,

@@ -5,8 +5,8 @@
 // file HANG_FILE.reached tells that a call hangs.
 // Usage: hung_folder_fs MOUNTPOINT HANG_FILE (stays in the foreground).
 #define FUSE_USE_VERSION 31
-#include <fuse.h>
 #include <fcntl.h>
+#include <fuse.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>

@@ -81,7 +81,8 @@ std::string RunApart(const std::function<std::string()>& body) {
   ::close(pipe[1]);
   std::string report;
   char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(got));
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -98,9 +99,7 @@ namespace {
 
 struct Identity {
   DWORD volume, high, low;
-  bool operator<(const Identity& o) const {
-    return std::tie(volume, high, low) < std::tie(o.volume, o.high, o.low);
-  }
+  bool operator<(const Identity& o) const { return std::tie(volume, high, low) < std::tie(o.volume, o.high, o.low); }
 };
 
 void Count(const std::filesystem::path& folder, std::set<Identity>& seen, std::uint64_t& bytes) {
@@ -116,8 +115,9 @@ void Count(const std::filesystem::path& folder, std::set<Identity>& seen, std::u
       Count(path, seen, bytes);
       continue;
     }
-    HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    HANDLE file =
+        ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
     BY_HANDLE_FILE_INFORMATION identity{};
     FILE_STANDARD_INFO sizes{};
@@ -154,8 +154,9 @@ void LockFolder(const std::filesystem::path& folder) {
 void UnlockFolder(const std::filesystem::path& folder) {
   std::wstring path = folder.wstring();
   // Inherited from the parent again.
-  ::SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
-                          nullptr, nullptr, nullptr, nullptr);
+  ::SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT,
+                          DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                          nullptr);
 }
 
 std::string RunApart(const std::function<std::string()>& body) { return body(); }

@@ -171,7 +171,8 @@ const Part kParts[] = {
          std::ofstream(at / ("entry" + std::to_string(k)), std::ios::binary) << (k % 100 == 0 ? "some bytes" : "");
      },
      [](const UsageTree& tree, EntryIndex folder) -> std::string {
-       if (tree.Children(folder).size() != kWideFolderEntries) return "entries: " + std::to_string(tree.Children(folder).size());
+       if (tree.Children(folder).size() != kWideFolderEntries)
+         return "entries: " + std::to_string(tree.Children(folder).size());
        return {};
      },
      {}},
@@ -281,7 +282,8 @@ TEST_F(ScannerOnAFixture, CancelLeavesNothingRunning) {
   for (const When when : {When::kAtOnce, When::kAfterTheFirstBatch, When::kAtTheEnd}) {
     SCOPED_TRACE(static_cast<int>(when));
     std::atomic<int> ticks{0};
-    Scanner scanner(ScanPath(root_), [&ticks] { ++ticks; }, 2);
+    Scanner scanner(
+        ScanPath(root_), [&ticks] { ++ticks; }, 2);
     if (when == When::kAfterTheFirstBatch) {
       while (scanner.Tree().Size() == 1 && !scanner.Progress().finished) {
         scanner.WaitForBatches();

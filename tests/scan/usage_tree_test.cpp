@@ -65,8 +65,8 @@ TEST(UsageTree, SumsEveryFolderBelowAndCountsEachFileOnce) {
     std::uint64_t allocated;
     std::uint64_t files;
   };
-  for (const Row& row : {Row{kRootEntry, 4096 + 4096 + 1000 + 50000 + 4096 + 4096 + 100000, 4},
-                         Row{1, 5096, 1}, Row{3, 108192, 1}, Row{7, 104096, 1}, Row{6, 0, 0}, Row{2, 50000, 1}}) {
+  for (const Row& row : {Row{kRootEntry, 4096 + 4096 + 1000 + 50000 + 4096 + 4096 + 100000, 4}, Row{1, 5096, 1},
+                         Row{3, 108192, 1}, Row{7, 104096, 1}, Row{6, 0, 0}, Row{2, 50000, 1}}) {
     EXPECT_EQ(tree.AllocatedBytes(row.entry), row.allocated) << tree.Path(row.entry);
     EXPECT_EQ(tree.Files(row.entry), row.files) << tree.Path(row.entry);
   }
@@ -123,8 +123,8 @@ TEST(UsageTree, RemovalLeavesEverySumAboveAndStaysOutOfLaterBatches) {
 
 TEST(UsageTree, KeepsNameBytesAndProblems) {
   UsageTree tree = TreeFiller::StartTree("/data");
-  FolderBatch batch = Batch(kRootEntry, {{std::string("caf\xe9"), EntryKind::kFile, 1},
-                                         {"locked", EntryKind::kFolder, 4096}});
+  FolderBatch batch =
+      Batch(kRootEntry, {{std::string("caf\xe9"), EntryKind::kFile, 1}, {"locked", EntryKind::kFolder, 4096}});
   TreeFiller::Add(tree, batch);
   FolderBatch locked = Batch(2, {});
   locked.problem = ReadProblem::kAccessDenied;

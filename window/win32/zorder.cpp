@@ -1,6 +1,6 @@
 #include "window/win32/zorder.h"
 
-namespace win32 {
+namespace window::win32 {
 
 namespace {
 
@@ -25,4 +25,4 @@ void SetZOrder(HWND window, ZOrder order) {
   }
 }
 
-}  // namespace win32
+}  // namespace window::win32

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's place in the z-order, changed without moving or sizing it.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 enum class ZOrder { Topmost, Bottom, Top };
 
@@ -13,4 +13,4 @@ enum class ZOrder { Topmost, Bottom, Top };
 // group at HWND_BOTTOM by itself, Wine only at HWND_NOTOPMOST.
 void SetZOrder(HWND window, ZOrder order);
 
-}  // namespace win32
+}  // namespace window::win32

@@ -43,7 +43,7 @@ class FrmVerTest : public ::testing::Test {
     aboutCore.Form_Load(box);
   }
 
-  dialogs::About aboutCore;
+  dialogs::About aboutCore{[] {}};
   AboutOnly commands{aboutCore};
   dialogs::Menu menu{commands};
   frmVer box{menu, aboutCore};
@@ -62,8 +62,8 @@ TEST_F(FrmVerTest, MenuShowsSixLinesAndKeepsTheDriveNamesEntryHidden) {
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
             QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                         QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
-                         QString::fromUtf8("終了(&X)")}));
+                         QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+                         QString::fromUtf8("オプション(&O)"), QString::fromUtf8("終了(&X)")}));
   EXPECT_EQ(owner.Menu->menName->text(), QString::fromUtf8("名称表示"));
   EXPECT_FALSE(owner.Menu->menName->isVisible());
   EXPECT_TRUE(owner.Menu->menName->isCheckable());

@@ -1,4 +1,6 @@
-#include "platform/profile.h"
+#include "profile/profile.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,12 +9,13 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/guarded_file.h"
 #include "platform/owned_path.h"
 #include "platform/profile_file_posix.h"
-#include "platform/profile_lines_posix.h"
+#include "profile/lines.h"
 #include "runtime/text.h"
 
-namespace platform {
+namespace profile {
 namespace {
 
 // The longest start of `bytes`, at most `limit` bytes long, that does not end
@@ -21,9 +24,9 @@ namespace {
 // are cut where they are.
 std::size_t CharacterCut(std::string_view bytes, std::size_t limit) {
   if (bytes.size() <= limit) return bytes.size();
-  const rt::Text whole = FromAnsi(bytes);
+  const rt::Text whole = platform::FromAnsi(bytes);
   for (std::size_t cut = limit; cut > 0 && limit - cut < 4; --cut) {
-    const rt::Text head = FromAnsi(bytes.substr(0, cut));
+    const rt::Text head = platform::FromAnsi(bytes.substr(0, cut));
     if (std::u16string_view(whole).starts_with(head)) return cut;
   }
   return limit;
@@ -41,7 +44,7 @@ std::size_t PlaceList(const std::vector<rt::Text>& entries, std::span<char> buff
   if (buffer.empty()) return 0;
   std::size_t used = 0;
   for (const rt::Text& text : entries) {
-    const std::string entry = ToAnsi(text);
+    const std::string entry = platform::ToAnsi(text);
     // Room for the entry, its NUL and the NUL that ends the list.
     const std::size_t needed = used + entry.size() + 2;
     if (needed > buffer.size() || (exactFit == ExactFit::Cut && needed == buffer.size())) {
@@ -107,17 +110,30 @@ std::int32_t LeadingNumber(std::u16string_view text) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));
 }
 
+// Why this thread's last write that failed did.
+thread_local std::string lastWriteFailure;
+
+bool Failed(std::string reason) {
+  lastWriteFailure = std::move(reason);
+  return false;
+}
+
+constexpr const char* kNotOwnWay = "the way to it is not the user's own (a link or folder of another account)";
+
 // The lines of a file that could be read; a missing file has none. The path
-// has its links resolved (OwnedSettingsPath).
+// has its links resolved (platform::OwnedSettingsPath).
 std::optional<ProfileLines> ReadResolvedLines(const std::string& path) {
-  const FileContent content = ReadWholeFile(path);
-  if (content.load == FileLoad::Failed) return std::nullopt;
+  const platform::GuardedRead content = platform::ReadGuardedFile(path, kProfileFileBound);
+  if (content.load == platform::GuardedRead::Load::Refused) {
+    lastWriteFailure = content.reason;
+    return std::nullopt;
+  }
   return ProfileLines(content.bytes);
 }
 
 // The lines of the file, when the way to it is the user's own.
 std::optional<ProfileLines> ReadLines(std::string_view fileName) {
-  const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
   if (!path) return std::nullopt;
   return ReadResolvedLines(*path);
 }
@@ -126,12 +142,12 @@ std::optional<ProfileLines> ReadLines(std::string_view fileName) {
 std::optional<rt::Text> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
   const std::optional<ProfileLines> lines = ReadLines(fileName);
   if (!lines) return std::nullopt;
-  return lines->Value(TrimBlanks(FromAnsi(section)), TrimBlanks(FromAnsi(key)));
+  return lines->Value(TrimBlanks(platform::FromAnsi(section)), TrimBlanks(platform::FromAnsi(key)));
 }
 
 std::optional<rt::Text> Decoded(std::optional<std::string_view> bytes) {
   if (!bytes) return std::nullopt;
-  return FromAnsi(*bytes);
+  return platform::FromAnsi(*bytes);
 }
 
 // What a write asks for: with a key and a value, set the key; with a key and
@@ -168,7 +184,7 @@ Rewrite Rewritten(const std::string& path, std::span<const Change> changes) {
 }
 
 Change ChangeOf(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
-  Change change{rt::Text(TrimBlanks(FromAnsi(section))), Decoded(key), Decoded(value)};
+  Change change{rt::Text(TrimBlanks(platform::FromAnsi(section))), Decoded(key), Decoded(value)};
   if (change.key) change.key = rt::Text(TrimBlanks(*change.key));
   return change;
 }
@@ -176,20 +192,24 @@ Change ChangeOf(std::string_view section, std::optional<std::string_view> key, s
 // Makes every change in one rewrite under the lock, or none.
 bool WriteChanges(std::span<const Change> changes, std::string_view fileName, std::chrono::milliseconds lockWait) {
   for (const Change& change : changes) {
-    if (!WritableNames(change.section, change.key, change.value)) return false;
+    if (!WritableNames(change.section, change.key, change.value)) {
+      return Failed("a name or value would break its lines");
+    }
   }
-  const std::optional<std::string> path = OwnedSettingsPath(fileName);
-  if (!path) return false;
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
+  if (!path) return Failed(kNotOwnWay);
   // A write that changes nothing leaves the file alone and needs no lock.
   const Rewrite unlocked = Rewritten(*path, changes);
   if (!unlocked.readable) return false;
   if (!unlocked.changes) return true;
-  ExclusiveWrite write(*path, lockWait);
-  if (!write.Locked()) return false;
+  platform::ExclusiveWrite write(*path, lockWait);
+  if (!write.Locked()) return Failed("another writer holds it, or the file beside it cannot be made");
   // Read again under the lock: another writer may have replaced the file since.
   const Rewrite locked = Rewritten(*path, changes);
   if (!locked.readable) return false;
-  return !locked.changes || write.Replace(locked.bytes);
+  if (!locked.changes) return true;
+  platform::GuardedWrite replaced = write.Replace(locked.bytes);
+  return replaced.done || Failed(std::move(replaced.reason));
 }
 
 }  // namespace
@@ -199,7 +219,7 @@ std::size_t GetPrivateProfileStringA(std::string_view section, std::string_view 
   if (buffer.empty()) return 0;
   const std::optional<rt::Text> found = ReadValue(section, key, fileName);
   const std::string text =
-      found ? ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
+      found ? platform::ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
   const std::size_t length = CharacterCut(text, buffer.size() - 1);
   std::copy_n(text.begin(), length, buffer.begin());
   buffer[length] = '\0';
@@ -211,6 +231,19 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
   const std::optional<rt::Text> found = ReadValue(section, key, fileName);
   if (!found || found->empty()) return defaultValue;
   return LeadingNumber(*found);
+}
+
+std::string ProfileWriteFailure() { return lastWriteFailure; }
+
+std::string ProfileFileProblem(std::string_view fileName) {
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
+  if (!path) return kNotOwnWay;
+  const platform::GuardedRead read = platform::ReadGuardedFile(*path, kProfileFileBound);
+  if (read.load == platform::GuardedRead::Load::Refused) return "it is not read (" + read.reason + "), so the defaults are used";
+  struct stat info {};
+  if (::stat(path->c_str(), &info) != 0 || platform::OwnerKept(info.st_uid, info.st_gid)) return {};
+  return "its owner or group (" + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) +
+         ") cannot be kept by a save, so every save of it will fail";
 }
 
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
@@ -229,7 +262,7 @@ bool WritePrivateProfileEntries(std::string_view section, std::span<const Profil
 
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName) {
   const std::optional<ProfileLines> lines = ReadLines(fileName);
-  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(FromAnsi(section))) : std::vector<rt::Text>(), buffer,
+  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(platform::FromAnsi(section))) : std::vector<rt::Text>(), buffer,
                    ExactFit::Fits);
 }
 
@@ -238,4 +271,4 @@ std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_v
   return PlaceList(lines ? lines->SectionNames() : std::vector<rt::Text>(), buffer, ExactFit::Cut);
 }
 
-}  // namespace platform
+}  // namespace profile
