@@ -15,7 +15,7 @@ dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
 }
 
 usage::UsageView& ProgramWindows::MakeUsage(usage::UsageWindow& usage) {
-  usage_ = std::make_unique<usage_win32::frmUsage>(usage, [this] { program_->UsageUnloaded(); });
+  usage_ = std::make_unique<usage::win32::frmUsage>(usage, [this] { program_->UsageUnloaded(); });
   usage_->Create();
   return *usage_;
 }

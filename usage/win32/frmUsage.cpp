@@ -10,7 +10,7 @@
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
-namespace usage_win32 {
+namespace usage::win32 {
 namespace {
 
 constexpr UINT kScanArrived = WM_APP + 20;
@@ -74,15 +74,15 @@ bool frmUsage::Create() {
     std::lock_guard lock(wakes_->mutex);
     wakes_->window = Handle();
   }
-  const unsigned dpi = win32::WindowDpi(Handle());
+  const unsigned dpi = window::win32::WindowDpi(Handle());
   ::SetWindowPos(Handle(), nullptr, 0, 0, ::MulDiv(usage::design::kWindowWidth, static_cast<int>(dpi), 96),
                  ::MulDiv(usage::design::kWindowHeight, static_cast<int>(dpi), 96), SWP_NOMOVE | SWP_NOZORDER);
-  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
-  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  font_.Reset(win32::CreateFontOf({u"Segoe UI", false, false, 9}, dpi));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
+  font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, 9}, dpi));
   const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, int id) {
     const HWND control = ::CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, Handle(),
-                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), win32::ProgramModule(),
+                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), window::win32::ProgramModule(),
                                            nullptr);
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     return control;
@@ -110,7 +110,7 @@ bool frmUsage::Create() {
 void frmUsage::LayOut() {
   RECT client{};
   ::GetClientRect(Handle(), &client);
-  const int dpi = static_cast<int>(win32::WindowDpi(Handle()));
+  const int dpi = static_cast<int>(window::win32::WindowDpi(Handle()));
   const auto px = [dpi](int value) { return ::MulDiv(value, dpi, 96); };
   const int margin = px(kMargin);
   const int row = px(kRowHeight);
@@ -309,4 +309,4 @@ LRESULT frmUsage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace usage_win32
+}  // namespace usage::win32

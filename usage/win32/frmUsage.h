@@ -5,7 +5,7 @@
 // list view), and the scan's progress bar and line. Its input goes to the usage
 // core (usage/usage_window.h).
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 #include <functional>
 #include <memory>
@@ -14,11 +14,12 @@
 #include "usage/usage_window.h"
 #include "usage/win32/tree_map_window.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
 
-namespace usage_win32 {
+namespace usage::win32 {
 
-class frmUsage final : public win32::NativeWindow, public usage::UsageView {
+class frmUsage final : public window::win32::NativeWindow, public usage::UsageView {
  public:
   // `unloaded` runs once the window is gone, whatever closed it.
   frmUsage(usage::UsageWindow& core, std::function<void()> unloaded);
@@ -61,11 +62,11 @@ class frmUsage final : public win32::NativeWindow, public usage::UsageView {
   HWND lstEntries = nullptr;
   HWND barProgress = nullptr;
   HWND lblProgress = nullptr;
-  win32::OwnedFont font_;
+  window::win32::OwnedFont font_;
   std::vector<rt::Text> shownPath_;
   bool samePath_ = false;
   bool progressShown_ = true;
   bool showingRows_ = false;
 };
 
-}  // namespace usage_win32
+}  // namespace usage::win32

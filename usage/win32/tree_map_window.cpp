@@ -6,7 +6,7 @@
 #include "usage/usage_design.h"
 #include "window/win32/monitor_dpi.h"
 
-namespace usage_win32 {
+namespace usage::win32 {
 namespace {
 
 RECT ToRect(const usage::PixelRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
@@ -43,9 +43,9 @@ void TreeMapWindow::Show(const std::vector<usage::MapTile>& tiles, int selected)
 
 void TreeMapWindow::Paint(HDC dc, const RECT& area) {
   Fill(dc, area, usage::design::kFrameColour);
-  const unsigned dpi = win32::WindowDpi(Handle());
+  const unsigned dpi = window::win32::WindowDpi(Handle());
   if (fontDpi_ != dpi) {
-    font_.Reset(win32::CreateFontOf({u"Segoe UI", false, false, usage::design::kLabelPoints}, dpi));
+    font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, usage::design::kLabelPoints}, dpi));
     fontDpi_ = dpi;
   }
   const HGDIOBJ oldFont = ::SelectObject(dc, font_.Get());
@@ -93,7 +93,7 @@ LRESULT TreeMapWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
-      core_.picMap_Resize(LOWORD(lParam), HIWORD(lParam), win32::WindowDpi(Handle()) / 96.0);
+      core_.picMap_Resize(LOWORD(lParam), HIWORD(lParam), window::win32::WindowDpi(Handle()) / 96.0);
       return 0;
     case WM_LBUTTONDOWN:
       ::SetFocus(Handle());
@@ -108,4 +108,4 @@ LRESULT TreeMapWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace usage_win32
+}  // namespace usage::win32

@@ -3,17 +3,18 @@
 // GDI (through a bitmap, so a redraw never flickers) and reports clicks,
 // double clicks and its size in pixels with the monitor's scale.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
 #include <vector>
 
 #include "usage/usage_window.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
 
-namespace usage_win32 {
+namespace usage::win32 {
 
-class TreeMapWindow final : public win32::NativeWindow {
+class TreeMapWindow final : public window::win32::NativeWindow {
  public:
   explicit TreeMapWindow(usage::UsageWindow& core) : core_(core) {}
 
@@ -27,8 +28,8 @@ class TreeMapWindow final : public win32::NativeWindow {
   usage::UsageWindow& core_;
   std::vector<usage::MapTile> tiles_;
   int selected_ = -1;
-  win32::OwnedFont font_;
+  window::win32::OwnedFont font_;
   unsigned fontDpi_ = 0;
 };
 
-}  // namespace usage_win32
+}  // namespace usage::win32
