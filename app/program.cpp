@@ -22,8 +22,7 @@ struct Program::OptionsWindow final {
 
 struct Program::UsageWindow final {
   UsageWindow(std::unique_ptr<usage::UsageTree> scanTree, usage::EntryActions& actions, const drives::Drive& drive)
-      : tree(std::move(scanTree)),
-        core(*tree, actions, drive.letter, RootOf(drive.letter), UsedBytes(drive)) {}
+      : tree(std::move(scanTree)), core(*tree, actions, drive.letter, RootOf(drive.letter), UsedBytes(drive)) {}
 
   // A drive's folder to scan: a mount point as it is, a Windows letter's root.
   static std::string RootOf(const rt::Text& letter) {

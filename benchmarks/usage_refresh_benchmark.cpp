@@ -66,7 +66,9 @@ class QuietView final : public usage::UsageView {
   void EnableActions(bool, bool, bool) override {}
   bool Confirm(const rt::Text&) override { return false; }
   void ShowError(const rt::Text&) override {}
-  std::function<void()> Waker() override { return [] {}; }
+  std::function<void()> Waker() override {
+    return [] {};
+  }
   void Show() override {}
   void Close() override {}
 };

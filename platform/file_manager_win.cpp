@@ -1,7 +1,7 @@
 #include "platform/file_manager.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "platform/wide_path_win.h"
 
@@ -9,8 +9,8 @@ namespace platform {
 
 bool ShowFolder(const std::string& folder) {
   const std::wstring path = WidePath(rt::FromUtf8(folder));
-  const auto result = reinterpret_cast<INT_PTR>(
-      ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  const auto result =
+      reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
 }
 

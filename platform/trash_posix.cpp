@@ -35,7 +35,7 @@ std::string BaseName(const std::string& path) {
 
 // Makes the folder (and its missing parents) private to the user.
 void MakeFolders(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) Fail(ENOTDIR, path);
     return;
@@ -46,8 +46,8 @@ void MakeFolders(const std::string& path) {
 
 // Whether the entry at `path` (a link as itself) lies on the file system of `folder`.
 bool SameFileSystem(const std::string& path, const std::string& folder) {
-  struct stat sa{};
-  struct stat sb{};
+  struct stat sa {};
+  struct stat sb {};
   return ::lstat(path.c_str(), &sa) == 0 && ::stat(folder.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
@@ -62,8 +62,8 @@ std::string DeletionDate(const rt::Date& when) {
   const rt::TimeOfDay time = when.Time();
   char year[8];
   std::snprintf(year, sizeof year, "%04d", day.year);
-  return std::string(year) + "-" + TwoDigits(day.month) + "-" + TwoDigits(day.day) + "T" + TwoDigits(time.hour) +
-         ":" + TwoDigits(time.minute) + ":" + TwoDigits(time.second);
+  return std::string(year) + "-" + TwoDigits(day.month) + "-" + TwoDigits(day.day) + "T" + TwoDigits(time.hour) + ":" +
+         TwoDigits(time.minute) + ":" + TwoDigits(time.second);
 }
 
 // Reserves a .trashinfo for `name` under info/ and writes it; returns the name
@@ -72,7 +72,7 @@ std::string WriteInfo(const std::string& trash, const std::string& name, const s
   for (int n = 1;; ++n) {
     const std::string candidate = n == 1 ? name : name + "." + std::to_string(n);
     const std::string info = trash + "/info/" + candidate + ".trashinfo";
-    struct stat st{};
+    struct stat st {};
     if (::lstat((trash + "/files/" + candidate).c_str(), &st) == 0) continue;
     FileDescriptor fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!fd.Valid()) {
@@ -99,12 +99,12 @@ std::string HomeTrash() {
 }
 
 std::string TopFolderOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) Fail(errno, path);
   std::string top = path;
   while (top != "/") {
     const std::string parent = Parent(top);
-    struct stat up{};
+    struct stat up {};
     if (::stat(parent.c_str(), &up) != 0 || up.st_dev != st.st_dev) break;
     top = parent;
   }
@@ -113,17 +113,17 @@ std::string TopFolderOf(const std::string& path) {
 
 std::string TopTrash(const std::string& top, unsigned uid) {
   const std::string shared = (top == "/" ? std::string() : top) + "/.Trash";
-  struct stat st{};
+  struct stat st {};
   if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) != 0) {
     const std::string own = shared + "/" + std::to_string(uid);
     if (::mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) {
-      struct stat mine{};
+      struct stat mine {};
       if (::lstat(own.c_str(), &mine) == 0 && S_ISDIR(mine.st_mode) && mine.st_uid == uid) return own;
     }
   }
   const std::string own = shared + "-" + std::to_string(uid);
   if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) Fail(errno, own);
-  struct stat mine{};
+  struct stat mine {};
   if (::lstat(own.c_str(), &mine) != 0) Fail(errno, own);
   // Another account's folder of that name, or a link, is never used.
   if (!S_ISDIR(mine.st_mode) || mine.st_uid != uid) Fail(EACCES, own);
@@ -168,7 +168,7 @@ TrashedEntry MoveInto(const std::string& path, const std::string& trash, const s
 }  // namespace trash
 
 TrashedEntry MoveToTrash(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (path.empty() || path[0] != '/') trash::Fail(EINVAL, path);
   if (::lstat(path.c_str(), &st) != 0) trash::Fail(errno, path);
   const std::string home = trash::HomeTrash();

@@ -1,7 +1,7 @@
 #include "platform/trash.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 
@@ -25,8 +25,8 @@ TrashedEntry MoveToTrash(const std::string& path) {
   operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_NOERRORUI | FOF_SILENT;
   const int result = ::SHFileOperationW(&operation);
   if (result != 0 || operation.fAnyOperationsAborted) {
-    throw rt::Error(rt::ErrorKind::PathFileAccess,
-                    rt::FromUtf8(path) + u": ごみ箱へ移動できませんでした (" + rt::FromUtf8(std::to_string(result)) + u")");
+    throw rt::Error(rt::ErrorKind::PathFileAccess, rt::FromUtf8(path) + u": ごみ箱へ移動できませんでした (" +
+                                                       rt::FromUtf8(std::to_string(result)) + u")");
   }
   return {path, {}};
 }

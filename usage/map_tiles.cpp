@@ -26,7 +26,8 @@ Scaled ScaledDesign(double scale) {
 std::uint32_t ColourOf(const EntryFacts& facts, int depth) {
   if (!facts.unreadable.empty()) return design::kUnreadableColour;
   if (!facts.folder) return design::kFileColour;
-  const std::size_t level = std::min<std::size_t>(static_cast<std::size_t>(depth - 1), design::kFolderColours.size() - 1);
+  const std::size_t level =
+      std::min<std::size_t>(static_cast<std::size_t>(depth - 1), design::kFolderColours.size() - 1);
   return design::kFolderColours[level];
 }
 

@@ -14,12 +14,12 @@ namespace usage {
 
 struct MapTile final {
   PixelRect rect;
-  int depth = 1;              // 1 for the shown folder's own entries
-  std::size_t row = 0;        // the list row of the shown folder's entry it lies in
+  int depth = 1;        // 1 for the shown folder's own entries
+  std::size_t row = 0;  // the list row of the shown folder's entry it lies in
   EntryId entry = 0;
-  std::uint32_t colour = 0;   // 0x00BBGGRR
+  std::uint32_t colour = 0;  // 0x00BBGGRR
   std::uint32_t textColour = 0;
-  rt::Text label;             // empty where there is no room for one
+  rt::Text label;  // empty where there is no room for one
 };
 
 // The tiles of `rows` (the shown folder's entries, in list order) within a map of

@@ -14,17 +14,17 @@ namespace usage {
 using EntryId = std::uint32_t;
 
 struct EntryFacts final {
-  std::string name;              // the name's bytes as the system has them; the drive's path for the root
-  std::uint64_t allocated = 0;   // bytes taken on the drive, with everything inside
-  std::uint64_t files = 0;       // files inside (1 for a file)
+  std::string name;             // the name's bytes as the system has them; the drive's path for the root
+  std::uint64_t allocated = 0;  // bytes taken on the drive, with everything inside
+  std::uint64_t files = 0;      // files inside (1 for a file)
   bool folder = false;
-  std::string unreadable;        // why a folder could not be read, or empty
+  std::string unreadable;  // why a folder could not be read, or empty
 };
 
 struct ScanProgress final {
   std::uint64_t files = 0;
   std::uint64_t bytes = 0;
-  std::string folder;            // the folder being read, a path
+  std::string folder;  // the folder being read, a path
   bool done = false;
 };
 

@@ -104,8 +104,8 @@ void UsageWindow::Refresh(std::optional<EntryId> chosen) {
     rows_.push_back(children[i]);
   }
   if (rows_.size() > design::kListedRows) {
-    lines.push_back({RestText(rows_.size() - design::kListedRows), SizeText(restBytes),
-                     ShareText(restBytes, whole), FilesText(restFiles), false});
+    lines.push_back({RestText(rows_.size() - design::kListedRows), SizeText(restBytes), ShareText(restBytes, whole),
+                     FilesText(restFiles), false});
   }
   // Without a choice the biggest entry is chosen, so the keys act at once.
   if (selected_ < 0 && !rows_.empty()) selected_ = 0;

@@ -78,7 +78,9 @@ class FakeFrontEnd final : public app::ProgramView {
     void EnableActions(bool, bool, bool) override {}
     bool Confirm(const rt::Text&) override { return false; }
     void ShowError(const rt::Text&) override {}
-    std::function<void()> Waker() override { return [] {}; }
+    std::function<void()> Waker() override {
+      return [] {};
+    }
     void Show() override { front_.calls.push_back("ShowUsage"); }
     void Close() override {
       front_.calls.push_back("CloseUsage");

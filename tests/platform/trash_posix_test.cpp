@@ -41,8 +41,7 @@ void ExpectValidInfo(const std::string& info, const std::string& encodedPath) {
 
 class FixedClock {
  public:
-  FixedClock()
-      : old_(platform::SetClock([] { return rt::Date::FromParts({2026, 11, 3}, {14, 5, 9}); })) {}
+  FixedClock() : old_(platform::SetClock([] { return rt::Date::FromParts({2026, 11, 3}, {14, 5, 9}); })) {}
   ~FixedClock() { platform::SetClock(old_); }
 
  private:
@@ -117,7 +116,7 @@ TEST(MoveToTrash, OtherFileSystemUsesItsOwnTrash) {
     if (fs::exists(drive / "sub" / "big.bin") || Contents(moved.file) != "bytes") return 4;
     const std::string info = Contents(moved.info);
     if (info.rfind("[Trash Info]\nPath=sub/big.bin\nDeletionDate=", 0) != 0) return 5;
-    struct stat st{};
+    struct stat st {};
     if (::stat((drive / (".Trash-" + uid)).c_str(), &st) != 0 || (st.st_mode & 0777) != 0700) return 6;
     if (fs::exists(data + "/Trash/files/big.bin")) return 7;
 
@@ -134,7 +133,8 @@ TEST(MoveToTrash, OtherFileSystemUsesItsOwnTrash) {
     }
     return fs::exists(drive) ? 0 : 10;
   });
-  if (status == test::kNoPrivateMountNamespace) SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
+  if (status == test::kNoPrivateMountNamespace)
+    SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
   EXPECT_EQ(status, 0);
 }
 

@@ -13,8 +13,13 @@ TEST(EntryText, NamesSharesAndCounts) {
   const struct {
     std::uint64_t part, whole;
     const char16_t* text;
-  } shares[] = {{1, 3, u"33.3%"}, {2, 3, u"66.7%"}, {1, 2000, u"0.1%"}, {1, 2001, u"0.0%"},
-                {5, 5, u"100.0%"}, {0, 0, u"0%"}, {1ull << 50, 1ull << 51, u"50.0%"}};
+  } shares[] = {{1, 3, u"33.3%"},
+                {2, 3, u"66.7%"},
+                {1, 2000, u"0.1%"},
+                {1, 2001, u"0.0%"},
+                {5, 5, u"100.0%"},
+                {0, 0, u"0%"},
+                {1ull << 50, 1ull << 51, u"50.0%"}};
   for (const auto& s : shares) EXPECT_EQ(usage::ShareText(s.part, s.whole), s.text) << s.part << "/" << s.whole;
   EXPECT_EQ(usage::FilesText(0), u"0");
   EXPECT_EQ(usage::FilesText(999), u"999");

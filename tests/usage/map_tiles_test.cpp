@@ -43,10 +43,10 @@ TEST_F(MapTilesTest, NestedToThreeLevelsColouredByDepthBigOnesLabelled) {
     if (tile.depth > 1) {
       ASSERT_NE(outer, nullptr);
       EXPECT_EQ(tile.row, 0u);
-      EXPECT_TRUE(Inside(tile.rect, {outer->rect.left + usage::design::kBorder,
-                                     outer->rect.top + usage::design::kLabelStrip,
-                                     outer->rect.width - 2 * usage::design::kBorder,
-                                     outer->rect.height - usage::design::kLabelStrip - usage::design::kBorder}));
+      EXPECT_TRUE(
+          Inside(tile.rect, {outer->rect.left + usage::design::kBorder, outer->rect.top + usage::design::kLabelStrip,
+                             outer->rect.width - 2 * usage::design::kBorder,
+                             outer->rect.height - usage::design::kLabelStrip - usage::design::kBorder}));
     }
     const bool folder = tree.Facts(tile.entry).folder;
     EXPECT_EQ(tile.colour, folder ? usage::design::kFolderColours[static_cast<std::size_t>(tile.depth - 1)]

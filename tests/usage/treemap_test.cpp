@@ -23,7 +23,9 @@ struct LayoutCase {
 TEST(Squarify, TableOfLayouts) {
   const LayoutCase cases[] = {
       {"one entry fills the bounds", {5}, {10, 20, 4, 2}, {{10, 20, 4, 2}}},
-      {"four equal entries are four squares", {1, 1, 1, 1}, {0, 0, 2, 2},
+      {"four equal entries are four squares",
+       {1, 1, 1, 1},
+       {0, 0, 2, 2},
        {{0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 1, 1}}},
       {"the classic seven in 6x4",
        {6, 6, 4, 3, 2, 2, 1},

@@ -37,7 +37,9 @@ class FakeView final : public usage::UsageView {
     return answer;
   }
   void ShowError(const rt::Text& message) override { errors.push_back(message); }
-  std::function<void()> Waker() override { return [] {}; }
+  std::function<void()> Waker() override {
+    return [] {};
+  }
   void Show() override { ++shows; }
   void Close() override {}
 
@@ -130,8 +132,8 @@ TEST_F(UsageWindowTest, LoadListsBySizeAndShowsProgress) {
   ASSERT_FALSE(view.tiles.empty());
   const usage::MapTile* biggest = nullptr;
   for (const usage::MapTile& tile : view.tiles) {
-    if (tile.depth == 1 && (biggest == nullptr || tile.rect.width * tile.rect.height >
-                                                      biggest->rect.width * biggest->rect.height)) {
+    if (tile.depth == 1 &&
+        (biggest == nullptr || tile.rect.width * tile.rect.height > biggest->rect.width * biggest->rect.height)) {
       biggest = &tile;
     }
   }
@@ -165,7 +167,7 @@ TEST_F(UsageWindowTest, NavigationInAndBackUp) {
 
   window.Form_KeyDown(usage::kKeyBack, 0);
   EXPECT_EQ(view.crumbs, (std::vector<rt::Text>{u"/mnt/a", u"photos"}));
-  EXPECT_EQ(view.selected, 0);  // trip, where it came from
+  EXPECT_EQ(view.selected, 0);              // trip, where it came from
   window.Form_KeyDown(usage::kKeyLeft, 0);  // Left alone: no move
   EXPECT_EQ(view.crumbs.size(), 2u);
   window.Form_KeyDown(usage::kKeyLeft, usage::kShiftAlt);

@@ -44,10 +44,13 @@ class frmUsage::Wakes final {
   void Wake() {
     std::lock_guard lock(mutex_);
     if (window_ == nullptr || pending_.exchange(true)) return;
-    QMetaObject::invokeMethod(window_, [this, self = window_->wakes_] {
-      pending_ = false;
-      if (window_ != nullptr) window_->core_.ScanArrived();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window_,
+        [this, self = window_->wakes_] {
+          pending_ = false;
+          if (window_ != nullptr) window_->core_.ScanArrived();
+        },
+        Qt::QueuedConnection);
   }
 
   void WindowGoing() {
@@ -100,7 +103,8 @@ frmUsage::frmUsage(usage::UsageWindow& core)
   lstEntries->setHeaderLabels(headers);
   lstEntries->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   lstEntries->header()->setStretchLastSection(false);
-  for (int column = 1; column < 4; ++column) lstEntries->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  for (int column = 1; column < 4; ++column)
+    lstEntries->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   lstEntries->installEventFilter(this);
   picMap->installEventFilter(this);
 
@@ -207,8 +211,8 @@ void frmUsage::EnableActions(bool open, bool trash, bool up) {
 }
 
 bool frmUsage::Confirm(const rt::Text& question) {
-  return QMessageBox::question(this, windowTitle(), Q(question), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(this, windowTitle(), Q(question), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void frmUsage::ShowError(const rt::Text& message) { QMessageBox::warning(this, windowTitle(), Q(message)); }

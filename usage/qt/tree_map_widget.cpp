@@ -9,7 +9,8 @@
 namespace {
 
 QColor FromBgr(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QRect ToQRect(const usage::PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
@@ -44,8 +45,8 @@ void TreeMapWidget::paintEvent(QPaintEvent*) {
     if (!tile.label.empty()) {
       painter.setPen(FromBgr(tile.textColour));
       const QRect strip = area.adjusted(3, 1, -3, 0);
-      const QString text = painter.fontMetrics().elidedText(QString::fromStdU16String(tile.label), Qt::ElideRight,
-                                                            strip.width());
+      const QString text =
+          painter.fontMetrics().elidedText(QString::fromStdU16String(tile.label), Qt::ElideRight, strip.width());
       painter.drawText(strip, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
   }

@@ -81,9 +81,9 @@ bool frmUsage::Create() {
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
   font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, 9}, dpi));
   const auto add = [this](const wchar_t* cls, const wchar_t* text, DWORD style, int id) {
-    const HWND control = ::CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, Handle(),
-                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), window::win32::ProgramModule(),
-                                           nullptr);
+    const HWND control =
+        ::CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, Handle(),
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), window::win32::ProgramModule(), nullptr);
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     return control;
   };

@@ -14,8 +14,8 @@
 #include "usage/usage_window.h"
 #include "usage/win32/tree_map_window.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 
 namespace usage::win32 {
 

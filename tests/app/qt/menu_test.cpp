@@ -59,9 +59,9 @@ std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt:
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
   frmMain& form = Load();
   DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
-  const QStringList sixLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
+  const QStringList sixLines{QString::fromUtf8("最前面表示(&Z)"),  QStringLiteral("-"),
                              QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
-                             QString::fromUtf8("オプション(&O)"), QString::fromUtf8("終了(&X)")};
+                             QString::fromUtf8("オプション(&O)"),  QString::fromUtf8("終了(&X)")};
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");

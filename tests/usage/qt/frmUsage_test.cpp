@@ -39,7 +39,8 @@ class FrmUsageTest : public ::testing::Test {
 
   QStringList Names() const {
     QStringList names;
-    for (int i = 0; i < window.lstEntries->topLevelItemCount(); ++i) names << window.lstEntries->topLevelItem(i)->text(0);
+    for (int i = 0; i < window.lstEntries->topLevelItemCount(); ++i)
+      names << window.lstEntries->topLevelItem(i)->text(0);
     return names;
   }
 
