@@ -1,7 +1,8 @@
 #include "platform/file_manager.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "platform/wide_path_win.h"
 
