@@ -92,6 +92,8 @@ class frmMain final : public window::win32::NativeWindow,
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
   window::win32::TrayIcon nidTray;
+  // The drive the balloon shown last warns of.
+  rt::Text balloonDrive_;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.
