@@ -206,7 +206,7 @@ void MainWindow::TrayMessage(std::int32_t code) {
       BringUp();
       break;
     case window::tray::Action::OpenMenu:
-      program_.OpenMenu(MenuPlace::AtPointer);
+      OpenMenuFor(0, MenuPlace::AtPointer);
       break;
     case window::tray::Action::None:
       break;
@@ -221,14 +221,35 @@ void MainWindow::ApplyLook(const LineLook& look) {
   view_->SetFrameBackColor(look.back);
 }
 
+void MainWindow::OpenMenuFor(int line, MenuPlace place) {
+  menuLine_ = line;
+  program_.OpenMenu(place);
+}
+
+const drives::Drive* MainWindow::MenuDrive() const {
+  int line = 0;
+  const drives::Drive* first = nullptr;
+  for (const drives::Drive& drive : Drives()) {
+    if (!drive.readable) continue;
+    if (first == nullptr) first = &drive;
+    if (line++ == menuLine_) return &drive;
+  }
+  return first;
+}
+
+void MainWindow::ExamineDrive(const rt::Text& drive) { program_.OpenUsage(drive); }
+
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) program_.OpenMenu(MenuPlace::AtPointer);
+  if (button == 2) OpenMenuFor(0, MenuPlace::AtPointer);
 }
 
 void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
-void MainWindow::lbl_MouseDown(int, int button, int shift, float x, float y) { frm_MouseDown(button, shift, x, y); }
+void MainWindow::lbl_MouseDown(int index, int button, int shift, float x, float y) {
+  S_SetMousePos(button, shift, x, y);
+  if (button == 2) OpenMenuFor(index, MenuPlace::AtPointer);
+}
 
 void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
@@ -262,7 +283,7 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
 
 void MainWindow::frm_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
-  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu(MenuPlace::AtPanel);
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) OpenMenuFor(0, MenuPlace::AtPanel);
 }
 
 }  // namespace panel

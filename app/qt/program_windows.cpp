@@ -36,4 +36,10 @@ dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
   return dialog;
 }
 
+usage::UsageView& ProgramWindows::MakeUsage(usage::UsageWindow& usage) {
+  frmUsage& window = usage_.Load([&] { return std::make_unique<frmUsage>(usage); });
+  QObject::connect(&window, &frmUsage::closed, &window, [this] { program_.UsageUnloaded(); });
+  return window;
+}
+
 void ProgramWindows::Quit(int status) { QCoreApplication::exit(status); }

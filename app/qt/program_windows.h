@@ -11,6 +11,7 @@
 #include "dialogs/qt/on_demand_window.h"
 #include "drives/drives.h"
 #include "panel/qt/frmMain.h"
+#include "usage/qt/frmUsage.h"
 
 class SettingsStore;
 
@@ -37,6 +38,8 @@ class ProgramWindows final : public app::ProgramView {
   bool MenuWindowLoaded() const { return menuWindow_.Loaded() != nullptr; }
   // The open options dialog, or null.
   frmOption* Options() const { return options_.Loaded(); }
+  // The open usage window, or null.
+  frmUsage* Usage() const { return usage_.Loaded(); }
   // Shows the options dialog non-modally, or brings it up when it is open.
   frmOption& ShowOptions();
 
@@ -48,6 +51,7 @@ class ProgramWindows final : public app::ProgramView {
   // The core's view.
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
+  usage::UsageView& MakeUsage(usage::UsageWindow& usage) override;
   void Quit(int status) override;
 
  private:
@@ -55,6 +59,8 @@ class ProgramWindows final : public app::ProgramView {
   app::Program program_;
   std::unique_ptr<frmMain> main_;
   OnDemandWindow<frmVer> menuWindow_;
+  // The usage window; after the program, whose core it forwards to, it goes first.
+  OnDemandWindow<frmUsage> usage_;
   // Declared last, so it goes first: the dialog works on the main window's lines.
   OnDemandWindow<frmOption> options_;
 };

@@ -36,6 +36,7 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
       // The separator's caption is "-" by its nature; it carries no text of its
       // own, since Qt would draw a separator's text as a heading.
       btnKugiri1(addSeparator()),
+      menUsage(AddEntry(*this, core, MenuCommand::Usage)),
       menVer(AddEntry(*this, core, MenuCommand::About)),
       menOption(AddEntry(*this, core, MenuCommand::Options)),
       menEnd(AddEntry(*this, core, MenuCommand::Exit)) {}

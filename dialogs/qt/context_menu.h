@@ -29,6 +29,7 @@ class ContextMenu final : public QMenu {
   QAction* const menName;
   QAction* const menFront;
   QAction* const btnKugiri1;
+  QAction* const menUsage;
   QAction* const menVer;
   QAction* const menOption;
   QAction* const menEnd;

@@ -114,10 +114,11 @@ frmMain::frmMain(panel::MainWindow& core)
   setWindowIcon(window::qt::ProgramIcon());
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
-  // address (no shell reads it), no notifications of it until tomorrow, or no
-  // more warnings for it.
+  // address (no shell reads it), its usage view, no notifications of it until
+  // tomorrow, or no more warnings for it.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
+    if (action == QLatin1String("examine")) core_.ExamineDrive(drive.toStdU16String());
     if (action == QLatin1String("snooze")) core_.SnoozeDrive(drive.toStdU16String());
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
   });

@@ -194,7 +194,8 @@ void frmMain::ShowTrayState(const panel::TrayState& state) {
 }
 
 // The icon has one balloon: a new notice takes the place of the one shown.
-void frmMain::ShowNotice(const rt::Text&, const rt::Text& text, panel::SpaceLevel level) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) {
+  balloonDrive_ = drive;
   const std::wstring wide(text.begin(), text.end());
   nidTray.ShowBalloon(wide.c_str(), level == panel::SpaceLevel::Critical);
 }
@@ -331,7 +332,13 @@ void frmMain::DoubleClicked(HWND control, POINT at) {
 
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == window::win32::TrayIcon::kCallbackMessage) {
-    if (nidTray.IsOurs(wParam)) core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    if (!nidTray.IsOurs(wParam)) return 0;
+    // A click on the warning's balloon examines the drive it warned of.
+    if (LOWORD(lParam) == NIN_BALLOONUSERCLICK) {
+      core_.ExamineDrive(balloonDrive_);
+    } else {
+      core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    }
     return 0;
   }
   if (nidTray.IsTaskbarCreated(message)) {

@@ -98,6 +98,8 @@ class frmMain final : public window::win32::NativeWindow,
   std::array<window::win32::OwnedIcon, 2> trayPictures_;
   unsigned shownPicture_ = 0;
   window::win32::TrayIcon nidTray;
+  // The drive the balloon shown last warns of.
+  rt::Text balloonDrive_;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.

@@ -1,10 +1,10 @@
 #pragma once
 // The desktop's notifications: on Linux the freedesktop notification service
 // on the session bus (org.freedesktop.Notifications), with the actions "open"
-// (open the drive), "snooze" (no notifications of it until tomorrow) and
-// "quiet" (stop warning of it). A notification replaces the one the service
-// still holds for the same tag, so each drive has one. An urgent one asks the
-// service to keep it until the user dismisses it. Elsewhere there is no such
+// (open the drive), "examine" (its usage view), "snooze" (no notifications of
+// it until tomorrow) and "quiet" (stop warning of it). A notification replaces
+// the one the service still holds for the same tag, so each drive has one. An
+// urgent one asks the service to keep it until the user dismisses it. Elsewhere there is no such
 // service and every notification is handed back to the caller's fallback.
 
 #include <QObject>

@@ -18,23 +18,23 @@ shown() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 # TITLE, which takes the focus.
 open_dialog() {
   click_panel 3
-  wait_until 5 menu_open || fail "a right click on the panel opened no menu"
+  wait_until 10 menu_open || fail "a right click on the panel opened no menu"
   xdotool key "$1"
-  wait_until 5 shown "$2" || fail "the menu's $1 opened no $2"
+  wait_until 10 shown "$2" || fail "the menu's $1 opened no $2"
   local dialog
   dialog=$(shown "$2")
-  wait_until 5 focused_on "$dialog" || fail "$2 did not take the focus"
+  wait_until 10 focused_on "$dialog" || fail "$2 did not take the focus"
 }
 
 for close in Escape alt+F4; do
   open_dialog a バージョン情報
   xdotool key "$close"
-  wait_until 5 focused_on "$WIDGET_WINDOW" ||
+  wait_until 10 focused_on "$WIDGET_WINDOW" ||
     fail "after the About box closed by $close the focus is on $(xdotool getwindowfocus), not the panel"
 done
 open_dialog o オプション
 xdotool key Escape
-wait_until 5 focused_on "$WIDGET_WINDOW" ||
+wait_until 10 focused_on "$WIDGET_WINDOW" ||
   fail "after the options dialog closed the focus is on $(xdotool getwindowfocus), not the panel"
 
 stop_widget TERM

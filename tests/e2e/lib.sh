@@ -91,11 +91,17 @@ wait_until() {
   return 1
 }
 
-# start_widget BINARY: copies the widget into the program folder and starts it
-# over the fixed drives on the virtual display; WIDGET_WINDOW is its mapped window.
+# start_widget BINARY [SCRIPT]: copies the widget into the program folder and
+# starts it over the fixed drives on the virtual display; WIDGET_WINDOW is its
+# mapped window. With SCRIPT, bash runs that script inside the fixed drives
+# instead, which ends by executing the widget ($PROGRAM_FOLDER/spacewarden).
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  if [ -n "${2-}" ]; then
+    "$E2E_DIR/fixed_drives.sh" bash "$2" >>"$WIDGET_LOG" 2>&1 &
+  else
+    "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  fi
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)

@@ -3,9 +3,10 @@
 # 700 MB drive /mnt/b step by step; its line is drawn on the low band when low
 # and on the critical band when critical, and exactly one notification reaches a
 # real notification daemon (dunst, on a private session bus) with the drive's
-# figures and the actions "open", "snooze" and "quiet", urgent; filling by less
-# than a point more sends nothing further; crossing again replaces the notice.
-# The tray icon (in trayer) carries the badge of the worst level.
+# figures and the actions "examine" (調べる), "open", "snooze" and "quiet",
+# urgent; filling by less than a point more sends nothing further; crossing
+# again replaces the notice. The tray icon (in trayer) carries the badge of the
+# worst level.
 if [ -z "${SW_PRIVATE_BUS-}" ]; then
   command -v dbus-run-session >/dev/null && command -v dunst >/dev/null || {
     echo "SKIP: no dbus-run-session or dunst"
@@ -62,11 +63,7 @@ widget=$$
 ) &
 exec "$folder/spacewarden"
 INSIDE
-cp "$1" "$PROGRAM_FOLDER/spacewarden"
-"$E2E_DIR/fixed_drives.sh" bash "$PROGRAM_FOLDER/filling.sh" >>"$WIDGET_LOG" 2>&1 &
-WIDGET_PID=$!
-wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
-WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+start_widget "$1" "$PROGRAM_FOLDER/filling.sh"
 
 # fill_to MEGABYTES: /mnt/b is filled or freed until that much is free.
 fill_to() {
@@ -145,8 +142,8 @@ history=$(dunstctl history)
 expected='/mnt/b の空き容量が残り 24MB（3%）です'
 [[ $history == *"\"$expected\""* ]] || fail "the notification does not say \"$expected\": $history"
 [[ $history == *'"Spacewarden"'* ]] || fail "the notification is not the widget's: $history"
-for action in open snooze quiet; do
-  grep -q "string \"$action\"" "$PROGRAM_FOLDER/notify.log" ||
+for action in '"open"' '"開く"' '"examine"' '"調べる"' '"snooze"' '"明日まで通知しない"' '"quiet"'; do
+  grep -q "string $action" "$PROGRAM_FOLDER/notify.log" ||
     fail "the notification lacks the action $action: $(cat "$PROGRAM_FOLDER/notify.log")"
 done
 [ -s "$XDG_CACHE_HOME/spacewarden/notices" ] || fail "the notification sent was not remembered in the cache folder"

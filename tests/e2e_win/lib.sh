@@ -3,7 +3,8 @@
 # build's Wine prefix. Sets up, in a mount namespace of its own:
 #   a fresh prefix: the build's prefix under an overlay whose upper layer is a
 #     memory file system of fixed size, so drive C: has fixed figures;
-#   drive D:, a read-only memory file system of 256 MB holding 40 MB; no other
+#   drive D:, a read-only memory file system of 256 MB holding 40 MB (the file
+#     "contents") and an empty folder "Documents"; no other
 #     drive (Wine's Z:, the machine's root, is taken away);
 #   a virtual display with openbox and trayer;
 # and helpers to start the widget and ask the driver. Everything ends with the script.
@@ -52,6 +53,7 @@ mount -t overlay overlay -o "lowerdir=$BUILD_PREFIX,upperdir=$WORK/upper,workdir
   skip "no overlay file system in this mount namespace (the fresh prefix lies over the build's)"
 mount -t tmpfs -o size=256m tmpfs "$WORK/d"
 head -c $((40 * 1024 * 1024)) /dev/zero >"$WORK/d/contents"
+mkdir "$WORK/d/Documents"
 mount -o remount,ro "$WORK/d"
 rm -f "$WORK/prefix/dosdevices/z:"
 ln -s "$WORK/d" "$WORK/prefix/dosdevices/d:"

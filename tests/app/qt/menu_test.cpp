@@ -59,15 +59,15 @@ std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt:
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
   frmMain& form = Load();
   DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
-  const QStringList fiveLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                              QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
-                              QString::fromUtf8("終了(&X)")};
+  const QStringList sixLines{QString::fromUtf8("最前面表示(&Z)"),  QStringLiteral("-"),
+                             QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+                             QString::fromUtf8("オプション(&O)"),  QString::fromUtf8("終了(&X)")};
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
     const std::vector<OpenedMenu> right = Click(MenuWindow(), form, *target, Qt::RightButton);
     ASSERT_EQ(right.size(), 1u);
-    EXPECT_EQ(right[0].captions, fiveLines);
+    EXPECT_EQ(right[0].captions, sixLines);
     EXPECT_EQ(right[0].owner, form.windowHandle());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::LeftButton).empty());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::MiddleButton).empty());

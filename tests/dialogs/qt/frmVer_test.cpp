@@ -26,6 +26,7 @@ class AboutOnly final : public dialogs::MenuCommands {
   explicit AboutOnly(dialogs::About& about) : about_(about) {}
   void FrontChosen(bool) override {}
   void NamesSwitched(bool) override {}
+  void UsageChosen() override {}
   void AboutChosen() override { about_.ShowAbout(); }
   void OptionsChosen() override {}
   void ExitChosen() override {}
@@ -55,14 +56,14 @@ QStringList VisibleCaptions(const QMenu& menu) {
   return captions;
 }
 
-TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
+TEST_F(FrmVerTest, MenuShowsSixLinesAndKeepsTheDriveNamesEntryHidden) {
   frmVer& owner = box;
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
             QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                         QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
-                         QString::fromUtf8("終了(&X)")}));
+                         QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+                         QString::fromUtf8("オプション(&O)"), QString::fromUtf8("終了(&X)")}));
   EXPECT_EQ(owner.Menu->menName->text(), QString::fromUtf8("名称表示"));
   EXPECT_FALSE(owner.Menu->menName->isVisible());
   EXPECT_TRUE(owner.Menu->menName->isCheckable());
