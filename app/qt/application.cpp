@@ -15,6 +15,8 @@
 #include "platform/qt/display_pictures.h"
 #include "platform/qt/message_dialog.h"
 
+namespace app::qt {
+
 namespace {
 
 // The panel places itself and is dragged by its own position, which a Wayland
@@ -41,7 +43,7 @@ void SayWhatWaylandCannotDo() {
 
 int RunSpacewarden(int argc, char** argv) {
   PreferX11ForPlacement();
-  const platform::PicturesThroughTheDisplayConnection pictures;
+  const platform::qt::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
   pictures.DisplayOpened();
   SayWhatWaylandCannotDo();
@@ -50,7 +52,7 @@ int RunSpacewarden(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteJapaneseFonts();
   InstallQtJapanese();
-  platform::UseMessageDialogs();
+  platform::qt::UseMessageDialogs();
 
   // The settings live until the process ends; the windows go first.
   SettingsStore settings;
@@ -63,7 +65,7 @@ int RunSpacewarden(int argc, char** argv) {
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
   ProgramWindows windows(settings, drives::MakeSystemDriveSource(), &warnings);
-  frmMain& main = windows.Main();
+  panel::qt::frmMain& main = windows.Main();
   QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
   // like any other close, so its close sequence saves the settings. Requests held
@@ -73,3 +75,5 @@ int RunSpacewarden(int argc, char** argv) {
   // Non-zero when the close sequence could not save the settings.
   return QApplication::exec();
 }
+
+}  // namespace app::qt

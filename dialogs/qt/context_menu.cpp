@@ -7,6 +7,8 @@
 #include "dialogs/menu.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
 using dialogs::MenuCommand;
@@ -46,3 +48,5 @@ void ContextMenu::PopupFor(QWidget& owner) {
   window::qt::KeepAbove(*this, owner);
   exec(QCursor::pos());
 }
+
+}  // namespace dialogs::qt

@@ -10,6 +10,8 @@ namespace dialogs {
 class Menu;
 }
 
+namespace dialogs::qt {
+
 class ContextMenu final : public QMenu {
   Q_OBJECT
 
@@ -29,3 +31,5 @@ class ContextMenu final : public QMenu {
   QAction* const menOption;
   QAction* const menEnd;
 };
+
+}  // namespace dialogs::qt

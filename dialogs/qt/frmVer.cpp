@@ -17,13 +17,15 @@
 #include "window/qt/program_icon.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
 constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 
 QLabel* PlacedLabel(QWidget& window, double left, double top, double width, double height) {
   auto* label = new QLabel(&window);
-  dialogs::PlaceInTwips(*label, left, top, width, height);
+  dialogs::qt::PlaceInTwips(*label, left, top, width, height);
   return label;
 }
 
@@ -46,13 +48,13 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
       about_(about),
       owner_(owner) {
   setWindowTitle(QString::fromUtf8("バージョン情報"));
-  setFont(dialogs::DesignFont());
+  setFont(dialogs::qt::DesignFont());
 
   setWindowIcon(window::qt::ProgramIcon());
-  dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
+  dialogs::qt::PlaceInTwips(*Image1, 525, 525, 480, 480);
   Image1->setPixmap(window::qt::ProgramIcon().pixmap(32, 32));
-  dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
-  QFont linkFont = dialogs::DesignFont();
+  dialogs::qt::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
+  QFont linkFont = dialogs::qt::DesignFont();
   linkFont.setUnderline(true);
   lblAdo->setFont(linkFont);
   window::qt::SetForeColor(*lblAdo, kLinkBlue);
@@ -61,11 +63,11 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
 
   connect(btnEnd, &QPushButton::clicked, this, [this] { about_.btnEnd_Click(); });
 
-  dialogs::SizeAndCentre(*this, 6720, 1545);
+  dialogs::qt::SizeAndCentre(*this, 6720, 1545);
   setFixedSize(size());
   // The About box has no task button; the hint is set before it is first shown.
   winId();
-  platform::SkipTaskbar(*this);
+  platform::qt::SkipTaskbar(*this);
 }
 
 frmVer::~frmVer() = default;
@@ -84,7 +86,7 @@ void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(*lblAdo, text);
 rt::Text frmVer::Address() const { return lblAdo->text().toStdU16String(); }
 
 bool frmVer::OpenAddress(const rt::Text& address) {
-  return platform::ShellOpen(this, QString::fromStdU16String(address));
+  return platform::qt::ShellOpen(this, QString::fromStdU16String(address));
 }
 
 // Stacked over the panel, even one that stays on top; one the window manager
@@ -129,3 +131,5 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace dialogs::qt

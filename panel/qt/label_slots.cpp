@@ -10,6 +10,8 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
+namespace panel::qt {
+
 namespace {
 
 int Pixels(float twipsFigure) { return window::twips::ToPixels(twipsFigure, window::qt::ScreenTwipsPerPixel()); }
@@ -62,3 +64,5 @@ float LabelSlots::LineRoom() const {
   if (!screen) return SlotView::LineRoom();
   return Twips(screen->width) - panel::kBesideLines;
 }
+
+}  // namespace panel::qt

@@ -10,6 +10,8 @@
 #include "panel/drive_panel.h"
 #include "panel/qt/drive_line.h"
 
+namespace panel::qt {
+
 class LabelSlots final : public panel::SlotView {
  public:
   LabelSlots(QWidget& window, QFrame& frame, std::span<DriveLine* const> lines)
@@ -38,3 +40,5 @@ class LabelSlots final : public panel::SlotView {
   QFrame& frame_;
   std::span<DriveLine* const> lines_;
 };
+
+}  // namespace panel::qt

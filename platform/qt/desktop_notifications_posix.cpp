@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+namespace platform::qt {
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -45,3 +47,5 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
             tags_[reply.value()] = tag;
           });
 }
+
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 
 #include "platform/messagebox.h"
 
-namespace platform {
+namespace platform::qt {
 
 void UseMessageDialogs() {
   SetMessageHandler([](const rt::Text& text, MessageIcon icon) {
@@ -20,4 +20,4 @@ void UseMessageDialogs() {
   });
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -45,7 +45,7 @@ class FrmVerTest : public ::testing::Test {
   dialogs::About aboutCore;
   AboutOnly commands{aboutCore};
   dialogs::Menu menu{commands};
-  frmVer box{menu, aboutCore};
+  dialogs::qt::frmVer box{menu, aboutCore};
 };
 
 QStringList VisibleCaptions(const QMenu& menu) {
@@ -56,7 +56,7 @@ QStringList VisibleCaptions(const QMenu& menu) {
 }
 
 TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
-  frmVer& owner = box;
+  dialogs::qt::frmVer& owner = box;
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
@@ -72,7 +72,7 @@ TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
 }
 
 TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.Menu->menVer->trigger();
   about.Menu->menVer->trigger();
   EXPECT_TRUE(about.isVisible());
@@ -96,14 +96,14 @@ TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
 }
 
 TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.ShowBox();
   EXPECT_EQ(about.lblAdo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_TRUE(about.lblAdo->font().underline());
   EXPECT_EQ(about.lblAdo->cursor().shape(), Qt::PointingHandCursor);
 
   std::vector<std::pair<QWidget*, QString>> opened;
-  const auto previous = platform::SetShellOpenHandler([&](QWidget* owner, const QString& target) {
+  const auto previous = platform::qt::SetShellOpenHandler([&](QWidget* owner, const QString& target) {
     opened.emplace_back(owner, target);
     return true;
   });
@@ -111,7 +111,7 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
   about.lblAdo->setText(QStringLiteral("https://example.test/a b?x=1&y=2"));
   QTest::mouseClick(about.lblAdo, Qt::RightButton);
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
-  platform::SetShellOpenHandler(previous);
+  platform::qt::SetShellOpenHandler(previous);
 
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, &about);
@@ -122,12 +122,12 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
 
 // Nothing on the desktop opens addresses: the box says so, with the address.
 TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.ShowBox();
-  const auto previous = platform::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
+  const auto previous = platform::qt::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
   test::MessageCapture messages;
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
-  platform::SetShellOpenHandler(previous);
+  platform::qt::SetShellOpenHandler(previous);
 
   ASSERT_EQ(messages.Messages().size(), 1u);
   const rt::Text address = about.lblAdo->text().toStdU16String();
@@ -139,7 +139,7 @@ TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
 // The box has no task button: one the window manager minimised comes back
 // whole when About is chosen again.
 TEST_F(FrmVerTest, AMinimisedAboutBoxOpenedAgainIsShownAndNotMinimised) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
   about.ShowBox();

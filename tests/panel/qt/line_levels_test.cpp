@@ -19,9 +19,9 @@ namespace {
 TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   QWidget window;
   QFrame frame(&window);
-  std::array<DriveLine*, 1> lines{new DriveLine(&frame)};
-  LabelSlots lineSlots(window, frame, lines);
-  DriveLine& line = *lines[0];
+  std::array<panel::qt::DriveLine*, 1> lines{new panel::qt::DriveLine(&frame)};
+  panel::qt::LabelSlots lineSlots(window, frame, lines);
+  panel::qt::DriveLine& line = *lines[0];
   window::qt::SetForeColor(line, 0xFFFFFF);
   window::qt::SetBackColor(line, 0xFF8080);
   lineSlots.SetCaption(0, u"/mnt/bドライブ容量：28MB/700MB");
