@@ -6,6 +6,7 @@
 #include "dialogs/win32/twips_controls.h"
 #include "platform/win32/shell_open.h"
 #include "platform/win32/wide_text.h"
+#include "window/twips.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr COLORREF kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr int kIconId = 200;
+constexpr int kIconSideTwips = 480;  // the picture's box, 32 pixels at 96 dpi
 constexpr int kLinkId = 201;
 
 void SetAutoSizedText(HWND label, const rt::Text& text) {
@@ -42,8 +44,12 @@ bool frmVer::Create(HWND panel) {
 
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
-  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, 480, 480}, kIconId, nullptr);
-  ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(window::win32::ProgramIcon(32)), 0);
+  const HWND image =
+      AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, kIconSideTwips, kIconSideTwips}, kIconId, nullptr);
+  // The icon drawn at the box's size for this window's dpi (48 pixels at 144 dpi),
+  // not scaled up from a smaller one.
+  const int iconSide = window::twips::ToPixels(kIconSideTwips, window::win32::WindowTwipsPerPixel(Handle()));
+  ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(window::win32::ProgramIcon(iconSide)), 0);
   const HFONT font = designFont_.Get();
   lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, font);
   lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, font);
