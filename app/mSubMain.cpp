@@ -2,9 +2,13 @@
 
 #include "helpers/cFunc.h"
 
-std::unique_ptr<cFunc> clsFunc;
+namespace app {
 
-bool PrepareSettings(SettingsStore& settings, const rt::Text& programFolder, AccountLookup findAccount) {
-  clsFunc = std::make_unique<cFunc>();
+std::unique_ptr<helpers::cFunc> clsFunc;
+
+bool PrepareSettings(settings::SettingsStore& settings, const rt::Text& programFolder, settings::AccountLookup findAccount) {
+  clsFunc = std::make_unique<helpers::cFunc>();
   return settings.Load(programFolder, findAccount);
 }
+
+}  // namespace app

@@ -39,7 +39,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The windows read and change their settings through `settings` and show the
   // drives of `drives`; both outlive the program's windows.
   // With `warnings`, the main window shows and sends the low-space warnings.
-  Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
+  Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
           panel::LowSpaceWarnings* warnings = nullptr);
   ~Program() override;
   Program(const Program&) = delete;
@@ -88,7 +88,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
 
   MenuWindow& LoadMenuWindow();
 
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   ProgramView& view_;
   panel::MainWindow main_;
   // The marks given before the first frmVer was made; it takes them, later ones start clear.

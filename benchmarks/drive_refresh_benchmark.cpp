@@ -110,7 +110,7 @@ class NoFiles final : public panel::WarningFiles {
 // full week (kept on every tenth minute beyond the last hours) before the run.
 void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t drives, bool warnings = false) {
   NullSlots view;
-  const typSetting setting;
+  const settings::typSetting setting;
   NoFiles files;
   std::int64_t now = 1'800'000'000;
   panel::LowSpaceWarnings watch(setting, files, [&now] { return now; });

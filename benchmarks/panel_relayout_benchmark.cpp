@@ -27,7 +27,7 @@ void Settle() { QApplication::processEvents(); }
 // The widget over two drives of the table; `change` says whether each tick finds
 // the second one's free space a megabyte away from the last tick's.
 void PanelTick(benchmark::State& state, bool change) {
-  SettingsStore settings;
+  settings::SettingsStore settings;
   test::TableDriveSource table(std::vector<drives::Drive>{
       {u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
   // The main window alone: its requests to other windows go nowhere.

@@ -58,7 +58,7 @@ rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes
          u"%）です";
 }
 
-LowSpaceWarnings::LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock)
+LowSpaceWarnings::LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock)
     : setting_(setting), files_(files), clock_(std::move(clock)) {
   Load();
 }

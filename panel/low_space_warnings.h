@@ -17,7 +17,9 @@
 #include "panel/space_level.h"
 #include "runtime/text.h"
 
+namespace settings {
 struct typSetting;
+}
 
 namespace panel {
 
@@ -54,7 +56,7 @@ class LowSpaceWarnings final {
   // Reads `LowPercent`, `CriticalPercent`, `CriticalGB`, `Notify` and `Quiet`
   // live from `setting`, and what the files remember (a broken file is
   // discarded with a line on stderr).
-  LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock = SystemSeconds);
+  LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock = SystemSeconds);
 
   // The front end that sends the notifications; none before.
   void Bind(NoticeView& notices) { notices_ = &notices; }
@@ -93,7 +95,7 @@ class LowSpaceWarnings final {
   void CompactHistory(const std::vector<drives::Drive>& drives);
   void Load();
 
-  const typSetting& setting_;
+  const settings::typSetting& setting_;
   WarningFiles& files_;
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;

@@ -11,7 +11,7 @@ constexpr double kWayBack = 1;
 
 }  // namespace
 
-SpaceThresholds ThresholdsOf(const typSetting& setting) {
+SpaceThresholds ThresholdsOf(const settings::typSetting& setting) {
   return {static_cast<double>(setting.LowPercent), static_cast<double>(setting.CriticalPercent),
           setting.CriticalGB * kGigabyte};
 }

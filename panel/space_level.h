@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+namespace settings {
 struct typSetting;
+}
 
 namespace panel {
 
@@ -26,7 +28,7 @@ struct SpaceThresholds final {
 };
 
 // The thresholds of the settings (`LowPercent`, `CriticalPercent`, `CriticalGB`).
-SpaceThresholds ThresholdsOf(const typSetting& setting);
+SpaceThresholds ThresholdsOf(const settings::typSetting& setting);
 
 // Free space as a percentage of the drive's size; 100 for a drive of no size.
 double FreePercent(double freeBytes, double totalBytes);

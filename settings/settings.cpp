@@ -8,6 +8,8 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
+namespace settings {
+
 const std::array<SettingKey, 17> kSettingKeys{{
     {u"Top", &typSetting::Top},
     {u"Left", &typSetting::Left},
@@ -38,7 +40,7 @@ const SettingKey& FindKey(std::u16string_view name) {
 }
 
 struct FieldReader {
-  cIniFile& ini;
+  ini::cIniFile& ini;
   typSetting& setting;
   rt::Text key;
   std::int16_t absent;
@@ -64,17 +66,17 @@ rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
 
 }  // namespace
 
-void LoadSettings(cIniFile& ini, typSetting& setting) {
+void LoadSettings(ini::cIniFile& ini, typSetting& setting) {
   for (const SettingKey& key : kSettingKeys) {
     std::visit(FieldReader{ini, setting, rt::Text(key.name), key.absent}, key.field);
   }
 }
 
-bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
+bool SaveSetting(ini::cIniFile& ini, const typSetting& setting, std::u16string_view key) {
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
+bool SaveWindowSettings(ini::cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
                         std::chrono::milliseconds lockWait) {
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   if (place) {
@@ -87,7 +89,7 @@ bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<
   return ini.SetStrings(entries, lockWait);
 }
 
-bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
+bool SaveDriveSettings(ini::cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   for (std::u16string_view key : {u"Drive", u"Name", u"NameCheck", u"LowPercent", u"CriticalPercent", u"CriticalGB",
                                   u"Notify", u"Quiet"}) {
@@ -95,3 +97,5 @@ bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::mi
   }
   return ini.SetStrings(entries, lockWait);
 }
+
+}  // namespace settings

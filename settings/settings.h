@@ -13,7 +13,11 @@
 
 #include "runtime/text.h"
 
+namespace ini {
 class cIniFile;
+}
+
+namespace settings {
 
 struct typSetting {
   rt::Text IniPath;          // full path of the settings file; no key
@@ -52,11 +56,11 @@ extern const std::array<SettingKey, 17> kSettingKeys;
 
 // Reads every key of the bound settings file into the record. A number outside
 // its field's type raises an overflow.
-void LoadSettings(cIniFile& ini, typSetting& setting);
+void LoadSettings(ini::cIniFile& ini, typSetting& setting);
 
 // Writes one key with the field's value as the file keeps it (numbers in
 // decimal); true when the file holds it.
-bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
+bool SaveSetting(ini::cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
 // The main window's position in twips.
 struct WindowPlace final {
@@ -69,10 +73,12 @@ struct WindowPlace final {
 // colours and style from the record, all in one rewrite of the file (the old
 // keys or the new ones, never a mix), waiting for another writer at most
 // `lockWait`. True when the file holds them.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
+bool SaveWindowSettings(ini::cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
                         std::chrono::milliseconds lockWait);
 
 // What the options dialog sets for the drives: the drive list and its names,
 // the names switch, the warning thresholds, notifications and the quiet drives,
 // from the record, all in one rewrite of the file. True when the file holds them.
-bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);
+bool SaveDriveSettings(ini::cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);
+
+}  // namespace settings

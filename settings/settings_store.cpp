@@ -13,6 +13,8 @@
 #include "runtime/number.h"
 #include "settings/settings_place.h"
 
+namespace settings {
+
 namespace {
 
 // A new settings file holds only its section's header line.
@@ -117,3 +119,5 @@ bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
   std::fputs(line.c_str(), stderr);
   return false;
 }
+
+}  // namespace settings

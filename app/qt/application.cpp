@@ -55,9 +55,9 @@ int RunSpacewarden(int argc, char** argv) {
   platform::qt::UseMessageDialogs();
 
   // The settings live until the process ends; the windows go first.
-  SettingsStore settings;
+  settings::SettingsStore settings;
   // A start refused (the settings file cannot be written) ends with status 1.
-  if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
+  if (!app::PrepareSettings(settings, platform::ProgramFolder())) return 1;
   // One widget per settings file: a second start brings the running one up and ends.
   SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
   if (instance.HandedOver()) return 0;

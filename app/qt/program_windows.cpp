@@ -8,7 +8,7 @@
 
 namespace app::qt {
 
-ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<drives::DriveSource> drives,
+ProgramWindows::ProgramWindows(settings::SettingsStore& settings, std::unique_ptr<drives::DriveSource> drives,
                                panel::LowSpaceWarnings* warnings)
     : drives_(std::move(drives)),
       program_(settings, *drives_, *this, warnings),

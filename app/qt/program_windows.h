@@ -12,7 +12,9 @@
 #include "drives/drives.h"
 #include "panel/qt/frmMain.h"
 
+namespace settings {
 class SettingsStore;
+}
 
 namespace app::qt {
 
@@ -22,7 +24,7 @@ class ProgramWindows final : public app::ProgramView {
   // outlives them. The drive lines show the machine's drives unless another
   // source is given.
   // With `warnings`, the main window shows and sends the low-space warnings.
-  explicit ProgramWindows(SettingsStore& settings,
+  explicit ProgramWindows(settings::SettingsStore& settings,
                           std::unique_ptr<drives::DriveSource> drives = drives::MakeSystemDriveSource(),
                           panel::LowSpaceWarnings* warnings = nullptr);
   ~ProgramWindows() override;

@@ -66,7 +66,7 @@ class Warnings : public ::testing::Test {
     warnings->Tick(drives);
   }
 
-  typSetting setting;
+  settings::typSetting setting;
   MemoryFiles files;
   RecordingNotices notices;
   std::int64_t now = kStart;

@@ -50,7 +50,7 @@ TEST(NextLevel, ThresholdsWayBackAndDriveSizes) {
 }
 
 TEST(NextLevel, ThresholdsComeFromTheSettings) {
-  typSetting setting;
+  settings::typSetting setting;
   setting.LowPercent = 20;
   setting.CriticalPercent = 10;
   setting.CriticalGB = 50;

@@ -93,9 +93,9 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
     }
     ::setenv("XDG_CONFIG_HOME", (root.Path() / "config/xdg").c_str(), 1);
     const test::MessageCapture messages;
-    SettingsStore settings;
+    settings::SettingsStore settings;
     const bool started = settings.Load(rt::FromUtf8(program.string()), FindsAlice);
-    const typSetting& gSetting = settings.gSetting();
+    const settings::typSetting& gSetting = settings.gSetting();
     std::ostringstream report;
     report << started << '\n' << rt::Utf8(gSetting.IniPath) << '\n' << int{gSetting.Front} << '\n';
     for (const test::ShownMessage& shown : messages.Messages()) report << rt::Utf8(shown.text) << '\n';

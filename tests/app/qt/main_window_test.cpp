@@ -137,7 +137,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
   EXPECT_FALSE(positionSavedWhenIconWent);
   EXPECT_FALSE(form.isVisible());
-  cIniFile ini = SettingsFile();
+  ini::cIniFile ini = SettingsFile();
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"3000");
   for (const char16_t* key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {

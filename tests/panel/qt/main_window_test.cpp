@@ -95,7 +95,7 @@ TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
   EXPECT_EQ(requests.unloads, 1);
   window.reset();
 
-  cIniFile ini = SettingsFile();
+  ini::cIniFile ini = SettingsFile();
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"1500");
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"750");
   EXPECT_EQ(ini.GetString(u"Font", u"?"), u"VL Gothic");

@@ -29,12 +29,12 @@ void SettingsFolder::TearDown() {
 void SettingsFolder::PrepareSettings(const std::string& lines) {
   DropWindows();
   folder.Write(kSettingsFile, "[Spacewarden]\r\n" + lines);
-  settings = std::make_unique<SettingsStore>();
+  settings = std::make_unique<settings::SettingsStore>();
   ASSERT_TRUE(settings->Load(rt::FromUtf8(folder.Path().string()), TestAccount));
 }
 
-cIniFile SettingsFolder::SettingsFile() const {
-  cIniFile file;
+ini::cIniFile SettingsFolder::SettingsFile() const {
+  ini::cIniFile file;
   file.FileName(rt::FromUtf8((folder.Path() / kSettingsFile).string()));
   file.Section(u"Spacewarden");
   return file;

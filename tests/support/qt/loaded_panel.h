@@ -51,12 +51,12 @@ class SettingsFolder : public ::testing::Test {
   // The settings file's bytes as they are now.
   std::string SettingsBytes() const;
   // An INI object of the test's own, bound to the settings file and section.
-  cIniFile SettingsFile() const;
+  ini::cIniFile SettingsFile() const;
   // A table drive source over `drives`, noted in `table`.
   std::unique_ptr<drives::DriveSource> Drives(std::vector<drives::Drive> drives);
 
   TempDir folder;
-  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<settings::SettingsStore> settings;
   test::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
