@@ -10,7 +10,7 @@
 
 #include "drives/drives.h"
 #include "panel/panel_design.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 #include "runtime/text.h"
 
 namespace panel {
@@ -29,7 +29,7 @@ class SlotView {
   // The line's text colour for its level of low space: the look's for a
   // normal line, the warning colour for a low one, the alarm colour for a
   // critical one.
-  virtual void SetLevel(int slot, SpaceLevel level) = 0;
+  virtual void SetLevel(int slot, warnings::SpaceLevel level) = 0;
   // The line's tip (empty: none).
   virtual void SetTip(int slot, const rt::Text& tip) = 0;
   virtual void SizeWindow(float width, float height) = 0;

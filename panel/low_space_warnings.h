@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "drives/drives.h"
-#include "panel/fill_forecast.h"
-#include "panel/notice_rule.h"
-#include "panel/space_level.h"
+#include "warnings/fill_forecast.h"
+#include "warnings/notice_rule.h"
+#include "warnings/space_level.h"
 #include "runtime/text.h"
 
 namespace settings {
@@ -70,7 +70,7 @@ class LowSpaceWarnings final {
   // when a line's tip changed.
   bool Tick(const std::vector<drives::Drive>& drives);
 
-  SpaceLevel LevelOf(const rt::Text& drive) const;
+  warnings::SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
   const rt::Text& TipOf(const rt::Text& drive) const;
 
@@ -78,10 +78,10 @@ class LowSpaceWarnings final {
   struct Watched {
     rt::Text drive;
     std::string kept;  // the name as the files keep it; empty when they cannot
-    SpaceLevel level = SpaceLevel::Normal;
-    NoticeMemory critical;
-    NoticeMemory fullSoon;
-    FreeHistory history;
+    warnings::SpaceLevel level = warnings::SpaceLevel::Normal;
+    warnings::NoticeMemory critical;
+    warnings::NoticeMemory fullSoon;
+    warnings::FreeHistory history;
     rt::Text tip;
   };
 
@@ -100,7 +100,7 @@ class LowSpaceWarnings final {
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
   std::vector<Watched> watched_;
-  FillForecast forecast_;
+  warnings::FillForecast forecast_;
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.
   std::int64_t appended_ = 0;

@@ -31,13 +31,13 @@ void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels
 
 void LabelSlots::Show(int slot) { Line(slot).show(); }
 
-void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
+void LabelSlots::SetLevel(int slot, warnings::SpaceLevel level) {
   switch (level) {
-    case panel::SpaceLevel::Low:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kWarningFore));
-    case panel::SpaceLevel::Critical:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kAlarmFore));
-    case panel::SpaceLevel::Normal:
+    case warnings::SpaceLevel::Low:
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(warnings::kWarningFore));
+    case warnings::SpaceLevel::Critical:
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(warnings::kAlarmFore));
+    case warnings::SpaceLevel::Normal:
       break;
   }
   Line(slot).SetLevelColour(QColor());

@@ -26,7 +26,7 @@ class LabelSlots final : public panel::SlotView {
   float Height(int slot) const override;
   // A low or critical line is drawn in the warning or alarm colour, a normal
   // one in the look's text colour.
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;

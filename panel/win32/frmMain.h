@@ -57,7 +57,7 @@ class frmMain final : public window::win32::NativeWindow,
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;

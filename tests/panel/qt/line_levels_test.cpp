@@ -35,10 +35,10 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
     label.resize(line.size());
     return label.grab().toImage();
   };
-  const std::pair<panel::SpaceLevel, std::uint32_t> cases[] = {
-      {panel::SpaceLevel::Low, 0x001E3C},
-      {panel::SpaceLevel::Critical, 0x000050},
-      {panel::SpaceLevel::Normal, 0xFFFFFF},
+  const std::pair<warnings::SpaceLevel, std::uint32_t> cases[] = {
+      {warnings::SpaceLevel::Low, 0x001E3C},
+      {warnings::SpaceLevel::Critical, 0x000050},
+      {warnings::SpaceLevel::Normal, 0xFFFFFF},
   };
   for (const auto& [level, fore] : cases) {
     lineSlots.SetLevel(0, level);

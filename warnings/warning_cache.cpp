@@ -1,10 +1,10 @@
-#include "panel/warning_cache.h"
+#include "warnings/warning_cache.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace panel {
+namespace warnings {
 namespace {
 
 constexpr std::string_view kHistoryHeader = "spacewarden free space history 1\n";
@@ -120,4 +120,4 @@ std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes) {
   return notices;
 }
 
-}  // namespace panel
+}  // namespace warnings

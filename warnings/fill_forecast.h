@@ -9,7 +9,7 @@
 
 #include "runtime/text.h"
 
-namespace panel {
+namespace warnings {
 
 struct FreeSample final {
   std::int64_t minute = 0;  // minutes of the clock
@@ -61,4 +61,4 @@ class FillForecast final {
 // "約3日で満杯" from a day on.
 rt::Text FullInText(double hours);
 
-}  // namespace panel
+}  // namespace warnings

@@ -11,7 +11,7 @@ namespace settings {
 struct typSetting;
 }
 
-namespace panel {
+namespace warnings {
 
 enum class SpaceLevel : std::uint8_t { Normal, Low, Critical };
 
@@ -37,4 +37,4 @@ double FreePercent(double freeBytes, double totalBytes);
 // size is normal.
 SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, const SpaceThresholds& thresholds);
 
-}  // namespace panel
+}  // namespace warnings

@@ -1,8 +1,8 @@
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 #include "settings/settings.h"
 
-namespace panel {
+namespace warnings {
 namespace {
 
 constexpr double kGigabyte = 1024.0 * 1024 * 1024;
@@ -35,4 +35,4 @@ SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, cons
   return SpaceLevel::Normal;
 }
 
-}  // namespace panel
+}  // namespace warnings
