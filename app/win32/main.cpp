@@ -1,15 +1,26 @@
 // The Windows program: start-up, the one-widget check, the windows and the
 // message loop.
 
+// <shellapi.h> needs the Windows headers before it.
+#include "window/win32/windows_api.h"
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/mSubMain.h"
 #include "app/program.h"
+#include "app/usage_command.h"
 #include "app/win32/program_windows.h"
 #include "drives/drives.h"
 #include "panel/win32/frmMain.h"
 #include "platform/filesystem.h"
+#include "platform/folder_listing.h"
 #include "platform/instance_channel.h"
+#include "platform/wide_path_win.h"
 #include "platform/win32/message_box.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/windows_api.h"
@@ -34,9 +45,36 @@ int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& progr
   return static_cast<int>(message.wParam);
 }
 
+// The arguments after the program's name, as scan paths (UTF-8).
+std::vector<std::string> CommandLineArguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (words == nullptr) return arguments;
+  for (int k = 1; k < count; ++k) arguments.push_back(platform::ScanPathOf(platform::PathText(words[k])));
+  ::LocalFree(words);
+  return arguments;
+}
+
+// A program of the window subsystem has no console of its own: the report goes
+// to the streams it was given, or to the console it was started from.
+void UseTheCallersConsole() {
+  if (::GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+  }
+  // Paths are written byte for byte.
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const std::vector<std::string> arguments = CommandLineArguments();
+  if (!arguments.empty() && arguments[0] == "--usage") {
+    UseTheCallersConsole();
+    return app::RunUsageCommand(arguments, stdout, stderr).value_or(2);
+  }
   window::win32::BecomePerMonitorDpiAware();
   platform::UseMessageBoxes();
 
