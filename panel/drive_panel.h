@@ -12,8 +12,8 @@
 #include "drives/drives.h"
 #include "panel/drive_layout.h"
 #include "panel/panel_design.h"
-#include "warnings/space_level.h"
 #include "runtime/text.h"
+#include "warnings/space_level.h"
 
 namespace panel {
 

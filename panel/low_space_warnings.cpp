@@ -6,10 +6,10 @@
 #include <set>
 
 #include "panel/capacity_text.h"
-#include "warnings/warning_cache.h"
 #include "platform/cache_files.h"
 #include "runtime/number.h"
 #include "settings/settings.h"
+#include "warnings/warning_cache.h"
 
 namespace panel {
 namespace {

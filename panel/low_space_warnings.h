@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "drives/drives.h"
+#include "runtime/text.h"
 #include "warnings/fill_forecast.h"
 #include "warnings/notice_rule.h"
 #include "warnings/space_level.h"
-#include "runtime/text.h"
 
 namespace settings {
 struct typSetting;

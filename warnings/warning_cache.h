@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/text.h"
 #include "warnings/fill_forecast.h"
 #include "warnings/notice_rule.h"
-#include "runtime/text.h"
 
 namespace warnings {
 

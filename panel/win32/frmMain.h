@@ -11,8 +11,8 @@
 #include "panel/win32/panel_parts.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/tray_icon.h"
 #include "window/win32/windows_api.h"
 

@@ -21,11 +21,11 @@
 #include <string>
 
 #include "panel/low_space_warnings.h"
-#include "warnings/warning_cache.h"
 #include "settings/settings.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/other_account.h"
 #include "tests/support/temp_dir.h"
+#include "warnings/warning_cache.h"
 
 namespace {
 

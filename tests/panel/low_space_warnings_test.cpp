@@ -8,11 +8,11 @@
 #include "drives/drives.h"
 #include "panel/low_space_warnings.h"
 #include "panel/main_window.h"
-#include "warnings/warning_cache.h"
 #include "settings/settings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/table_drives.h"
+#include "warnings/warning_cache.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "warnings/space_level.h"
 #include "settings/settings.h"
+#include "warnings/space_level.h"
 
 namespace {
 
