@@ -17,6 +17,9 @@
 #include "dialogs/qt/frmVer.h"
 #include "platform/qt/shell.h"
 #include "tests/support/message_capture.h"
+#include "window/qt/look.h"
+#include "window/qt/screen_twips.h"
+#include "window/twips.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ QStringList VisibleCaptions(const QMenu& menu) {
   for (const QAction* entry : menu.actions())
     if (entry->isVisible()) captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
   return captions;
+}
+
+// The box as its form designs it, in twips: the icon at 525, 525 (480 square),
+// the three lines from 1620 twips, OK at 4935, 315 (1470 x 315), the address
+// in blue, under the caption "バージョン情報".
+TEST_F(FrmVerTest, TheAboutBoxIsAsDesigned) {
+  const auto pixels = [](double twips) { return window::twips::ToPixels(twips, window::qt::ScreenTwipsPerPixel()); };
+  EXPECT_EQ(box.windowTitle(), QString::fromUtf8("バージョン情報"));
+  EXPECT_EQ(box.Image1->geometry(), QRect(pixels(525), pixels(525), pixels(480), pixels(480)));
+  EXPECT_EQ(box.lblTitle->pos(), QPoint(pixels(1620), pixels(315)));
+  EXPECT_EQ(box.lblCopy->pos(), QPoint(pixels(1620), pixels(675)));
+  EXPECT_EQ(box.lblAdo->pos(), QPoint(pixels(1620), pixels(1050)));
+  EXPECT_EQ(box.btnEnd->geometry(), QRect(pixels(4935), pixels(315), pixels(1470), pixels(315)));
+  EXPECT_EQ(box.btnEnd->text(), QStringLiteral("OK"));
+  EXPECT_EQ(window::qt::ForeColor(*box.lblAdo), 0xFF0000u);
 }
 
 TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
