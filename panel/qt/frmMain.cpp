@@ -93,6 +93,7 @@ frmMain::frmMain(panel::MainWindow& core)
   const double tpp = TwipsPerPixel();
   resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
 
+  frm->setObjectName(QString::fromUtf16(panel::kFrameName));
   frm->setFrameShape(QFrame::NoFrame);
   window::qt::SetBackColor(*frm, panel::kPanelBack);
   frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
@@ -101,7 +102,7 @@ frmMain::frmMain(panel::MainWindow& core)
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
     line->SetCaption(panel::kSlotDesignCaption);
-    line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    line->setObjectName(QString::fromUtf16(panel::kSlotName) + QStringLiteral("(%1)").arg(i));
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;
   }

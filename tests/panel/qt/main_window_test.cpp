@@ -38,7 +38,8 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
 
 // Before its load, the window is as its form designs it: 2685 x 1920 twips
 // under the caption "Spacewarden", light blue, its frame 2040 x 2010 twips from
-// 90 twips above its top, and every line "Label1".
+// 90 twips above its top, and every line "Label1"; the frame is "frm", the
+// lines "lbl(0)" to "lbl(25)".
 TEST_F(MainWindow, ANewWindowIsAsDesigned) {
   test::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
@@ -50,6 +51,8 @@ TEST_F(MainWindow, ANewWindowIsAsDesigned) {
   EXPECT_EQ(window::qt::BackColor(form), 0xFF8080u);
   EXPECT_EQ(window::qt::BackColor(*form.frm), 0xFF8080u);
   for (panel::qt::DriveLine* label : form.lbl) EXPECT_EQ(label->Caption(), QStringLiteral("Label1"));
+  EXPECT_EQ(form.frm->objectName(), QStringLiteral("frm"));
+  EXPECT_EQ(form.lbl[3]->objectName(), QStringLiteral("lbl(3)"));
 }
 
 TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
