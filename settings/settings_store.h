@@ -98,6 +98,8 @@ class SettingsStore final {
  private:
   typSetting gSetting_;
   ini::cIniFile clsIni_;
+  // What the load read: the close leaves alone what has not changed since.
+  SettingsAsRead asRead_;
 };
 
 }  // namespace settings
