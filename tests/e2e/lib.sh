@@ -5,6 +5,7 @@ set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_DIR/../../scripts/virtual_display.sh"
+source "$E2E_DIR/desktop.bash"
 
 # skip REASON: the test cannot run on this machine (ctest counts status 77 as a skip).
 skip() {
@@ -153,11 +154,10 @@ settings_value() {
 }
 
 # start_tray: brings up a notification area (trayer) at the top right of the
-# screen; TRAY_PID is its process.
+# screen and waits until it is up; TRAY_PID is its process.
 start_tray() {
-  trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
-  TRAY_PID=$!
-  EXTRA_PIDS+=("$TRAY_PID")
+  start_tray_panel "$PROGRAM_FOLDER/trayer.log" --edge top --align right --widthtype pixel --width 64 \
+    --heighttype pixel --height 24 || fail "no notification area"
 }
 
 # tray_panel: the notification area's window, if one is up.

@@ -32,6 +32,9 @@ wait_until 20 dunst_up || fail "dunst did not come up on the private bus: $(cat 
 dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
   >"$PROGRAM_FOLDER/notify.log" 2>&1 &
 EXTRA_PIDS+=($!)
+# It watches once it is a monitor, which costs it its name on the bus.
+wait_until 20 grep -q 'member=NameLost' "$PROGRAM_FOLDER/notify.log" ||
+  fail "dbus-monitor did not start watching: $(cat "$PROGRAM_FOLDER/notify.log")"
 
 # Inside the fixed drives, beside the widget: fills /mnt/b until the free space
 # named in the program folder's file "fill" is left, then says "filled".

@@ -69,6 +69,7 @@ SETTINGS_FILE=$PROGRAM_FOLDER/$(id -un)/Volumewarden.ini
 WIDGET_LOG=$WORK/widget.log
 
 source "$REPO_DIR/scripts/virtual_display.sh"
+source "$REPO_DIR/tests/e2e/desktop.bash"
 EXTRA_PIDS=()
 WIDGET_PID=
 # The helpers end first: a file system of the test that ends lets a Wine
@@ -80,10 +81,9 @@ e2e_win_cleanup() {
 }
 trap e2e_win_cleanup EXIT
 start_virtual_display || fail "no virtual display"
-openbox >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
-trayer --edge top --align right --widthtype request --heighttype pixel --height 24 >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
+start_window_manager "$WORK/openbox.log" || fail "no window manager"
+start_tray_panel "$WORK/trayer.log" --edge top --align right --widthtype request --heighttype pixel --height 24 ||
+  fail "no notification area"
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds,
 # for at most about SECONDS (a driver's run takes a while of its own).

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "helpers/cFunc.h"
 #include "platform/codepage.h"
 #ifndef _WIN32
@@ -27,6 +31,17 @@ std::vector<rt::Text> Texts(const std::vector<std::string>& names) {
   return texts;
 }
 
+// Writes a file that the system counts as hidden: on POSIX by the "." its name
+// begins with, on Windows by the hidden attribute, which Windows goes by (the
+// name alone hides nothing there).
+void WriteHidden(const test::TempDir& dir, const std::string& name) {
+  ASSERT_EQ(name.front(), '.');
+  [[maybe_unused]] const fs::path path = dir.Write(name, "x");
+#ifdef _WIN32
+  ASSERT_NE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN), 0) << ::GetLastError();
+#endif
+}
+
 // The wanted names in the order the folder itself lists them.
 std::vector<rt::Text> InFolderOrder(const fs::path& folder, const std::set<std::string>& wanted) {
   std::vector<rt::Text> names;
@@ -41,7 +56,8 @@ std::vector<rt::Text> InFolderOrder(const fs::path& folder, const std::set<std::
 class GetFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"a.txt", "b.txt", "c.log", "D.TXT", ".hidden.txt", "a.txt.bak"}) dir_.Write(name, "x");
+    for (const char* name : {"a.txt", "b.txt", "c.log", "D.TXT", "a.txt.bak"}) dir_.Write(name, "x");
+    WriteHidden(dir_, ".hidden.txt");
     fs::create_directory(dir_.Path() / "folder.txt");
   }
 
@@ -87,12 +103,13 @@ TEST_F(GetFileTest, NothingFoundGivesNineAndLeavesTheListAsPassed) {
 
 TEST(GetFile, DotsInsideANameAreNoWayOut) {
   test::TempDir dir;
-  for (const char* name : {"a..b.txt", "x..txt", "..txt.txt", "plain.txt"}) dir.Write(name, "x");
+  for (const char* name : {"a..b.txt", "x..txt", "plain.txt"}) dir.Write(name, "x");
+  WriteHidden(dir, "..txt.txt");
   struct Case {
     const char* type;
     std::set<std::string> expected;
   };
-  // "..txt.txt" begins with "." and is hidden.
+  // "..txt.txt" is hidden.
   const Case cases[] = {{"txt", {"a..b.txt", "x..txt", "plain.txt"}}, {".txt", {"x..txt"}}, {"b.txt", {"a..b.txt"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -151,7 +168,8 @@ TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
 
 TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   test::TempDir dir;
-  for (const char* name : {"only.bmp", "note.txt", "image.png", ".hidden.bmp", ".hidden.jpg"}) dir.Write(name, "x");
+  for (const char* name : {"only.bmp", "note.txt", "image.png"}) dir.Write(name, "x");
+  for (const char* name : {".hidden.bmp", ".hidden.jpg"}) WriteHidden(dir, name);
   fs::create_directory(dir.Path() / "folder.jpg");
   const rt::Text folder = PathText(dir.Path());
   for (int i = 0; i < 50; ++i) {
