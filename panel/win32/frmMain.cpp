@@ -222,10 +222,10 @@ void frmMain::Place(int slot, float top, float left) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void frmMain::SetLevel(int slot, panel::SpaceLevel level) {
+void frmMain::SetLevel(int slot, warnings::SpaceLevel level) {
   std::optional<COLORREF> fore;
-  if (level == panel::SpaceLevel::Low) fore = panel::kWarningFore;
-  if (level == panel::SpaceLevel::Critical) fore = panel::kAlarmFore;
+  if (level == warnings::SpaceLevel::Low) fore = warnings::kWarningFore;
+  if (level == warnings::SpaceLevel::Critical) fore = warnings::kAlarmFore;
   lbl.at(static_cast<std::size_t>(slot))->SetLevelFore(fore);
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 
+namespace platform::qt {
+
 class DesktopNotifications final : public QObject {
   Q_OBJECT
 
@@ -34,3 +36,5 @@ class DesktopNotifications final : public QObject {
   std::map<uint, QString> tags_;
   bool listening_ = false;
 };
+
+}  // namespace platform::qt

@@ -9,6 +9,7 @@
 
 #include "platform/notification_markup.h"
 
+namespace platform::qt {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -49,3 +50,5 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
             tags_[reply.value()] = tag;
           });
 }
+
+}  // namespace platform::qt
