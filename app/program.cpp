@@ -5,8 +5,8 @@
 namespace app {
 
 struct Program::MenuWindow final {
-  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutHidden)
-      : menu(commands), about(std::move(aboutHidden)) {}
+  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutClosing)
+      : menu(commands), about(std::move(aboutClosing)) {}
   dialogs::Menu menu;
   dialogs::About about;
   dialogs::MenuWindowView* view = nullptr;
