@@ -5,8 +5,8 @@
 namespace app {
 
 struct Program::MenuWindow final {
-  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutHidden)
-      : menu(commands), about(std::move(aboutHidden)) {}
+  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutClosing)
+      : menu(commands), about(std::move(aboutClosing)) {}
   dialogs::Menu menu;
   dialogs::About about;
   dialogs::MenuWindowView* view = nullptr;
@@ -14,7 +14,7 @@ struct Program::MenuWindow final {
 };
 
 struct Program::OptionsWindow final {
-  OptionsWindow(panel::MainWindow& main, SettingsStore& settings) : options(main, settings) {}
+  OptionsWindow(panel::MainWindow& main, settings::SettingsStore& settings) : options(main, settings) {}
   dialogs::Options options;
   dialogs::OptionsView* view = nullptr;
   bool unloaded = false;
@@ -39,7 +39,7 @@ struct Program::UsageWindow final {
   bool unloaded = false;
 };
 
-Program::Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
+Program::Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
                  panel::LowSpaceWarnings* warnings)
     : settings_(settings),
       view_(view),

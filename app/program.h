@@ -46,7 +46,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // With `warnings`, the main window shows and sends the low-space warnings.
   // The usage view scans with trees from `makeTree` and acts through `actions`
   // (the scanner and the system's file manager and trash unless given).
-  Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
+  Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
           panel::LowSpaceWarnings* warnings = nullptr);
   using TreeMaker = std::function<std::unique_ptr<usage::UsageTree>()>;
   void UseForUsage(TreeMaker makeTree, usage::EntryActions& actions);
@@ -105,7 +105,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
 
   MenuWindow& LoadMenuWindow();
 
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   ProgramView& view_;
   panel::MainWindow main_;
   // The marks given before the first frmVer was made; it takes them, later ones start clear.

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "panel/panel_design.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 namespace dialogs {
 
@@ -94,14 +94,14 @@ inline constexpr std::array<OptionFieldDesign, 3> kThresholdFields{{
 // Beside the thresholds, how a low and a critical line look in the chosen
 // colours, each named by its level.
 struct LevelSampleDesign final {
-  panel::SpaceLevel level;
+  warnings::SpaceLevel level;
   int top;
 };
 inline constexpr int kLevelSampleLeft = 2760;
 inline constexpr int kLevelSampleWidth = 1215;
 inline constexpr std::array<LevelSampleDesign, 2> kLevelSamples{{
-    {panel::SpaceLevel::Low, 2880},
-    {panel::SpaceLevel::Critical, 3300},
+    {warnings::SpaceLevel::Low, 2880},
+    {warnings::SpaceLevel::Critical, 3300},
 }};
 inline constexpr OptionCheckDesign kNamesCheck{u"名前を表示", 240, 4200, 1800};
 inline constexpr OptionCheckDesign kNotifyCheck{u"通知する", 2160, 4200, 1815};

@@ -115,19 +115,19 @@ LevelPaints LevelPaintsFor(std::uint32_t fore, std::uint32_t back) {
   return {{bestLow->bgr, TextOn(bestLow->bgr, fore)}, {bestCritical->bgr, TextOn(bestCritical->bgr, fore)}};
 }
 
-std::optional<LevelPaint> PaintOf(const LevelPaints& paints, SpaceLevel level) {
+std::optional<LevelPaint> PaintOf(const LevelPaints& paints, warnings::SpaceLevel level) {
   switch (level) {
-    case SpaceLevel::Low:
+    case warnings::SpaceLevel::Low:
       return paints.low;
-    case SpaceLevel::Critical:
+    case warnings::SpaceLevel::Critical:
       return paints.critical;
-    case SpaceLevel::Normal:
+    case warnings::SpaceLevel::Normal:
       break;
   }
   return std::nullopt;
 }
 
-std::optional<LevelPaint> BadgeOf(SpaceLevel level) {
+std::optional<LevelPaint> BadgeOf(warnings::SpaceLevel level) {
   static const LevelPaints design = LevelPaintsFor(kLineFore, kPanelBack);
   return PaintOf(design, level);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 namespace panel {
 
@@ -36,11 +36,11 @@ inline constexpr double kLevelTextContrast = 4.5;
 LevelPaints LevelPaintsFor(std::uint32_t fore, std::uint32_t back);
 
 // The paint of `level` among `paints`; none for a normal line.
-std::optional<LevelPaint> PaintOf(const LevelPaints& paints, SpaceLevel level);
+std::optional<LevelPaint> PaintOf(const LevelPaints& paints, warnings::SpaceLevel level);
 
 // The tray icon's badge for `level`: a disc of the level's band for the
 // panel's design colours, ringed in its text colour so that it shows on light
 // and dark notification areas alike; none for normal.
-std::optional<LevelPaint> BadgeOf(SpaceLevel level);
+std::optional<LevelPaint> BadgeOf(warnings::SpaceLevel level);
 
 }  // namespace panel

@@ -33,7 +33,7 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
+MainWindow::MainWindow(settings::SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
@@ -45,7 +45,7 @@ MainWindow::~MainWindow() {
 void MainWindow::Form_Load(MainWindowView& view) {
   if (view_ != nullptr) return;
   view_ = &view;
-  const typSetting& gSetting = settings_.gSetting();
+  const settings::typSetting& gSetting = settings_.gSetting();
   if (warnings_ != nullptr) warnings_->Bind(view);
   panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots(), warnings_);
   drives_.SetTicker(view.StartTimer());
@@ -98,7 +98,7 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   drives_.SetTicker({});
   view_->RemoveTrayIcon();
-  const std::optional<WindowPlace> place = PlaceToSave();
+  const std::optional<settings::WindowPlace> place = PlaceToSave();
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   // The store has said on stderr what could not be saved; the exit status says it too.
@@ -110,9 +110,9 @@ void MainWindow::Form_Unload() {
 // where the widget put it (the stored place, a drag, a move onto a screen) or,
 // with none stored, wherever it stands. One the window system placed on its own
 // leaves the stored position as it was.
-std::optional<WindowPlace> MainWindow::PlaceToSave() const {
+std::optional<settings::WindowPlace> MainWindow::PlaceToSave() const {
   if (!view_->KnowsPosition() || (positionStored_ && !view_->StandsWherePut())) return std::nullopt;
-  return WindowPlace{view_->Bounds().top, view_->Bounds().left};
+  return settings::WindowPlace{view_->Bounds().top, view_->Bounds().left};
 }
 
 void MainWindow::Unload() {

@@ -121,7 +121,7 @@ class MainWindow final {
  public:
   // With `warnings` (outliving the window), the lines show the low-space
   // levels and forecasts and the window sends their notifications.
-  MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
+  MainWindow(settings::SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -199,10 +199,10 @@ class MainWindow final {
   void S_MoveForm(int button, int shift, float x, float y);
   // Tells the view a change of the tray icon's badge or tip.
   void UpdateTray();
-  std::optional<WindowPlace> PlaceToSave() const;
+  std::optional<settings::WindowPlace> PlaceToSave() const;
   void OpenMenuFor(int line, MenuPlace place);
 
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   drives::DriveSource& drives_;
   MainWindowRequests& program_;
   LowSpaceWarnings* warnings_;

@@ -8,16 +8,16 @@
 namespace panel {
 
 void FillTrayState(TrayState& state, const std::vector<drives::Drive>& drives, const LowSpaceWarnings& warnings) {
-  state.worst = SpaceLevel::Normal;
+  state.worst = warnings::SpaceLevel::Normal;
   state.tip.assign(kWindowCaption);
   for (const drives::Drive& drive : drives) {
-    const SpaceLevel level = warnings.LevelOf(drive.letter);
-    if (level == SpaceLevel::Normal) continue;
+    const warnings::SpaceLevel level = warnings.LevelOf(drive.letter);
+    if (level == warnings::SpaceLevel::Normal) continue;
     state.worst = std::max(state.worst, level);
     state.tip += u'\n';
     state.tip += drive.letter;
     state.tip += u": ";
-    state.tip += LevelName(level);
+    state.tip += warnings::LevelName(level);
   }
 }
 

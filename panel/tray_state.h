@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drives/drives.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 #include "runtime/text.h"
 
 namespace panel {
@@ -14,7 +14,7 @@ namespace panel {
 class LowSpaceWarnings;
 
 struct TrayState final {
-  SpaceLevel worst = SpaceLevel::Normal;
+  warnings::SpaceLevel worst = warnings::SpaceLevel::Normal;
   rt::Text tip;
   friend bool operator==(const TrayState&, const TrayState&) = default;
 };

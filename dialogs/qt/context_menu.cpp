@@ -7,6 +7,8 @@
 #include "dialogs/menu.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
 using dialogs::MenuCommand;
@@ -47,3 +49,5 @@ void ContextMenu::PopupFor(QWidget& owner, panel::MenuPlace place) {
   window::qt::KeepAbove(*this, owner);
   exec(place == panel::MenuPlace::AtPanel ? owner.mapToGlobal(QPoint(0, 0)) : QCursor::pos());
 }
+
+}  // namespace dialogs::qt

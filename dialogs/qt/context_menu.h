@@ -13,6 +13,8 @@ namespace panel {
 enum class MenuPlace;
 }
 
+namespace dialogs::qt {
+
 class ContextMenu final : public QMenu {
   Q_OBJECT
 
@@ -34,3 +36,5 @@ class ContextMenu final : public QMenu {
   QAction* const menOption;
   QAction* const menEnd;
 };
+
+}  // namespace dialogs::qt

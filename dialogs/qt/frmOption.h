@@ -19,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+namespace dialogs::qt {
+
 class frmOption final : public QDialog, public dialogs::OptionsView {
   Q_OBJECT
 
@@ -74,3 +76,5 @@ class frmOption final : public QDialog, public dialogs::OptionsView {
 
   dialogs::Options& core_;
 };
+
+}  // namespace dialogs::qt

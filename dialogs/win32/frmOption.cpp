@@ -139,7 +139,7 @@ bool frmOption::Create(HWND panel) {
   }
   for (std::size_t i = 0; i < dialogs::kLevelSamples.size(); ++i) {
     const dialogs::LevelSampleDesign& level = dialogs::kLevelSamples[i];
-    lblLevel[i] = AddControl(Handle(), L"STATIC", panel::LevelName(level.level), SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
+    lblLevel[i] = AddControl(Handle(), L"STATIC", warnings::LevelName(level.level), SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                              {dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth, dialogs::kFieldHeight},
                              0, font);
   }

@@ -13,6 +13,8 @@
 
 #include "window/qt/look.h"
 
+namespace panel::qt {
+
 DriveLine::DriveLine(QWidget* parent) : QWidget(parent) {
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -87,15 +89,15 @@ void DriveLine::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void DriveLine::SetLevel(panel::SpaceLevel level) {
+void DriveLine::SetLevel(warnings::SpaceLevel level) {
   if (level == level_) return;
   level_ = level;
-  setAccessibleDescription(QString::fromUtf16(panel::LevelName(level)));
+  setAccessibleDescription(QString::fromUtf16(warnings::LevelName(level)));
   update();
 }
 
 std::optional<panel::LevelPaint> DriveLine::LevelPaint() const {
-  if (level_ == panel::SpaceLevel::Normal) return std::nullopt;
+  if (level_ == warnings::SpaceLevel::Normal) return std::nullopt;
   const std::pair colours{window::qt::ForeColor(*this), window::qt::BackColor(*this)};
   if (paintedFor_ != colours) {
     paints_ = panel::LevelPaintsFor(colours.first, colours.second);
@@ -120,3 +122,5 @@ void DriveLine::paintEvent(QPaintEvent*) {
   }
   for (const QGlyphRun& run : shaped_->runs) painter.drawGlyphRun(QPointF(0, top + shaped_->ascent), run);
 }
+
+}  // namespace panel::qt

@@ -18,10 +18,12 @@
 
 #include "panel/level_paint.h"
 #include "panel/qt/caption_glyphs.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 class QEvent;
 class QPaintEvent;
+
+namespace panel::qt {
 
 class DriveLine final : public QWidget {
  public:
@@ -39,7 +41,7 @@ class DriveLine final : public QWidget {
   // chosen for it (panel/level_paint.h) from the palette's colours, and screen
   // readers hear the level as the line's description; a normal line is drawn in
   // the palette's colours.
-  void SetLevel(panel::SpaceLevel level);
+  void SetLevel(warnings::SpaceLevel level);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,7 +63,9 @@ class DriveLine final : public QWidget {
   // The paint of the line's level, for the palette it was chosen for.
   std::optional<panel::LevelPaint> LevelPaint() const;
 
-  panel::SpaceLevel level_ = panel::SpaceLevel::Normal;
+  warnings::SpaceLevel level_ = warnings::SpaceLevel::Normal;
   mutable std::optional<std::pair<std::uint32_t, std::uint32_t>> paintedFor_;  // fore, back
   mutable panel::LevelPaints paints_;
 };
+
+}  // namespace panel::qt

@@ -23,6 +23,8 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
+namespace panel::qt {
+
 namespace {
 
 // The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
@@ -43,16 +45,16 @@ int PixelCoordinate(float twips, double perPixel) {
   return window::twips::ToPixels(twips, perPixel);
 }
 
-platform::ZOrder PlatformOrder(panel::ZOrder order) {
+platform::qt::ZOrder PlatformOrder(panel::ZOrder order) {
   switch (order) {
     case panel::ZOrder::Topmost:
-      return platform::ZOrder::Topmost;
+      return platform::qt::ZOrder::Topmost;
     case panel::ZOrder::Bottom:
-      return platform::ZOrder::Bottom;
+      return platform::qt::ZOrder::Bottom;
     case panel::ZOrder::Top:
       break;
   }
-  return platform::ZOrder::Top;
+  return platform::qt::ZOrder::Top;
 }
 
 }  // namespace
@@ -96,6 +98,7 @@ frmMain::frmMain(panel::MainWindow& core)
   const double tpp = TwipsPerPixel();
   resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
 
+  frm->setObjectName(QString::fromUtf16(panel::kFrameName));
   frm->setFrameShape(QFrame::NoFrame);
   window::qt::SetBackColor(*frm, panel::kPanelBack);
   frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
@@ -104,7 +107,7 @@ frmMain::frmMain(panel::MainWindow& core)
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
     line->SetCaption(panel::kSlotDesignCaption);
-    line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    line->setObjectName(QString::fromUtf16(panel::kSlotName) + QStringLiteral("(%1)").arg(i));
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;
   }
@@ -160,7 +163,7 @@ void frmMain::Show() {
     shown_ = true;
     // The task-bar hint is set on the native window before it is first mapped.
     winId();
-    platform::SkipTaskbar(*this);
+    platform::qt::SkipTaskbar(*this);
   }
   show();
 }
@@ -178,7 +181,7 @@ void frmMain::Hide() { hide(); }
 // QWidget::close does nothing for a window that is already closing.
 void frmMain::Close() { close(); }
 
-void frmMain::SetZOrder(panel::ZOrder order) { platform::SetZOrder(*this, PlatformOrder(order)); }
+void frmMain::SetZOrder(panel::ZOrder order) { platform::qt::SetZOrder(*this, PlatformOrder(order)); }
 
 void frmMain::ResetLines() {
   for (DriveLine* line : lbl) {
@@ -245,10 +248,10 @@ std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };
 }
 
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) {
   const QString body = QString::fromStdU16String(text);
-  const auto urgency = level == panel::SpaceLevel::Critical ? DesktopNotifications::Urgency::Critical
-                                                            : DesktopNotifications::Urgency::Normal;
+  const auto urgency = level == warnings::SpaceLevel::Critical ? platform::qt::DesktopNotifications::Urgency::Critical
+                                                            : platform::qt::DesktopNotifications::Urgency::Normal;
   notifications_.Send(body, QString::fromStdU16String(drive), urgency, [this, body] { nidTray.ShowMessage(body); });
 }
 
@@ -260,7 +263,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::event(QEvent* event) {
   // Qt re-creates the native window when some flags change; the new one must
   // be kept off the taskbar as well.
-  if (event->type() == QEvent::WinIdChange && shown_) platform::SkipTaskbar(*this);
+  if (event->type() == QEvent::WinIdChange && shown_) platform::qt::SkipTaskbar(*this);
   // The panel has no task button that could bring it back from minimised. A
   // window manager minimises it all the same, by its own keys or together with
   // a dialog that stands over it; it comes straight back.
@@ -314,3 +317,5 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace panel::qt

@@ -20,6 +20,8 @@
 #include "window/qt/screen_changes.h"
 #include "window/qt/tray_icon.h"
 
+namespace panel::qt {
+
 class frmMain final : public QWidget, public panel::MainWindowView {
   Q_OBJECT
 
@@ -61,7 +63,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   std::function<void()> StartTimer() override;
   // Through the desktop's notification service, or the tray icon's message
   // when there is none.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override;
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) override;
 
   QFrame* frm;
   std::array<DriveLine*, kSlotCount> lbl{};
@@ -84,9 +86,11 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The notification-area icon, from the last load step to the first close step.
   window::qt::TrayIcon nidTray{this};
   LabelSlots slots_;
-  DesktopNotifications notifications_{this};
+  platform::qt::DesktopNotifications notifications_{this};
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   window::qt::ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
   bool shown_ = false;
 };
+
+}  // namespace panel::qt

@@ -10,6 +10,8 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
+namespace panel::qt {
+
 namespace {
 
 int Pixels(float twipsFigure) { return window::twips::ToPixels(twipsFigure, window::qt::ScreenTwipsPerPixel()); }
@@ -29,7 +31,7 @@ void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels
 
 void LabelSlots::Show(int slot) { Line(slot).show(); }
 
-void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) { Line(slot).SetLevel(level); }
+void LabelSlots::SetLevel(int slot, warnings::SpaceLevel level) { Line(slot).SetLevel(level); }
 
 void LabelSlots::SetTip(int slot, const rt::Text& tip) {
   const QStringView text(tip.data(), static_cast<qsizetype>(tip.size()));
@@ -54,3 +56,5 @@ float LabelSlots::LineRoom() const {
   if (!screen) return SlotView::LineRoom();
   return Twips(screen->width) - panel::kBesideLines;
 }
+
+}  // namespace panel::qt

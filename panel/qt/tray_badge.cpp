@@ -19,7 +19,7 @@ constexpr double kBadgeShare = 0.56;
 
 }  // namespace
 
-QIcon BadgedProgramIcon(panel::SpaceLevel worst) {
+QIcon BadgedProgramIcon(warnings::SpaceLevel worst) {
   const QIcon plain = window::qt::ProgramIcon();
   const std::optional<panel::LevelPaint> badge = panel::BadgeOf(worst);
   if (!badge) return plain;

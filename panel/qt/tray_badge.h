@@ -5,6 +5,6 @@
 
 #include <QIcon>
 
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
-QIcon BadgedProgramIcon(panel::SpaceLevel worst);
+QIcon BadgedProgramIcon(warnings::SpaceLevel worst);

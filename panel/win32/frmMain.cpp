@@ -194,10 +194,10 @@ void frmMain::ShowTrayState(const panel::TrayState& state) {
 }
 
 // The icon has one balloon: a new notice takes the place of the one shown.
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) {
   balloonDrive_ = drive;
   const std::wstring wide(text.begin(), text.end());
-  nidTray.ShowBalloon(wide.c_str(), level == panel::SpaceLevel::Critical);
+  nidTray.ShowBalloon(wide.c_str(), level == warnings::SpaceLevel::Critical);
 }
 
 // A tick posted after the window has gone finds no window and is dropped.
@@ -233,7 +233,7 @@ void frmMain::Place(int slot, float top, float left) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void frmMain::SetLevel(int slot, panel::SpaceLevel level) {
+void frmMain::SetLevel(int slot, warnings::SpaceLevel level) {
   lbl.at(static_cast<std::size_t>(slot))->SetLevel(level);
 }
 

@@ -12,8 +12,8 @@
 #include "panel/win32/tray_badge.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/tray_icon.h"
 #include "window/win32/windows_api.h"
 
@@ -56,7 +56,7 @@ class frmMain final : public window::win32::NativeWindow,
   void ShowTrayState(const panel::TrayState& state) override;
   std::function<void()> StartTimer() override;
   // The tray icon's balloon.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel level) override;
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) override;
 
   // panel::SlotView
   void SetCaption(int slot, const rt::Text& caption) override;
@@ -64,7 +64,7 @@ class frmMain final : public window::win32::NativeWindow,
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;

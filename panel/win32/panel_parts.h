@@ -8,7 +8,7 @@
 
 #include "panel/level_paint.h"
 #include "panel/panel_design.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
 #include "window/win32/windows_api.h"
@@ -64,7 +64,7 @@ class LineSlot final : public window::win32::NativeWindow {
   // A low or critical line is drawn on its level's band in the text colour
   // chosen for it from the look's colours (panel/level_paint.h); a normal one
   // in the look's colours.
-  void SetLevel(SpaceLevel level);
+  void SetLevel(warnings::SpaceLevel level);
   // Sizes itself to its caption in the current line font.
   void FitToCaption();
 
@@ -78,7 +78,7 @@ class LineSlot final : public window::win32::NativeWindow {
   // The paint of the line's level, for the look's colours of now.
   std::optional<LevelPaint> PaintOfLevel();
 
-  SpaceLevel level_ = SpaceLevel::Normal;
+  warnings::SpaceLevel level_ = warnings::SpaceLevel::Normal;
   std::optional<std::pair<COLORREF, COLORREF>> paintedFor_;  // fore, back
   LevelPaints paints_;
 };

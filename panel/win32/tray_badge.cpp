@@ -65,7 +65,7 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
   return ::CreateIconIndirect(&parts);
 }
 
-HICON BadgedProgramIcon(SpaceLevel worst, int side) {
+HICON BadgedProgramIcon(warnings::SpaceLevel worst, int side) {
   const std::optional<LevelPaint> badge = BadgeOf(worst);
   if (!badge) return nullptr;
   return BadgedIcon(window::win32::ProgramIcon(side), side, badge->band, badge->text);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 #include "window/win32/windows_api.h"
 
 namespace panel::win32 {
@@ -16,6 +16,6 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring);
 
 // The program's icon `side` pixels square with the badge of `worst`; null for
 // a normal level (the program's own icon is shown).
-HICON BadgedProgramIcon(SpaceLevel worst, int side);
+HICON BadgedProgramIcon(warnings::SpaceLevel worst, int side);
 
 }  // namespace panel::win32

@@ -1,5 +1,7 @@
 #include "platform/qt/desktop_notifications.h"
 
+namespace platform::qt {
+
 void DesktopNotifications::ActionInvoked(uint id, const QString& action) {
   const auto found = tags_.find(id);
   if (found == tags_.end() || !onAction_) return;
@@ -15,3 +17,5 @@ void DesktopNotifications::Closed(uint id, uint) {
   if (held != ids_.end() && held->second == id) ids_.erase(held);
   tags_.erase(found);
 }
+
+}  // namespace platform::qt

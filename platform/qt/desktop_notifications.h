@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 
+namespace platform::qt {
+
 class DesktopNotifications final : public QObject {
   Q_OBJECT
 
@@ -42,3 +44,5 @@ class DesktopNotifications final : public QObject {
   std::map<QString, uint> ids_;
   bool listening_ = false;
 };
+
+}  // namespace platform::qt

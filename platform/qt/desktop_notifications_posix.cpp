@@ -9,6 +9,7 @@
 
 #include "platform/notification_markup.h"
 
+namespace platform::qt {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -57,3 +58,5 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency
             ids_[tag] = reply.value();
           });
 }
+
+}  // namespace platform::qt

@@ -273,7 +273,12 @@ int wmain(int argc, wchar_t** argv) {
   const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
   if (command == L"wait-panel") return WaitFor(seconds, Panel) ? 0 : Fail("no panel was shown");
   if (command == L"wait-menu") {
-    return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
+    // Shown, not only made: keys reach the menu once it stands on the screen.
+    const auto shownMenu = [] {
+      const HWND menu = ::FindWindowW(L"#32768", nullptr);
+      return menu != nullptr && ::IsWindowVisible(menu) ? menu : nullptr;
+    };
+    return WaitFor(seconds, shownMenu) ? 0 : Fail("no menu was shown");
   }
   if (command == L"wait-options") {
     return WaitFor(seconds, [] { return ::FindWindowW(L"Spacewarden.frmOption", nullptr); })

@@ -77,7 +77,7 @@ TEST_F(GetFileTest, ListsTheNormalFilesOfTheExtensionInFolderOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     std::vector<rt::Text> out = before_;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir_.Path()), out, rt::FromUtf8(c.type)), 0);
     EXPECT_EQ(out, InFolderOrder(dir_.Path(), c.expected));
   }
 }
@@ -96,7 +96,7 @@ TEST_F(GetFileTest, NothingFoundGivesNineAndLeavesTheListAsPassed) {
     SCOPED_TRACE(std::string(c.folder) + " " + c.type);
     const fs::path folder = c.folder[0] == '\0' ? dir_.Path() : dir_.Path() / c.folder;
     std::vector<rt::Text> out = before_;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
     EXPECT_EQ(out, before_);
   }
 }
@@ -114,7 +114,7 @@ TEST(GetFile, DotsInsideANameAreNoWayOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     std::vector<rt::Text> out;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(dir.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir.Path()), out, rt::FromUtf8(c.type)), 0);
     EXPECT_EQ(out, InFolderOrder(dir.Path(), c.expected));
   }
 }
@@ -133,7 +133,7 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
   const rt::Text folderText = platform::FromAnsiPath(folder.native());
 
   std::vector<rt::Text> out;
-  ASSERT_EQ(cFunc().F_GetFile(folderText, out, u"txt"), 0);
+  ASSERT_EQ(helpers::cFunc().F_GetFile(folderText, out, u"txt"), 0);
   std::set<std::string> reopened;
   for (const rt::Text& name : out) {
     const rt::Text path = folderText + u"/" + name;
@@ -144,7 +144,7 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
 
   dir.Write("caf\xe9/\xff.bmp", "picture");
   rt::Text picture;
-  ASSERT_EQ(cFunc().F_GetPicture(folderText, picture), 0);
+  ASSERT_EQ(helpers::cFunc().F_GetPicture(folderText, picture), 0);
   EXPECT_EQ(platform::ToAnsi(picture), (folder / "\xff.bmp").native());
   EXPECT_TRUE(platform::NormalFileExists(picture));
 }
@@ -157,11 +157,11 @@ TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   // A link to itself cannot be opened as a folder, whoever runs the test.
   fs::create_symlink("loop", dir_.Path() / "loop");
   std::vector<rt::Text> out = before_;
-  EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path() / "loop"), out, u"txt"), 9);
+  EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir_.Path() / "loop"), out, u"txt"), 9);
   EXPECT_EQ(out, before_);
 
   rt::Text picture = u"unchanged";
-  EXPECT_EQ(cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
+  EXPECT_EQ(helpers::cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
   EXPECT_EQ(picture, u"unchanged");
 }
 #endif
@@ -174,7 +174,7 @@ TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   const rt::Text folder = PathText(dir.Path());
   for (int i = 0; i < 50; ++i) {
     rt::Text out;
-    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ASSERT_EQ(helpers::cFunc().F_GetPicture(folder, out), 0);
     ASSERT_EQ(out, folder + platform::kPathSeparator + u"only.bmp");
   }
 }
@@ -187,7 +187,7 @@ TEST(GetPicture, BitmapsAndJpegsAreEquallyLikely) {
   constexpr int kCalls = 3000;
   for (int i = 0; i < kCalls; ++i) {
     rt::Text out;
-    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ASSERT_EQ(helpers::cFunc().F_GetPicture(folder, out), 0);
     ++counts[out];
   }
   // Each count is binomial with mean 1000 and standard deviation about 26; a
@@ -208,7 +208,7 @@ TEST(GetPicture, AFolderWithoutPicturesGivesTheFolderPath) {
   for (const fs::path& folder : {dir.Path(), dir.Path() / "missing"}) {
     SCOPED_TRACE(folder.string());
     rt::Text out = u"unchanged";
-    EXPECT_EQ(cFunc().F_GetPicture(PathText(folder), out), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetPicture(PathText(folder), out), 0);
     EXPECT_EQ(out, PathText(folder) + platform::kPathSeparator);
   }
 }

@@ -116,9 +116,9 @@ TEST(LevelPaints, FollowTheUsersColours) {
 
 TEST(LevelPaints, OnlyWarningsArePainted) {
   const panel::LevelPaints paints = panel::LevelPaintsFor(0xFFFFFF, 0xFF8080);
-  EXPECT_EQ(panel::PaintOf(paints, panel::SpaceLevel::Low), paints.low);
-  EXPECT_EQ(panel::PaintOf(paints, panel::SpaceLevel::Critical), paints.critical);
-  EXPECT_FALSE(panel::PaintOf(paints, panel::SpaceLevel::Normal));
+  EXPECT_EQ(panel::PaintOf(paints, warnings::SpaceLevel::Low), paints.low);
+  EXPECT_EQ(panel::PaintOf(paints, warnings::SpaceLevel::Critical), paints.critical);
+  EXPECT_FALSE(panel::PaintOf(paints, warnings::SpaceLevel::Normal));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class FakeMainWindow final : public panel::MainWindowView {
     calls.push_back("StartTimer");
     return [this] { ++timerTicks; };
   }
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, panel::SpaceLevel) override {
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel) override {
     notices.push_back({drive, text});
   }
 

@@ -21,9 +21,9 @@ namespace {
 TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   QWidget window;
   QFrame frame(&window);
-  std::array<DriveLine*, 1> lines{new DriveLine(&frame)};
-  LabelSlots lineSlots(window, frame, lines);
-  DriveLine& line = *lines[0];
+  std::array<panel::qt::DriveLine*, 1> lines{new panel::qt::DriveLine(&frame)};
+  panel::qt::LabelSlots lineSlots(window, frame, lines);
+  panel::qt::DriveLine& line = *lines[0];
   window::qt::SetForeColor(line, 0xFFFFFF);
   window::qt::SetBackColor(line, 0xFF8080);
   lineSlots.SetCaption(0, u"/mnt/bドライブ容量：28MB/700MB");
@@ -39,13 +39,13 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   };
   const panel::LevelPaints paints = panel::LevelPaintsFor(0xFFFFFF, 0xFF8080);
   const struct {
-    panel::SpaceLevel level;
+    warnings::SpaceLevel level;
     panel::LevelPaint paint;
     const char* description;
   } cases[] = {
-      {panel::SpaceLevel::Low, paints.low, "少ない"},
-      {panel::SpaceLevel::Critical, paints.critical, "残りわずか"},
-      {panel::SpaceLevel::Normal, {0xFF8080, 0xFFFFFF}, ""},
+      {warnings::SpaceLevel::Low, paints.low, "少ない"},
+      {warnings::SpaceLevel::Critical, paints.critical, "残りわずか"},
+      {warnings::SpaceLevel::Normal, {0xFF8080, 0xFFFFFF}, ""},
   };
   for (const auto& [level, paint, description] : cases) {
     lineSlots.SetLevel(0, level);
@@ -55,7 +55,7 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   }
   // Other colours of the line's own give other bands.
   window::qt::SetBackColor(line, 0x000000);
-  lineSlots.SetLevel(0, panel::SpaceLevel::Critical);
+  lineSlots.SetLevel(0, warnings::SpaceLevel::Critical);
   const panel::LevelPaint onBlack = panel::LevelPaintsFor(0xFFFFFF, 0x000000).critical;
   EXPECT_EQ(line.grab().toImage(), drawnIn(onBlack.text, onBlack.band));
   lineSlots.SetTip(0, u"約3日で満杯");

@@ -15,7 +15,7 @@ namespace {
 TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
   const QIcon plain = window::qt::ProgramIcon();
   ASSERT_FALSE(plain.availableSizes().isEmpty());
-  for (const panel::SpaceLevel level : {panel::SpaceLevel::Low, panel::SpaceLevel::Critical}) {
+  for (const warnings::SpaceLevel level : {warnings::SpaceLevel::Low, warnings::SpaceLevel::Critical}) {
     const panel::LevelPaint badge = *panel::BadgeOf(level);
     const QIcon badged = BadgedProgramIcon(level);
     for (const QSize& size : plain.availableSizes()) {
@@ -29,7 +29,7 @@ TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
     }
   }
   const QSize smallest = plain.availableSizes().front();
-  EXPECT_EQ(BadgedProgramIcon(panel::SpaceLevel::Normal).pixmap(smallest).toImage(), plain.pixmap(smallest).toImage());
+  EXPECT_EQ(BadgedProgramIcon(warnings::SpaceLevel::Normal).pixmap(smallest).toImage(), plain.pixmap(smallest).toImage());
 }
 
 }  // namespace

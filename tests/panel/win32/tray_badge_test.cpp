@@ -40,7 +40,7 @@ Pixel PixelOf(HICON icon, int x, int y) {
 TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
   constexpr int kSide = 32;
   const HICON base = ::LoadIconW(nullptr, IDI_APPLICATION);
-  for (const panel::SpaceLevel level : {panel::SpaceLevel::Low, panel::SpaceLevel::Critical}) {
+  for (const warnings::SpaceLevel level : {warnings::SpaceLevel::Low, warnings::SpaceLevel::Critical}) {
     const panel::LevelPaint badge = *panel::BadgeOf(level);
     window::win32::OwnedIcon badged;
     badged.Reset(panel::win32::BadgedIcon(base, kSide, badge.band, badge.text));
@@ -52,8 +52,8 @@ TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
     const Pixel edge = PixelOf(badged.Get(), kSide - 1, middle);
     EXPECT_EQ(edge.colour, badge.text) << static_cast<int>(level);
   }
-  EXPECT_EQ(panel::win32::BadgedProgramIcon(panel::SpaceLevel::Normal, 16), nullptr);
-  EXPECT_NE(panel::BadgeOf(panel::SpaceLevel::Low), panel::BadgeOf(panel::SpaceLevel::Critical));
+  EXPECT_EQ(panel::win32::BadgedProgramIcon(warnings::SpaceLevel::Normal, 16), nullptr);
+  EXPECT_NE(panel::BadgeOf(warnings::SpaceLevel::Low), panel::BadgeOf(warnings::SpaceLevel::Critical));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "panel/space_level.h"
 #include "settings/settings.h"
+#include "warnings/space_level.h"
 
 namespace {
 
-using panel::NextLevel;
-using panel::SpaceLevel;
+using warnings::NextLevel;
+using warnings::SpaceLevel;
 
 constexpr double kGB = 1024.0 * 1024 * 1024;
 constexpr double kTB = 1024 * kGB;
@@ -42,18 +42,18 @@ TEST(NextLevel, ThresholdsWayBackAndDriveSizes) {
       {"full drive", SpaceLevel::Normal, 0, 100 * kGB, SpaceLevel::Critical},
       {"no size", SpaceLevel::Critical, 0, 0, SpaceLevel::Normal},
   };
-  const panel::SpaceThresholds thresholds;
+  const warnings::SpaceThresholds thresholds;
   for (const LevelCase& c : cases) {
     EXPECT_EQ(NextLevel(c.shown, c.freeBytes, c.totalBytes, thresholds), c.expected) << c.what;
   }
 }
 
 TEST(NextLevel, ThresholdsComeFromTheSettings) {
-  typSetting setting;
+  settings::typSetting setting;
   setting.LowPercent = 20;
   setting.CriticalPercent = 10;
   setting.CriticalGB = 50;
-  const panel::SpaceThresholds thresholds = panel::ThresholdsOf(setting);
+  const warnings::SpaceThresholds thresholds = warnings::ThresholdsOf(setting);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 15 * kGB, 100 * kGB, thresholds), SpaceLevel::Low);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 10 * kGB, 100 * kGB, thresholds), SpaceLevel::Critical);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 60 * kGB, 1000 * kGB, thresholds), SpaceLevel::Low);
