@@ -11,10 +11,11 @@
 #include "panel/win32/panel_parts.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/tray_icon.h"
 #include "window/win32/windows_api.h"
+#include "window/win32/work_area.h"
 
 namespace panel::win32 {
 
@@ -87,6 +88,8 @@ class frmMain final : public window::win32::NativeWindow,
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
   window::win32::TrayIcon nidTray;
+  // Asked again only when the desktop's monitors may have changed.
+  mutable window::win32::DesktopMonitors monitors_;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.
