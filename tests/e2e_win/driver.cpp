@@ -13,6 +13,10 @@
 //   glyphs FONT TEXT     the font of that name draws every character of TEXT
 //                        with a glyph, not the box of a missing one
 //   close                asks the panel to close (WM_CLOSE)
+//   drive LETTER [PATH]  gives drive LETTER to the Unix folder PATH, or takes
+//                        it away without PATH, through Wine's mount manager
+//                        as winecfg does (a link in the prefix, a device
+//                        change broadcast to the windows)
 
 #include <windows.h>
 
@@ -224,6 +228,42 @@ int PrintAboutIconSide() {
   return 0;
 }
 
+// Wine's mount manager's request that defines or removes a drive letter
+// (include/ddk/mountmgr.h of Wine; mingw has no header for it).
+struct MountManagerUnixDrive {
+  ULONG size;
+  ULONG type;
+  ULONG fsType;
+  DWORD serial;
+  ULONGLONG unixDevice;
+  WCHAR letter;
+  USHORT mountPointOffset;
+  USHORT deviceOffset;
+  USHORT labelOffset;
+};
+constexpr DWORD kDefineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+
+int DefineDrive(wchar_t letter, const wchar_t* unixFolder) {
+  const std::string folder = unixFolder == nullptr ? std::string() : Utf8(unixFolder);
+  std::vector<char> request(sizeof(MountManagerUnixDrive) + folder.size() + 1, '\0');
+  auto& drive = *reinterpret_cast<MountManagerUnixDrive*>(request.data());
+  drive.size = static_cast<ULONG>(request.size());
+  drive.type = unixFolder == nullptr ? DRIVE_NO_ROOT_DIR : DRIVE_FIXED;
+  drive.letter = letter;
+  if (unixFolder != nullptr) {
+    drive.mountPointOffset = sizeof(MountManagerUnixDrive);
+    folder.copy(request.data() + drive.mountPointOffset, folder.size());
+  }
+  const HANDLE manager = ::CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (manager == INVALID_HANDLE_VALUE) return Fail("no mount manager");
+  DWORD returned = 0;
+  const BOOL done = ::DeviceIoControl(manager, kDefineUnixDrive, request.data(), drive.size, nullptr, 0, &returned,
+                                      nullptr);
+  ::CloseHandle(manager);
+  return done ? 0 : Fail("the mount manager refused the drive");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -236,6 +276,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
   if (command == L"about-icon") return PrintAboutIconSide();
+  if (command == L"drive") return argc > 2 ? DefineDrive(argv[2][0], argc > 3 ? argv[3] : nullptr) : Fail("drive LETTER [PATH]");
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
