@@ -1,7 +1,8 @@
 // The floor of a Windows program that shows a drive's free space: one window,
 // a timer once a second, GetDiskFreeSpaceExW for one drive and DrawTextW of one
-// line, repainted only when the line changed. No drive list, no monitor query,
-// no layout. Usage: bench_win32_line_floor.exe [drive root, default D:\]
+// line in the widget's font and colours, repainted only when the line changed.
+// No drive list, no monitor query, no layout.
+// Usage: bench_win32_line_floor.exe [drive root, default D:\]
 #include <windows.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 namespace {
 
 const wchar_t* root = L"D:\\";
+HFONT font = nullptr;
 wchar_t line[128] = L"";
 
 void ReadLine(HWND window) {
@@ -36,6 +38,9 @@ LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       const HDC dc = ::BeginPaint(window, &paint);
       RECT area;
       ::GetClientRect(window, &area);
+      ::SelectObject(dc, font);
+      ::SetTextColor(dc, RGB(255, 255, 255));
+      ::SetBkMode(dc, TRANSPARENT);
       ::DrawTextW(dc, line, -1, &area, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
       ::EndPaint(window, &paint);
       return 0;
@@ -55,9 +60,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   WNDCLASSW type{};
   type.lpfnWndProc = Window;
   type.hInstance = instance;
-  type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  type.hbrBackground = ::CreateSolidBrush(RGB(128, 128, 255));
   type.lpszClassName = L"LineFloor";
   ::RegisterClassW(&type);
+  // 9 points at 96 dots per inch.
+  font = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ ゴシック");
   const HWND window = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"LineFloor", L"floor", WS_POPUP, 0, 0, 260, 20, nullptr,
                                         nullptr, instance, nullptr);
   ReadLine(window);

@@ -260,7 +260,10 @@ void frmMain::SetTip(int slot, const rt::Text& tip) {
   }
 }
 
-void frmMain::Show(int slot) { ::ShowWindow(lbl.at(static_cast<std::size_t>(slot))->Handle(), SW_SHOWNA); }
+void frmMain::Show(int slot) {
+  const HWND line = lbl.at(static_cast<std::size_t>(slot))->Handle();
+  if ((::GetWindowLongPtrW(line, GWL_STYLE) & WS_VISIBLE) == 0) ::ShowWindow(line, SW_SHOWNA);
+}
 
 float frmMain::Width(int slot) const {
   const RECT rect = WindowRect(lbl.at(static_cast<std::size_t>(slot))->Handle());

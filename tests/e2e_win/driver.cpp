@@ -39,8 +39,8 @@ constexpr int kLineSlots = 26;
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         nullptr);
+  const int size =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
   return bytes;
@@ -101,9 +101,9 @@ std::wstring ExpectedCaption(wchar_t letter) {
   ULARGE_INTEGER available{};
   ULARGE_INTEGER total{};
   if (!::GetDiskFreeSpaceExW(root.c_str(), &available, &total, nullptr)) return L"(no figures)";
-  const rt::Text caption = panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
-                                                   static_cast<double>(available.QuadPart),
-                                                   static_cast<double>(total.QuadPart));
+  const rt::Text caption =
+      panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
+                              static_cast<double>(available.QuadPart), static_cast<double>(total.QuadPart));
   return std::wstring(caption.begin(), caption.end());
 }
 
@@ -131,14 +131,15 @@ int CheckLayout(HWND panel, const std::vector<HWND>& lines) {
   const long height = window.bottom - window.top;
   if (!Near(width, Pixels(layout.windowWidth, dpi)) || !Near(height, Pixels(layout.windowHeight, dpi))) {
     return Fail("the panel is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, the layout gives " +
-                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" + std::to_string(Pixels(layout.windowHeight, dpi)));
+                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" +
+                std::to_string(Pixels(layout.windowHeight, dpi)));
   }
   for (std::size_t j = 0; j < rects.size(); ++j) {
     const long step = rects[j].top - rects[0].top;
     const long expected = Pixels(layout.tops[j] - layout.tops[0], dpi);
     if (!Near(step, expected)) {
-      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) + " pixels below the first, the layout gives " +
-                  std::to_string(expected));
+      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) +
+                  " pixels below the first, the layout gives " + std::to_string(expected));
     }
   }
   return 0;
@@ -258,8 +259,8 @@ int DefineDrive(wchar_t letter, const wchar_t* unixFolder) {
                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (manager == INVALID_HANDLE_VALUE) return Fail("no mount manager");
   DWORD returned = 0;
-  const BOOL done = ::DeviceIoControl(manager, kDefineUnixDrive, request.data(), drive.size, nullptr, 0, &returned,
-                                      nullptr);
+  const BOOL done =
+      ::DeviceIoControl(manager, kDefineUnixDrive, request.data(), drive.size, nullptr, 0, &returned, nullptr);
   ::CloseHandle(manager);
   return done ? 0 : Fail("the mount manager refused the drive");
 }
@@ -276,7 +277,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
   if (command == L"about-icon") return PrintAboutIconSide();
-  if (command == L"drive") return argc > 2 ? DefineDrive(argv[2][0], argc > 3 ? argv[3] : nullptr) : Fail("drive LETTER [PATH]");
+  if (command == L"drive")
+    return argc > 2 ? DefineDrive(argv[2][0], argc > 3 ? argv[3] : nullptr) : Fail("drive LETTER [PATH]");
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
