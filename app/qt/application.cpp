@@ -17,6 +17,7 @@
 #include "platform/filesystem.h"
 #include "platform/qt/display_pictures.h"
 #include "platform/qt/message_dialog.h"
+#include "platform/qt/session_bus.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int RunSpacewarden(int argc, char** argv) {
   // A report on the command line opens no window and needs no display.
   if (const auto status = app::RunUsageCommand(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
     return *status;
+  // Without the session's bus, none is started for the widget (set before Qt's threads).
+  platform::UseOnlyTheSessionsBus();
   PreferX11ForPlacement();
   const platform::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,17 +28,31 @@
 
 namespace {
 
-// Posted to the window thread when a later start for the same settings file
-// asks for the window.
-constexpr UINT kBringUpRequested = WM_APP + 2;
+// The knocks of later starts for the same settings file, heard on the
+// listener's thread, reach the main window once it exists; one heard before is
+// kept for it. Whichever side takes the mark posts, so each knock is posted once.
+class BringUpRequests final {
+ public:
+  void Knocked() {
+    pending_.store(true);
+    if (const HWND window = window_.load(); window != nullptr && pending_.exchange(false)) {
+      panel::win32::frmMain::RequestBringUp(window);
+    }
+  }
 
-int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& program) {
+  void WindowMade(HWND window) {
+    window_.store(window);
+    if (pending_.exchange(false)) panel::win32::frmMain::RequestBringUp(window);
+  }
+
+ private:
+  std::atomic<HWND> window_{nullptr};
+  std::atomic<bool> pending_{false};
+};
+
+int RunMessageLoop(const app_win32::ProgramWindows& windows) {
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.hwnd == nullptr && message.message == kBringUpRequested) {
-      program.Main().BringUp();
-      continue;
-    }
     if (windows.DialogTook(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -84,9 +99,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
 
   // One widget per settings file: a second start brings the running one up and ends.
-  const DWORD windowThread = ::GetCurrentThreadId();
-  platform::InstanceClaim claim = platform::ClaimInstanceChannel(
-      settings.gSetting().IniPath, [windowThread] { ::PostThreadMessageW(windowThread, kBringUpRequested, 0, 0); });
+  BringUpRequests bringUp;
+  platform::InstanceClaim claim =
+      platform::ClaimInstanceChannel(settings.gSetting().IniPath, [&bringUp] { bringUp.Knocked(); });
   if (claim.outcome == platform::InstanceClaim::Outcome::kHandedOver) return 0;
   if (claim.outcome == platform::InstanceClaim::Outcome::kUnguarded) {
     std::fprintf(stderr, "spacewarden: %s\n", claim.whyUnguarded.c_str());
@@ -99,8 +114,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app::Program program(settings, *drives, windows, &warnings);
   panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
+  bringUp.WindowMade(main.Handle());
   windows.Serve(program, main.Handle());
   program.Start(main);
-  const int status = RunMessageLoop(windows, program);
+  const int status = RunMessageLoop(windows);
   return status != 0 ? status : program.ExitStatus();
 }
