@@ -143,8 +143,11 @@ sample() {
   for mode in changing steady; do
     for p in "${!names[@]}"; do
       prefix=${result[prefix,$mode,$p]}
+      # shellcheck disable=SC2046  # one word per process id
       result[$1,program,$mode,$p]=$(cpu_ns $(wine_processes "$prefix" program))
+      # shellcheck disable=SC2046
       result[$1,server,$mode,$p]=$(cpu_ns $(wine_processes "$prefix" server))
+      # shellcheck disable=SC2046
       result[$1,other,$mode,$p]=$(cpu_ns $(wine_processes "$prefix" other))
       result[$1,x,$mode,$p]=$(cpu_ns "${result[xvfb,$mode,$p]}")
     done
