@@ -9,7 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
-namespace dialogs {
+namespace dialogs::qt {
 namespace {
 
 ColourChooser& CurrentColourChooser() {
@@ -96,4 +96,4 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
   return result;
 }
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

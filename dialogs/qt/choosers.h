@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace dialogs {
+namespace dialogs::qt {
 
 // A font as the options dialog keeps it: name, bold, italic and size in points.
 struct FontChoice {
@@ -39,4 +39,4 @@ FontChooser SetFontChooser(FontChooser chooser);
 std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initial);
 std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& initial);
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

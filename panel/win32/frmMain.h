@@ -63,7 +63,7 @@ class frmMain final : public window::win32::NativeWindow,
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
@@ -95,6 +95,8 @@ class frmMain final : public window::win32::NativeWindow,
   window::win32::TrayIcon nidTray;
   // Asked again only when the desktop's monitors may have changed.
   mutable window::win32::DesktopMonitors monitors_;
+  // The drive the balloon shown last warns of.
+  rt::Text balloonDrive_;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.

@@ -14,7 +14,7 @@
 
 namespace {
 
-using dialogs::FontChoice;
+using dialogs::qt::FontChoice;
 
 // Qt's own font dialog, answered as a user would: a starting family that the font
 // system only substitutes comes back unchanged when left alone, a family the user
@@ -47,7 +47,7 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
       answer.accept ? dialog->accept() : dialog->reject();
     });
     user.start(5);
-    EXPECT_EQ(dialogs::PlatformFontDialog(nullptr, start), answer.expected);
+    EXPECT_EQ(dialogs::qt::PlatformFontDialog(nullptr, start), answer.expected);
   }
 }
 
@@ -70,7 +70,7 @@ TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
       dialog->reject();
     });
     user.start(5);
-    dialogs::PlatformFontDialog(nullptr, start);
+    dialogs::qt::PlatformFontDialog(nullptr, start);
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->bold(), style.bold);
     EXPECT_EQ(shown->italic(), style.italic);
