@@ -32,6 +32,8 @@ const std::vector<Drive>& DriveReader::Refresh() {
 
 void DriveReader::SetTicker(std::function<void()> tick) { ledger_->SetTicker(std::move(tick)); }
 
+void DriveReader::DrivesMayHaveChanged() { calls_->DrivesMayHaveChanged(); }
+
 // A reader rounds once a second until it is replaced or stopped. It holds shares
 // of the ledger and the calls, so a stuck one may outlive the drive reader. It
 // counts as running from here until its work is done with (or not started).
