@@ -14,7 +14,7 @@ namespace drives {
 struct Drive final {
   rt::Text letter;
   bool readable = false;
-  double freeBytes = 0;   // space available to the user
+  double freeBytes = 0;  // space available to the user
   double totalBytes = 0;
 };
 
@@ -34,6 +34,10 @@ class DriveSource {
   // A source without a clock of its own (a fixed table) never calls it: its owner
   // refreshes.
   virtual void SetTicker(std::function<void()> /*tick*/) {}
+
+  // The system told of a drive that came or went: the next round lists the
+  // drives again. A fixed table ignores it.
+  virtual void DrivesMayHaveChanged() {}
 };
 
 // The machine's drives (see platform/drives_system.h), read on a thread of their own so that

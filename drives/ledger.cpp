@@ -31,8 +31,12 @@ DriveLedger::Generation DriveLedger::Current() const {
 }
 
 bool DriveLedger::ReadRound(platform::DriveCalls& calls, Generation generation) {
-  const bool relisted = calls.ListDrives(listing_);
   std::unique_lock<std::mutex> lock(mutex_);
+  CallBegins();
+  lock.unlock();
+  const bool relisted = calls.ListDrives(listing_);
+  lock.lock();
+  CallEnds();
   if (!InCharge(generation)) return false;
   roundStart_ = clock_->Now();
   if (relisted) Adopt(listing_);
@@ -51,10 +55,12 @@ bool DriveLedger::ReadRound(platform::DriveCalls& calls, Generation generation) 
       armed = true;
     }
     const std::shared_ptr<const platform::DriveName> name = entry.name;
+    CallBegins();
     lock.unlock();
     platform::DriveFigures figures;
     const bool readable = calls.ReadFigures(*name, figures);
     lock.lock();
+    CallEnds();
     Settle(name.get(), readable, figures);
     if (!InCharge(generation)) return false;
   }
@@ -118,6 +124,29 @@ void DriveLedger::Stop() {
   stopped_ = true;
   pace_.notify_all();
   firstRound_.notify_all();
+}
+
+void DriveLedger::WaitForIdleReadersToEnd(std::chrono::milliseconds bound) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  readersChanged_.wait_for(lock, bound, [this] { return readers_ == readersInCall_; });
+}
+
+void DriveLedger::CallBegins() {
+  ++readersInCall_;
+  readersChanged_.notify_all();
+}
+
+void DriveLedger::CallEnds() { --readersInCall_; }
+
+DriveLedger::ReaderPresence::ReaderPresence(std::shared_ptr<DriveLedger> ledger) : ledger_(std::move(ledger)) {
+  const std::lock_guard<std::mutex> lock(ledger_->mutex_);
+  ++ledger_->readers_;
+}
+
+DriveLedger::ReaderPresence::~ReaderPresence() {
+  const std::lock_guard<std::mutex> lock(ledger_->mutex_);
+  --ledger_->readers_;
+  ledger_->readersChanged_.notify_all();
 }
 
 bool DriveLedger::Overdue(const Entry& entry, ReaderClock::TimePoint now) const {

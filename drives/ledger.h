@@ -93,6 +93,27 @@ class DriveLedger final {
   // Every reader ends after its current call; nothing waits for them.
   void Stop();
 
+  // After Stop: waits, for at most `bound` of real time, until every reader
+  // that is not inside a system call has ended. A process that ends with a
+  // reader thread still running has it killed (Wine gives such threads one
+  // second, then kills the whole process, which then ends by a signal); one
+  // stuck in a call to a drive that hangs is left to it.
+  void WaitForIdleReadersToEnd(std::chrono::milliseconds bound);
+
+  // Counts a reader thread from its start to its end, and holds the ledger for
+  // it meanwhile.
+  class ReaderPresence final {
+   public:
+    explicit ReaderPresence(std::shared_ptr<DriveLedger> ledger);
+    ~ReaderPresence();
+    ReaderPresence(const ReaderPresence&) = delete;
+    ReaderPresence& operator=(const ReaderPresence&) = delete;
+    DriveLedger& Ledger() const { return *ledger_; }
+
+   private:
+    const std::shared_ptr<DriveLedger> ledger_;
+  };
+
  private:
   // One drive: its name (the same object for as long as the drive is listed, so
   // a late answer finds its drive), its latest figures and the call out for it.
@@ -116,6 +137,9 @@ class DriveLedger final {
   // The alarm of a call out: a tick when the reader in charge is stuck past the deadline.
   void Ring();
   void Tick();
+  // A call to the system begins or ends, on a reader's thread, under the lock.
+  void CallBegins();
+  void CallEnds();
 
   const std::shared_ptr<const ReaderClock> clock_;
   mutable std::mutex mutex_;
@@ -128,6 +152,9 @@ class DriveLedger final {
   ReaderClock::TimePoint roundStart_{};
   bool roundDone_ = false;
   bool stopped_ = false;
+  int readers_ = 0;      // reader threads running
+  int readersInCall_ = 0;  // of them, inside a call to the system
+  std::condition_variable readersChanged_;
   std::function<void()> ticker_;
   bool changed_ = false;      // since the last take
   bool tickPending_ = false;  // a tick not yet followed by a take

@@ -31,6 +31,7 @@ class DriveReader final : public DriveSource {
 
   const std::vector<Drive>& Refresh() override;
   void SetTicker(std::function<void()> tick) override;
+  void DrivesMayHaveChanged() override;
 
  private:
   bool StartReader();

@@ -145,6 +145,8 @@ void MainWindow::ScreensChanged() {
   KeepOnAvailableArea();
 }
 
+void MainWindow::DrivesChanged() { drives_.DrivesMayHaveChanged(); }
+
 void MainWindow::S_SetDisk(std::int16_t intForce) {
   if (panel_) panel_->S_SetDisk(intForce);
 }
@@ -277,7 +279,8 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
   }
   const std::optional<window::drag::Rect> area = view_->AreaUnderPointer();
   if (!area) return;
-  const window::drag::Position to = window::drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
+  const window::drag::Position to =
+      window::drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
   view_->Move(to.left, to.top);
 }
 

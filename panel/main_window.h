@@ -146,6 +146,9 @@ class MainWindow final {
   // they have now, and the window is brought wholly onto the available area of
   // the nearest screen by the least move, as at the load.
   void ScreensChanged();
+  // The system told of a drive that came or went: the drives' next round
+  // lists them again.
+  void DrivesChanged();
   // The drive lines' refresh and relayout (no effect before the load).
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();

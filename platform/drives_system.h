@@ -37,6 +37,10 @@ class DriveCalls {
   // Reads one drive's figures; false when they cannot be read (no medium, not
   // ready, a stale share). May block, and may run on several threads at once.
   virtual bool ReadFigures(const DriveName& drive, DriveFigures& figures) = 0;
+
+  // The system told of a drive that came or went (on Windows, WM_DEVICECHANGE):
+  // the next ListDrives lists them again. Any thread.
+  virtual void DrivesMayHaveChanged() {}
 };
 
 // Which mount points of a POSIX mount table (the text of /proc/self/mountinfo)

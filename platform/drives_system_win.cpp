@@ -5,8 +5,10 @@
 #include <winternl.h>
 // clang-format on
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace platform {
 namespace {
@@ -36,9 +38,9 @@ std::shared_ptr<DriveRoot> OpenDriveRoot(char letter) {
   // No "insert a disk" box for an empty removable drive: the open just fails.
   DWORD oldMode = 0;
   ::SetThreadErrorMode(SEM_FAILCRITICALERRORS, &oldMode);
-  const HANDLE handle = ::CreateFileW(root, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle =
+      ::CreateFileW(root, FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   ::SetThreadErrorMode(oldMode, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_shared<DriveRoot>(handle);
@@ -49,8 +51,8 @@ std::shared_ptr<DriveRoot> OpenDriveRoot(char letter) {
 bool ReadVolumeFigures(const DriveRoot& root, DriveFigures& figures) {
   IO_STATUS_BLOCK status{};
   FILE_FS_FULL_SIZE_INFORMATION size{};
-  if (!NT_SUCCESS(::NtQueryVolumeInformationFile(root.Handle(), &status, &size, sizeof size,
-                                                 FileFsFullSizeInformation))) {
+  if (!NT_SUCCESS(
+          ::NtQueryVolumeInformationFile(root.Handle(), &status, &size, sizeof size, FileFsFullSizeInformation))) {
     return false;
   }
   const double unit = static_cast<double>(size.SectorsPerAllocationUnit) * size.BytesPerSector;
@@ -59,8 +61,52 @@ bool ReadVolumeFigures(const DriveRoot& root, DriveFigures& figures) {
   return true;
 }
 
-// The logical drives A: to Z:. Drives come and go without notice, so the set is
-// asked for on every round and listed again when it differs from the last.
+// Under Wine the drive letters are the links in the prefix's dosdevices folder
+// (where winecfg and Wine's mount manager put them). The folder's last write
+// time is read without a round trip to the wineserver, while GetLogicalDrives
+// there lists Wine's whole device namespace through the server, a round trip
+// per entry. So the folder's time is the cheap check for drives that came or
+// went; null when the folder cannot be named.
+class DriveLinksFolder final {
+ public:
+  static std::unique_ptr<DriveLinksFolder> OfThisPrefix() {
+    wchar_t prefix[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(L"WINECONFIGDIR", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return std::make_unique<DriveLinksFolder>(std::wstring(prefix, length) + L"\\dosdevices");
+  }
+
+  explicit DriveLinksFolder(std::wstring path) : path_(std::move(path)) {}
+
+  // True when the folder changed since the last look (always the first time),
+  // or when it cannot be read.
+  bool Changed() {
+    WIN32_FILE_ATTRIBUTE_DATA folder{};
+    if (!::GetFileAttributesExW(path_.c_str(), GetFileExInfoStandard, &folder)) return true;
+    const ULONGLONG written =
+        (static_cast<ULONGLONG>(folder.ftLastWriteTime.dwHighDateTime) << 32) | folder.ftLastWriteTime.dwLowDateTime;
+    const bool changed = !looked_ || written != lastWritten_;
+    looked_ = true;
+    lastWritten_ = written;
+    return changed;
+  }
+
+ private:
+  const std::wstring path_;
+  bool looked_ = false;
+  ULONGLONG lastWritten_ = 0;
+};
+
+// Under Wine, the rounds between two listings of the device namespace when
+// neither the drive links' folder nor a device change told of anything: a
+// drive defined in the namespace alone (DefineDosDevice) shows within them.
+constexpr int kRoundsBetweenListings = 10;
+
+// The logical drives A: to Z:. Drives come and go, so each round checks: on
+// Windows GetLogicalDrives, one cheap call, is the check; under Wine the drive
+// links' folder, with GetLogicalDrives only when it changed, when the window
+// was told of a device change, or every few rounds all the same. The drives
+// are listed again when the set differs from the last.
 //
 // Under Wine every open of a file makes the single-threaded wineserver look at
 // the file's device with fstatfs the first time it meets the device, that is
@@ -68,12 +114,20 @@ bool ReadVolumeFigures(const DriveRoot& root, DriveFigures& figures) {
 // stops the server, and with it every thread of every Windows program, the
 // window thread included. So under Wine each drive's root stays open from its
 // first reading on: the server meets the device once, and a later reading only
-// asks the volume through the open handle, from the reader's own thread. On
-// Windows a handle held open would keep a removable drive from being removed
-// safely, so there each reading opens the root and closes it again.
+// asks the volume through the open handle, from the reader's own thread, with
+// no round trip to the server. On Windows a handle held open would keep a
+// removable drive from being removed safely, so there each reading opens the
+// root and closes it again.
 class WindowsDriveCalls final : public DriveCalls {
  public:
   bool ListDrives(std::vector<DriveName>& names) override {
+    const bool told = relistAsked_.exchange(false);
+    // The folder is looked at before the drives are asked for: a link made in
+    // between shows at the next round.
+    const bool linksChanged = links_ == nullptr || links_->Changed();
+    const bool due = ++roundsSinceListing_ >= kRoundsBetweenListings;
+    if (listed_ && !told && !linksChanged && !due) return false;
+    roundsSinceListing_ = 0;
     const DWORD present = ::GetLogicalDrives();
     if (listed_ && present == present_) return false;
     listed_ = true;
@@ -87,6 +141,8 @@ class WindowsDriveCalls final : public DriveCalls {
     ForgetRootsOfDrivesGone(present);
     return true;
   }
+
+  void DrivesMayHaveChanged() override { relistAsked_ = true; }
 
   // A drive without medium or not ready is unreadable; a disconnected mapped
   // drive can block here until the network gives up.
@@ -124,7 +180,10 @@ class WindowsDriveCalls final : public DriveCalls {
   }
 
   const bool keepRootsOpen_ = RunningUnderWine();
+  const std::unique_ptr<DriveLinksFolder> links_ = keepRootsOpen_ ? DriveLinksFolder::OfThisPrefix() : nullptr;
+  std::atomic<bool> relistAsked_{false};
   bool listed_ = false;
+  int roundsSinceListing_ = 0;
   DWORD present_ = 0;
   std::mutex mutex_;  // readings of different drives may run on several threads at once
   std::map<char, std::shared_ptr<DriveRoot>> roots_;
@@ -132,6 +191,8 @@ class WindowsDriveCalls final : public DriveCalls {
 
 }  // namespace
 
-std::unique_ptr<DriveCalls> MakeSystemDriveCalls(MountTableDrives /*drivesOf*/) { return std::make_unique<WindowsDriveCalls>(); }
+std::unique_ptr<DriveCalls> MakeSystemDriveCalls(MountTableDrives /*drivesOf*/) {
+  return std::make_unique<WindowsDriveCalls>();
+}
 
 }  // namespace platform

@@ -49,6 +49,31 @@ std::optional<std::size_t> ScreenUnder(Point point, std::span<const Rect> screen
   return nearest;
 }
 
+std::optional<std::size_t> ScreenHoldingMost(const Rect& window, std::span<const Rect> screens) {
+  const auto overlap = [](int start, int length, int screenStart, int screenLength) {
+    const std::int64_t low = std::max<std::int64_t>(start, screenStart);
+    const std::int64_t high = std::min(std::int64_t{start} + length, std::int64_t{screenStart} + screenLength);
+    return std::max<std::int64_t>(high - low, 0);
+  };
+  std::optional<std::size_t> most;
+  std::int64_t mostArea = 0;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const Rect& screen = screens[i];
+    const std::int64_t area = overlap(window.left, window.width, screen.left, screen.width) *
+                              overlap(window.top, window.height, screen.top, screen.height);
+    if (area > mostArea) {
+      most = i;
+      mostArea = area;
+    }
+  }
+  if (most) return most;
+  const std::int64_t centreX = std::int64_t{window.left} + window.width / 2;
+  const std::int64_t centreY = std::int64_t{window.top} + window.height / 2;
+  return ScreenUnder({static_cast<int>(std::clamp<std::int64_t>(centreX, INT32_MIN, INT32_MAX)),
+                      static_cast<int>(std::clamp<std::int64_t>(centreY, INT32_MIN, INT32_MAX))},
+                     screens);
+}
+
 Point OnNearestScreen(const Rect& window, std::span<const Rect> screens) {
   const Point here{window.left, window.top};
   if (std::any_of(screens.begin(), screens.end(), [&](const Rect& s) { return IsWhollyOn(window, s); })) return here;
@@ -67,7 +92,8 @@ Point OnNearestScreen(const Rect& window, std::span<const Rect> screens) {
 
 Point BackInsideAfterGrowth(const Rect& before, const Rect& after, std::span<const Rect> screens) {
   const Point here{after.left, after.top};
-  const auto holder = std::find_if(screens.begin(), screens.end(), [&](const Rect& s) { return IsWhollyOn(before, s); });
+  const auto holder =
+      std::find_if(screens.begin(), screens.end(), [&](const Rect& s) { return IsWhollyOn(before, s); });
   if (holder == screens.end() || IsWhollyOn(after, *holder)) return here;
   return FittedInto(after, *holder);
 }

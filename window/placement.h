@@ -30,6 +30,11 @@ bool IsWhollyOn(const Rect& window, const Rect& screen);
 // between screens; empty without screens.
 std::optional<std::size_t> ScreenUnder(Point point, std::span<const Rect> screens);
 
+// The screen that holds the most of `window`, as the system names the monitor of
+// a window: the one it overlaps most (the first of equals), or, when it overlaps
+// none, the one nearest its centre; empty without screens.
+std::optional<std::size_t> ScreenHoldingMost(const Rect& window, std::span<const Rect> screens);
+
 // Where `window` goes: where it is when one screen holds it wholly; otherwise
 // moved by the least distance that puts it wholly on the nearest screen (one
 // too small for it gets the window's top-left corner at its own). Without

@@ -1,6 +1,7 @@
 #include "panel/win32/frmMain.h"
 
 #include <commctrl.h>
+#include <dbt.h>
 
 #include <cmath>
 
@@ -57,8 +58,8 @@ frmMain::~frmMain() {
 bool frmMain::Create() {
   static const HBRUSH panelBlue = ::CreateSolidBrush(panel::kPanelBack);
   // No task button (a tool window) and no border or title bar (a pop-up).
-  if (!NativeWindow::Create(L"Spacewarden.frmMain", platform::Wide(panel::kWindowCaption), WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
-                            0, 0, 0, nullptr, nullptr, panelBlue)) {
+  if (!NativeWindow::Create(L"Spacewarden.frmMain", platform::Wide(panel::kWindowCaption), WS_POPUP | WS_CLIPCHILDREN,
+                            WS_EX_TOOLWINDOW, 0, 0, 0, 0, nullptr, nullptr, panelBlue)) {
     return false;
   }
   ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(panel::kDesignWidth), Pixels(panel::kDesignHeight),
@@ -66,8 +67,8 @@ bool frmMain::Create() {
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
   if (!frm.Create(Handle())) return false;
-  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), Pixels(panel::kFrameDesignWidth), Pixels(panel::kFrameDesignHeight),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), Pixels(panel::kFrameDesignWidth),
+                 Pixels(panel::kFrameDesignHeight), SWP_NOZORDER | SWP_NOACTIVATE);
   for (int i = 0; i < panel::kSlotCount; ++i) {
     if (!lbl[static_cast<std::size_t>(i)]->Create(frm.Handle(), i)) return false;
   }
@@ -84,7 +85,9 @@ double frmMain::TwipsPerPixel() const { return window::win32::WindowTwipsPerPixe
 
 int frmMain::Pixels(double twipsFigure) const { return window::twips::ToPixels(twipsFigure, TwipsPerPixel()); }
 
-float frmMain::Twips(int pixels) const { return static_cast<float>(window::twips::FromPixels(pixels, TwipsPerPixel())); }
+float frmMain::Twips(int pixels) const {
+  return static_cast<float>(window::twips::FromPixels(pixels, TwipsPerPixel()));
+}
 
 window::drag::Rect frmMain::Bounds() const {
   const RECT rect = WindowRect(Handle());
@@ -170,12 +173,13 @@ void frmMain::SetFrameBackColor(std::uint32_t bgr) {
 std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
   const DWORD position = ::GetMessagePos();
   const POINT pointer{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-  const window::placement::Rect area = window::win32::WorkAreaUnder(pointer);
+  const window::placement::Rect area = monitors_.WorkAreaUnder(pointer);
   return window::drag::Rect{Twips(area.left), Twips(area.top), Twips(area.width), Twips(area.height)};
 }
 
 void frmMain::KeepOnNearestScreen() {
-  const window::placement::Point to = window::placement::OnNearestScreen(PlacementRect(WindowRect(Handle())), window::win32::WorkAreas());
+  const window::placement::Point to =
+      window::placement::OnNearestScreen(PlacementRect(WindowRect(Handle())), monitors_.WorkAreas());
   ::SetWindowPos(Handle(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -226,11 +230,22 @@ void frmMain::DpiChanged(const RECT& suggested) {
   core_.ScreensChanged();
 }
 
-void frmMain::SetCaption(int slot, const rt::Text& caption) { lbl.at(static_cast<std::size_t>(slot))->SetCaption(caption); }
+void frmMain::SetCaption(int slot, const rt::Text& caption) {
+  lbl.at(static_cast<std::size_t>(slot))->SetCaption(caption);
+}
 
+// A line, the frame or the window that already has its place and size is left
+// alone: under Wine each SetWindowPos is a round trip to the server and a
+// message to the window, even when nothing moves.
 void frmMain::Place(int slot, float top, float left) {
-  ::SetWindowPos(lbl.at(static_cast<std::size_t>(slot))->Handle(), nullptr, Pixels(left), Pixels(top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const HWND line = lbl.at(static_cast<std::size_t>(slot))->Handle();
+  const RECT now = WindowRect(line);
+  POINT at{now.left, now.top};
+  ::ScreenToClient(frm.Handle(), &at);
+  const int x = Pixels(left);
+  const int y = Pixels(top);
+  if (at.x == x && at.y == y) return;
+  ::SetWindowPos(line, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmMain::SetLevel(int slot, warnings::SpaceLevel level) {
@@ -257,7 +272,10 @@ void frmMain::SetTip(int slot, const rt::Text& tip) {
   }
 }
 
-void frmMain::Show(int slot) { ::ShowWindow(lbl.at(static_cast<std::size_t>(slot))->Handle(), SW_SHOWNA); }
+void frmMain::Show(int slot) {
+  const HWND line = lbl.at(static_cast<std::size_t>(slot))->Handle();
+  if ((::GetWindowLongPtrW(line, GWL_STYLE) & WS_VISIBLE) == 0) ::ShowWindow(line, SW_SHOWNA);
+}
 
 float frmMain::Width(int slot) const {
   const RECT rect = WindowRect(lbl.at(static_cast<std::size_t>(slot))->Handle());
@@ -273,16 +291,19 @@ float frmMain::Height(int slot) const {
 void frmMain::SizeWindow(float width, float height) {
   const window::placement::Rect before = PlacementRect(WindowRect(Handle()));
   const window::placement::Rect after{before.left, before.top, Pixels(width), Pixels(height)};
-  const window::placement::Point to = window::placement::BackInsideAfterGrowth(before, after, window::win32::WorkAreas());
+  const window::placement::Point to = window::placement::BackInsideAfterGrowth(before, after, monitors_.WorkAreas());
+  if (to.x == before.left && to.y == before.top && after.width == before.width && after.height == before.height) return;
   ::SetWindowPos(Handle(), nullptr, to.x, to.y, after.width, after.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmMain::SizeFrame(float width, float height) {
+  const RECT now = WindowRect(frm.Handle());
+  if (now.right - now.left == Pixels(width) && now.bottom - now.top == Pixels(height)) return;
   ::SetWindowPos(frm.Handle(), nullptr, 0, 0, Pixels(width), Pixels(height),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-float frmMain::LineRoom() const { return Twips(window::win32::WorkAreaOf(Handle()).width) - panel::kBesideLines; }
+float frmMain::LineRoom() const { return Twips(monitors_.WorkAreaOf(Handle()).width) - panel::kBesideLines; }
 
 int frmMain::SlotIndex(HWND control) const {
   for (std::size_t i = 0; i < lbl.size(); ++i) {
@@ -362,16 +383,26 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return Default(message, wParam, lParam);
     case WM_DPICHANGED:
+      monitors_.Forget();
       DpiChanged(*reinterpret_cast<const RECT*>(lParam));
       return 0;
     // A monitor added or removed, a resolution changed, the taskbar moved or
     // resized: the lines get the new room and the window the new work areas.
     case WM_DISPLAYCHANGE:
+      monitors_.Forget();
       core_.ScreensChanged();
       return 0;
     case WM_SETTINGCHANGE:
-      if (wParam == SPI_SETWORKAREA) core_.ScreensChanged();
+      if (wParam == SPI_SETWORKAREA) {
+        monitors_.Forget();
+        core_.ScreensChanged();
+      }
       return Default(message, wParam, lParam);
+    // A drive came or went (a medium, a stick, a mapped share): the drives'
+    // next round lists them again.
+    case WM_DEVICECHANGE:
+      if (wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVECOMPLETE) core_.DrivesChanged();
+      return TRUE;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:

@@ -16,6 +16,7 @@
 #include "window/win32/scoped_gdi.h"
 #include "window/win32/tray_icon.h"
 #include "window/win32/windows_api.h"
+#include "window/win32/work_area.h"
 
 namespace panel::win32 {
 
@@ -98,6 +99,8 @@ class frmMain final : public window::win32::NativeWindow,
   std::array<window::win32::OwnedIcon, 2> trayPictures_;
   unsigned shownPicture_ = 0;
   window::win32::TrayIcon nidTray;
+  // Asked again only when the desktop's monitors may have changed.
+  mutable window::win32::DesktopMonitors monitors_;
   // The drive the balloon shown last warns of.
   rt::Text balloonDrive_;
   // The twips of the last Move, which stand for the position while it holds.

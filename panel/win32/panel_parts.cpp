@@ -71,12 +71,13 @@ bool LineSlot::Create(HWND frame, int index) {
                               0, 0, 0, 0, 0, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
 }
 
+// The same caption again keeps the line as it is: the font changes refit it
+// on their own (RebuildFont).
 void LineSlot::SetCaption(const rt::Text& caption) {
-  if (caption != caption_) {
-    caption_ = caption;
-    ::SetWindowTextW(Handle(), platform::Wide(caption_));
-    ::InvalidateRect(Handle(), nullptr, TRUE);
-  }
+  if (caption == caption_) return;
+  caption_ = caption;
+  ::SetWindowTextW(Handle(), platform::Wide(caption_));
+  ::InvalidateRect(Handle(), nullptr, TRUE);
   FitToCaption();
 }
 
@@ -100,7 +101,7 @@ void LineSlot::FitToCaption() {
   SIZE size{};
   TEXTMETRICW metrics{};
   {
-    const window::win32::WindowDc dc(Handle());
+    const window::win32::MeasuringDc dc;
     const window::win32::SelectedObject font(dc.Get(), look_.font);
     ::GetTextMetricsW(dc.Get(), &metrics);
     ::GetTextExtentPoint32W(dc.Get(), platform::Wide(caption_), static_cast<int>(caption_.size()), &size);

@@ -71,19 +71,19 @@ TEST(DriveMountPoints, EachFileSystemOnceInMountPointOrder) {
       "30 28 0:45 / /home rw,relatime shared:2 - btrfs /dev/sda2 rw\n"
       "31 30 0:45 /user/data /data rw,relatime shared:2 - btrfs /dev/sda2 rw\n"  // bind mount
       "32 28 0:46 / /mnt/auto rw - autofs systemd-1 rw,fd=5\n"
-      "33 32 8:49 / /mnt/auto rw - ext4 /dev/sdd1 rw\n"                  // mounted over the placeholder
+      "33 32 8:49 / /mnt/auto rw - ext4 /dev/sdd1 rw\n"  // mounted over the placeholder
       "34 28 8:33 / /media/u/USB\\040STICK rw - vfat /dev/sdc1 rw\n"
       "35 28 0:50 / /net rw - nfs4 server:/export rw\n"
       "36 28 0:51 / /mnt/hidden rw - ext4 /dev/sde1 rw\n"
-      "37 36 0:52 / /mnt/hidden rw - tmpfs tmpfs rw\n"                   // hides the disk below
+      "37 36 0:52 / /mnt/hidden rw - tmpfs tmpfs rw\n"  // hides the disk below
       "38 28 7:3 / /snap/core/1 ro - squashfs /dev/loop3 ro\n"
       "39 28 0:53 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n"
       "40 28 0:54 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n"
       "41 28 0:55 / /mnt/ssh rw - fuse.sshfs user@host:/srv rw\n"
       "a line that is no mount\n"
       "42 28 0:56 / /broken rw\n";
-  EXPECT_EQ(DriveMountPoints(table), (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto",
-                                                               "/mnt/ssh", "/net"}));
+  EXPECT_EQ(DriveMountPoints(table),
+            (std::vector<std::string>{"/", "/home", "/media/u/USB STICK", "/mnt/auto", "/mnt/ssh", "/net"}));
 }
 
 // The root is always a drive: an overlay on a live session or in a container, a
@@ -166,8 +166,8 @@ int ListTheFixedDrivesWithTheirFigures() {
     if (drives.size() != std::size(expected)) return 9;
     for (std::size_t i = 0; i < drives.size(); ++i) {
       const drives::Drive& drive = drives[i];
-      if (rt::Utf8(drive.letter) != expected[i].place || !drive.readable ||
-          drive.freeBytes != expected[i].freeBytes || drive.totalBytes != expected[i].totalBytes) {
+      if (rt::Utf8(drive.letter) != expected[i].place || !drive.readable || drive.freeBytes != expected[i].freeBytes ||
+          drive.totalBytes != expected[i].totalBytes) {
         return 1 + static_cast<int>(i);
       }
     }
@@ -175,7 +175,9 @@ int ListTheFixedDrivesWithTheirFigures() {
   return kChildPassed;
 }
 
-TEST(SystemDriveSource, ListsTheDrivesWithTheirFigures) { ExpectPassedUnderFixedDrives(ListTheFixedDrivesWithTheirFigures); }
+TEST(SystemDriveSource, ListsTheDrivesWithTheirFigures) {
+  ExpectPassedUnderFixedDrives(ListTheFixedDrivesWithTheirFigures);
+}
 
 // Lists the drives when the calls report a change (`names` keeps the last list)
 // and tells whether one of them is at `place`.
@@ -257,11 +259,22 @@ TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
   {
     const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
     ASSERT_TRUE(drive.Defined());
+    // As the window passes on the device change that comes with a new drive.
+    calls->DrivesMayHaveChanged();
     ASSERT_TRUE(calls->ListDrives(names));
     ASSERT_NE(DriveQ(names), nullptr);
   }
+  calls->DrivesMayHaveChanged();
   ASSERT_TRUE(calls->ListDrives(names));
   EXPECT_EQ(DriveQ(names), nullptr);
+  // A drive no device change told of still shows within ten rounds: at once on
+  // Windows, where every round asks for the drives; under Wine, where asking
+  // lists the whole device namespace, every tenth round asks all the same.
+  const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
+  ASSERT_TRUE(drive.Defined());
+  int rounds = 1;
+  while (!calls->ListDrives(names) && rounds < 10) ++rounds;
+  EXPECT_NE(DriveQ(names), nullptr) << "not listed after " << rounds << " rounds";
 }
 
 // Under Wine the calls keep a drive's root open after its first reading; every

@@ -15,6 +15,10 @@
 //   glyphs FONT TEXT     the font of that name draws every character of TEXT
 //                        with a glyph, not the box of a missing one
 //   close                asks the panel to close (WM_CLOSE)
+//   drive LETTER [PATH]  gives drive LETTER to the Unix folder PATH, or takes
+//                        it away without PATH, through Wine's mount manager
+//                        as winecfg does (a link in the prefix, a device
+//                        change broadcast to the windows)
 //   hide                 hides the panel, as nothing in the widget does
 //   choose               clicks the options dialog's first "..." button (a chooser)
 //   line-rect INDEX      prints the place and size of shown line INDEX: X Y WIDTH HEIGHT
@@ -43,8 +47,8 @@ constexpr int kLineSlots = 26;
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         nullptr);
+  const int size =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
   return bytes;
@@ -105,9 +109,9 @@ std::wstring ExpectedCaption(wchar_t letter) {
   ULARGE_INTEGER available{};
   ULARGE_INTEGER total{};
   if (!::GetDiskFreeSpaceExW(root.c_str(), &available, &total, nullptr)) return L"(no figures)";
-  const rt::Text caption = panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
-                                                   static_cast<double>(available.QuadPart),
-                                                   static_cast<double>(total.QuadPart));
+  const rt::Text caption =
+      panel::F_GetDiskCaption(rt::Text(1, static_cast<char16_t>(letter)), u"", 0,
+                              static_cast<double>(available.QuadPart), static_cast<double>(total.QuadPart));
   return std::wstring(caption.begin(), caption.end());
 }
 
@@ -135,14 +139,15 @@ int CheckLayout(HWND panel, const std::vector<HWND>& lines) {
   const long height = window.bottom - window.top;
   if (!Near(width, Pixels(layout.windowWidth, dpi)) || !Near(height, Pixels(layout.windowHeight, dpi))) {
     return Fail("the panel is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, the layout gives " +
-                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" + std::to_string(Pixels(layout.windowHeight, dpi)));
+                std::to_string(Pixels(layout.windowWidth, dpi)) + "x" +
+                std::to_string(Pixels(layout.windowHeight, dpi)));
   }
   for (std::size_t j = 0; j < rects.size(); ++j) {
     const long step = rects[j].top - rects[0].top;
     const long expected = Pixels(layout.tops[j] - layout.tops[0], dpi);
     if (!Near(step, expected)) {
-      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) + " pixels below the first, the layout gives " +
-                  std::to_string(expected));
+      return Fail("line " + std::to_string(j) + " stands " + std::to_string(step) +
+                  " pixels below the first, the layout gives " + std::to_string(expected));
     }
   }
   return 0;
@@ -265,6 +270,42 @@ int PrintAboutIconSide() {
   return 0;
 }
 
+// Wine's mount manager's request that defines or removes a drive letter
+// (include/ddk/mountmgr.h of Wine; mingw has no header for it).
+struct MountManagerUnixDrive {
+  ULONG size;
+  ULONG type;
+  ULONG fsType;
+  DWORD serial;
+  ULONGLONG unixDevice;
+  WCHAR letter;
+  USHORT mountPointOffset;
+  USHORT deviceOffset;
+  USHORT labelOffset;
+};
+constexpr DWORD kDefineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+
+int DefineDrive(wchar_t letter, const wchar_t* unixFolder) {
+  const std::string folder = unixFolder == nullptr ? std::string() : Utf8(unixFolder);
+  std::vector<char> request(sizeof(MountManagerUnixDrive) + folder.size() + 1, '\0');
+  auto& drive = *reinterpret_cast<MountManagerUnixDrive*>(request.data());
+  drive.size = static_cast<ULONG>(request.size());
+  drive.type = unixFolder == nullptr ? DRIVE_NO_ROOT_DIR : DRIVE_FIXED;
+  drive.letter = letter;
+  if (unixFolder != nullptr) {
+    drive.mountPointOffset = sizeof(MountManagerUnixDrive);
+    folder.copy(request.data() + drive.mountPointOffset, folder.size());
+  }
+  const HANDLE manager = ::CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (manager == INVALID_HANDLE_VALUE) return Fail("no mount manager");
+  DWORD returned = 0;
+  const BOOL done =
+      ::DeviceIoControl(manager, kDefineUnixDrive, request.data(), drive.size, nullptr, 0, &returned, nullptr);
+  ::CloseHandle(manager);
+  return done ? 0 : Fail("the mount manager refused the drive");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -296,6 +337,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
   if (command == L"about-icon") return PrintAboutIconSide();
+  if (command == L"drive")
+    return argc > 2 ? DefineDrive(argv[2][0], argc > 3 ? argv[3] : nullptr) : Fail("drive LETTER [PATH]");
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);

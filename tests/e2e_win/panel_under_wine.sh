@@ -12,6 +12,20 @@ start_widget
 letters=$(driver lines | tr -d '\r') || fail "drive lines: $letters"
 [ "$letters" = CD ] || fail "lines for drives '$letters', expected C and D"
 
+# A drive that comes (given as winecfg gives one) gets its line within a few
+# rounds, sooner than the tenth round that lists the drives all the same, and
+# the panel is as it was when it goes again (the frame leaves the slot it no
+# longer holds out of sight).
+lines_are() { [ "$(driver lines | tr -d '\r')" = "$1" ]; }
+rect_is() { [ "$(driver rect | tr -d '\r')" = "$1" ]; }
+two_drives=$(driver rect | tr -d '\r')
+mkdir "$WORK/e"
+mount -t tmpfs -o size=64m tmpfs "$WORK/e"
+driver drive E "$WORK/e" || fail "drive E: was not given"
+wait_until 6 lines_are CDE || fail "no line for drive E: after it came: $(driver lines | tr -d '\r')"
+driver drive E || fail "drive E: was not taken away"
+wait_until 6 rect_is "$two_drives" || fail "the panel kept drive E:'s line after it went: $(driver rect | tr -d '\r')"
+
 # The tray icon docks: Wine's tray window sits inside trayer's panel.
 tray_has_icon() {
   xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { inside = 1; next }

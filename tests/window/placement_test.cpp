@@ -36,7 +36,8 @@ TEST(OnNearestScreen, MovesByTheLeastDistanceOntoTheNearestScreen) {
       {"wider than every screen keeps its left edge on one", kOneScreen, {300, 100, 2000, 80}, {0, 100}},
       {"no screens: stays", {}, {5000, 5000, 200, 80}, {5000, 5000}},
   };
-  for (const PlaceCase& c : cases) EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
+  for (const PlaceCase& c : cases)
+    EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
 }
 
 TEST(ScreenUnder, ThePointsScreenOrTheNearest) {
@@ -49,6 +50,27 @@ TEST(ScreenUnder, ThePointsScreenOrTheNearest) {
   EXPECT_EQ(window::placement::ScreenUnder({1930, 100}, kTwoScreens), 0u);
   EXPECT_EQ(window::placement::ScreenUnder({-50, 500}, kTwoScreens), 0u);
   EXPECT_FALSE(window::placement::ScreenUnder({10, 10}, {}).has_value());
+}
+
+TEST(ScreenHoldingMost, TheScreenOverlappedMostOrTheNearestToTheCentre) {
+  const struct {
+    const char* name;
+    Rect window;
+    std::optional<std::size_t> expected;
+  } cases[] = {
+      {"wholly on the primary", {100, 50, 200, 80}, 0u},
+      {"wholly on the second", {3000, 840, 200, 80}, 1u},
+      {"astride, more on the second", {1850, 300, 200, 80}, 1u},
+      {"astride, more on the primary", {1800, 300, 200, 80}, 0u},
+      {"astride, half and half: the first", {1820, 300, 200, 80}, 0u},
+      {"astride the corner of both, more on the primary", {1700, 150, 400, 100}, 0u},
+      {"in the gap above the second", {2400, 20, 200, 80}, 1u},
+      {"far off to the left", {-5000, 500, 200, 80}, 0u},
+      {"no size, under the second", {2000, 300, 0, 0}, 1u},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(window::placement::ScreenHoldingMost(c.window, kTwoScreens), c.expected) << c.name;
+  EXPECT_FALSE(window::placement::ScreenHoldingMost({0, 0, 10, 10}, {}).has_value());
 }
 
 struct GrowthCase {
@@ -87,9 +109,11 @@ TEST(OnNearestScreen, KeepsOffTheTaskbarAndTheDock) {
       {"on the dock moves right off it", kWorkAreas, {1930, 400, 200, 80}, {1984, 400}},
       {"on the screen where the dock ends stays", kWorkAreas, {1984, 840, 200, 80}, {1984, 840}},
   };
-  for (const PlaceCase& c : cases) EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
+  for (const PlaceCase& c : cases)
+    EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
 }
 
 TEST(BackInsideAfterGrowth, AGrownWindowStaysOffTheTaskbar) {
-  EXPECT_EQ(window::placement::BackInsideAfterGrowth({100, 980, 200, 60}, {100, 980, 200, 90}, kWorkAreas), (Point{100, 950}));
+  EXPECT_EQ(window::placement::BackInsideAfterGrowth({100, 980, 200, 60}, {100, 980, 200, 90}, kWorkAreas),
+            (Point{100, 950}));
 }

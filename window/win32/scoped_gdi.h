@@ -39,6 +39,24 @@ using OwnedFont = OwnedGdi<HFONT>;
 using OwnedBrush = OwnedGdi<HBRUSH>;
 using OwnedIcon = OwnedGdi<HICON, DestroyIconHandle>;
 
+// A memory device context like the screen's, to measure text in without a
+// window's (which under Wine costs the window's visible region from the
+// server), deleted with its owner.
+class MeasuringDc final {
+ public:
+  MeasuringDc() : dc_(::CreateCompatibleDC(nullptr)) {}
+  MeasuringDc(const MeasuringDc&) = delete;
+  MeasuringDc& operator=(const MeasuringDc&) = delete;
+  ~MeasuringDc() {
+    if (dc_ != nullptr) ::DeleteDC(dc_);
+  }
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
 // The device context of a window's client area (of the screen for none),
 // released with its owner.
 class WindowDc final {
