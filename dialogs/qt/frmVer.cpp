@@ -102,7 +102,13 @@ void frmVer::ShowBox() {
   activateWindow();
 }
 
-void frmVer::HideBox() { hide(); }
+// The hidden box gives up its native window, which the next ShowBox makes
+// again: a screen reader lists every window the application has, shown or not,
+// and the hidden box with its five texts is nothing the user can reach.
+void frmVer::HideBox() {
+  hide();
+  destroy();
+}
 
 void frmVer::Close() { close(); }
 

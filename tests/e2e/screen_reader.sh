@@ -4,6 +4,8 @@
 # items are exactly the shown drive lines, each static text named by its caption;
 # no unused slot, no nameless frame. A line's name change is told once for each
 # change of its caption, and not for a change of free space too small to show.
+# The About box stands in the application's tree, with its five texts once,
+# only while it is shown.
 source "$(dirname "$0")/accessibility_bus.sh"
 source "$(dirname "$0")/lib.sh"
 
@@ -23,6 +25,7 @@ cp "$1" "$PROGRAM_FOLDER/spacewarden"
   exec "$folder/spacewarden"' _ "$PROGRAM_FOLDER" >>"$WIDGET_LOG" 2>&1 &
 WIDGET_PID=$!
 wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
+WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 
 # read_panel: the panel's role and name, then one line per item: role, a tab, name.
 read_panel() {
@@ -95,6 +98,31 @@ $told"
 [[ $told == "/mnt/b ドライブ容量：599MB/700MB"$'\n'"/mnt/b ドライブ容量：499MB/700MB" ]] ||
   fail "the names told were not /mnt/b's two new captions:
 $told"
+
+# windows: the application's windows over AT-SPI, one line each: name and
+# number of children.
+windows() {
+  timeout 20 "$ATSPI_PYTHON" - <<'PY'
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+apps = [app for app in desktop if app is not None and app.name == "spacewarden"]
+for window in apps[0]:
+    if window is not None:
+        print(f"{window.name} {window.childCount}")
+PY
+}
+about_listed() { [ "$(windows)" = "Spacewarden 3"$'\n'"バージョン情報 5" ]; }
+only_panel_listed() { [ "$(windows)" = "Spacewarden 3" ]; }
+only_panel_listed || fail "before the About box, the application lists
+$(windows)"
+click_panel 3
+wait_until 10 menu_open || fail "a right click on the panel opened no menu"
+xdotool key a
+wait_until 10 about_listed || fail "with the About box shown, the application lists
+$(windows)"
+xdotool key Escape
+wait_until 10 only_panel_listed || fail "with the About box hidden again, the application lists
+$(windows)"
 
 stop_widget TERM
 echo "screen reader: passed"
