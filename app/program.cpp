@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include "panel/low_space_warnings.h"
 #include "usage/scan_tree.h"
+#include "warnings/space_level.h"
 
 namespace app {
 
@@ -39,13 +41,21 @@ struct Program::UsageWindow final {
   bool unloaded = false;
 };
 
+struct Program::HistoryWindow final {
+  explicit HistoryWindow(history_graph::DriveHistory history) : core(std::move(history)) {}
+  history_graph::GraphWindow core;
+  history_graph::GraphView* view = nullptr;
+  bool unloaded = false;
+};
+
 Program::Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
                  panel::LowSpaceWarnings* warnings)
     : settings_(settings),
       view_(view),
       main_(settings, drives, *this, warnings),
       makeTree_(usage::MakeScanTree),
-      usageActions_(&usage::SystemActions()) {}
+      usageActions_(&usage::SystemActions()),
+      warnings_(warnings) {}
 
 void Program::UseForUsage(TreeMaker makeTree, usage::EntryActions& actions) {
   makeTree_ = std::move(makeTree);
@@ -109,12 +119,17 @@ void Program::UsageUnloaded() {
   usage_->core.Form_Unload();
 }
 
-void Program::OpenUsage(const rt::Text& drive) {
-  if (unloading_) return;
+const drives::Drive* Program::ReadableDrive(const rt::Text& drive) {
   const drives::Drive* found = nullptr;
   for (const drives::Drive& listed : main_.Drives()) {
     if (listed.readable && listed.letter == drive) found = &listed;
   }
+  return found;
+}
+
+void Program::OpenUsage(const rt::Text& drive) {
+  if (unloading_) return;
+  const drives::Drive* found = ReadableDrive(drive);
   if (found == nullptr) return;
   if (usage::UsageWindow* open = Usage()) {
     if (open->Drive() == drive) {
@@ -135,6 +150,43 @@ void Program::UsageChosen() {
   if (const drives::Drive* drive = main_.MenuDrive()) OpenUsage(drive->letter);
 }
 
+history_graph::GraphWindow* Program::Graph() {
+  return graph_ != nullptr && !graph_->unloaded ? &graph_->core : nullptr;
+}
+
+void Program::GraphUnloaded() {
+  if (graph_ != nullptr) graph_->unloaded = true;
+}
+
+void Program::OpenGraph(const rt::Text& drive) {
+  if (unloading_) return;
+  const drives::Drive* found = ReadableDrive(drive);
+  if (found == nullptr) return;
+  if (history_graph::GraphWindow* open = Graph()) {
+    if (open->Drive() == drive) {
+      graph_->view->Show();
+      return;
+    }
+    graph_->view->Close();
+  }
+  // Without the warnings nothing is sampled: the graph shows the thresholds alone.
+  history_graph::DriveHistory history{drive,
+                                      {},
+                                      found->totalBytes,
+                                      warnings::ThresholdsOf(settings_.gSetting()),
+                                      warnings_ != nullptr ? warnings_->NowMinute() : panel::SystemSeconds() / 60};
+  if (warnings_ != nullptr) history.samples = warnings_->HistoryOf(drive);
+  // As for the usage window: the one just closed may still be on its way out.
+  retiredGraph_ = std::move(graph_);
+  graph_ = std::make_unique<HistoryWindow>(std::move(history));
+  graph_->view = &view_.MakeGraph(graph_->core);
+  graph_->core.Form_Load(*graph_->view);
+}
+
+void Program::GraphChosen() {
+  if (const drives::Drive* drive = main_.MenuDrive()) OpenGraph(drive->letter);
+}
+
 void Program::S_UnloadAll() {
   if (unloading_) return;
   unloading_ = true;
@@ -144,6 +196,7 @@ void Program::S_UnloadAll() {
   if (MenuWindowLoaded()) menuWindow_->view->Close();
   if (dialogs::Options* options = Options()) options->btnCancel_Click();
   if (Usage() != nullptr) usage_->view->Close();
+  if (Graph() != nullptr) graph_->view->Close();
   view_.Quit(exitStatus_);
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/menu.h"
 #include "dialogs/options.h"
 #include "drives/drives.h"
+#include "history_graph/graph_window.h"
 #include "panel/main_window.h"
 #include "settings/settings_store.h"
 #include "usage/usage_window.h"
@@ -34,6 +35,9 @@ class ProgramView {
   // Makes the usage window (not shown yet), forwarding to `usage`. It lives
   // until it closes; the front end then calls Program::UsageUnloaded.
   virtual usage::UsageView& MakeUsage(usage::UsageWindow& usage) = 0;
+  // Makes the graph window (not shown yet) over `graph`. It lives until it
+  // closes; the front end then calls Program::GraphUnloaded.
+  virtual history_graph::GraphView& MakeGraph(history_graph::GraphWindow& graph) = 0;
   // Ends the event loop once the current event is handled; the process ends
   // with `status`.
   virtual void Quit(int status) = 0;
@@ -68,11 +72,14 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   bool MenuWindowLoaded() const;
   // The open usage window, or null.
   usage::UsageWindow* Usage();
+  // The open graph window, or null.
+  history_graph::GraphWindow* Graph();
 
   // The front end's windows tell of their end.
   void MenuWindowUnloaded();
   void OptionsUnloaded();
   void UsageUnloaded();
+  void GraphUnloaded();
 
   // Closes every loaded window, shown or hidden (a window already closing is
   // left alone), and ends the event loop.
@@ -87,11 +94,14 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The usage view of `drive` (a letter or mount point the panel lists); one
   // window at a time: another drive's closes first.
   void OpenUsage(const rt::Text& drive) override;
+  // The week's graph of `drive` (as OpenUsage takes it); one window at a time.
+  void OpenGraph(const rt::Text& drive);
   void MarkFront(bool on) override;
   void CloseSaveFailed() override;
   void FrontChosen(bool marked) override;
   void NamesSwitched(bool on) override;
   void UsageChosen() override;
+  void GraphChosen() override;
   void AboutChosen() override;
   void OptionsChosen() override;
   void ExitChosen() override;
@@ -102,8 +112,11 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   struct MenuWindow;
   struct OptionsWindow;
   struct UsageWindow;
+  struct HistoryWindow;
 
   MenuWindow& LoadMenuWindow();
+  // The listed drive of `drive` when it can be read, or null.
+  const drives::Drive* ReadableDrive(const rt::Text& drive);
 
   settings::SettingsStore& settings_;
   ProgramView& view_;
@@ -118,8 +131,11 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   std::unique_ptr<OptionsWindow> options_;
   std::unique_ptr<UsageWindow> usage_;
   std::unique_ptr<UsageWindow> retiredUsage_;
+  std::unique_ptr<HistoryWindow> graph_;
+  std::unique_ptr<HistoryWindow> retiredGraph_;
   TreeMaker makeTree_;
   usage::EntryActions* usageActions_;
+  panel::LowSpaceWarnings* warnings_;
   bool unloading_ = false;
   int exitStatus_ = 0;
 };

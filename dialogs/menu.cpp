@@ -27,6 +27,8 @@ void Menu::Choose(MenuCommand command) {
       return menFront_Click();
     case MenuCommand::Usage:
       return menUsage_Click();
+    case MenuCommand::Graph:
+      return menGraph_Click();
     case MenuCommand::About:
       return menVer_Click();
     case MenuCommand::Options:
@@ -48,6 +50,8 @@ void Menu::menName_Click() {
 void Menu::menFront_Click() { commands_.FrontChosen(menFront_); }
 
 void Menu::menUsage_Click() { commands_.UsageChosen(); }
+
+void Menu::menGraph_Click() { commands_.GraphChosen(); }
 
 void Menu::menVer_Click() { commands_.AboutChosen(); }
 

@@ -45,6 +45,8 @@ class MenuCommands {
   virtual void NamesSwitched(bool on) = 0;
   // The usage view of the drive the menu was opened for.
   virtual void UsageChosen() = 0;
+  // The week's graph of the drive the menu was opened for.
+  virtual void GraphChosen() = 0;
   virtual void AboutChosen() = 0;
   virtual void OptionsChosen() = 0;
   virtual void ExitChosen() = 0;
@@ -66,6 +68,7 @@ class Menu final {
   void menName_Click();
   void menFront_Click();
   void menUsage_Click();
+  void menGraph_Click();
   void menVer_Click();
   void menOption_Click();
   void menEnd_Click();

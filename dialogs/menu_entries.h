@@ -9,7 +9,7 @@ namespace dialogs {
 
 // The command of an entry; the separator has none. A Windows menu takes the
 // number as the entry's item ID.
-enum class MenuCommand { None = 0, Names = 1, Front, About, Options, Exit, Usage };
+enum class MenuCommand { None = 0, Names = 1, Front, About, Options, Exit, Usage, Graph };
 
 struct MenuItemDesign final {
   MenuCommand command;
@@ -20,11 +20,12 @@ struct MenuItemDesign final {
 
 // 名称表示 is an entry of the menu that nothing shows; its mark is the drive
 // names switch. The separator's caption is "-".
-inline constexpr std::array<MenuItemDesign, 7> kMenuItems{{
+inline constexpr std::array<MenuItemDesign, 8> kMenuItems{{
     {MenuCommand::Names, u"名称表示", false, true},
     {MenuCommand::Front, u"最前面表示(&Z)", true, true},
     {MenuCommand::None, u"-", true, false},
     {MenuCommand::Usage, u"使用状況(&U)...", true, false},
+    {MenuCommand::Graph, u"空き容量の推移(&G)...", true, false},
     {MenuCommand::About, u"バージョン情報(&A)...", true, false},
     {MenuCommand::Options, u"オプション(&O)", true, false},
     {MenuCommand::Exit, u"終了(&X)", true, false},

@@ -14,7 +14,9 @@ namespace {
 class Axes final {
  public:
   Axes(std::int64_t firstMinute, std::int64_t lastMinute, double totalBytes, GraphSize size)
-      : first_(firstMinute), span_(std::max<std::int64_t>(lastMinute - firstMinute, 1)), total_(totalBytes),
+      : first_(firstMinute),
+        span_(std::max<std::int64_t>(lastMinute - firstMinute, 1)),
+        total_(totalBytes),
         size_(size) {}
 
   GraphPoint At(double minute, double bytes) const {
@@ -64,8 +66,7 @@ HistoryGraph GraphOf(const GraphInput& input, GraphSize size) {
   graph.lowLine = axes.Level(input.totalBytes * t.lowPercent / 100);
   graph.criticalLine = axes.Level(std::min(input.totalBytes * t.criticalPercent / 100, t.criticalBytes));
   if (hours) {
-    graph.forecastLine =
-        GraphLine{axes.At(static_cast<double>(now), shown.back().freeBytes), axes.At(fullMinute, 0)};
+    graph.forecastLine = GraphLine{axes.At(static_cast<double>(now), shown.back().freeBytes), axes.At(fullMinute, 0)};
     graph.forecastCaption = warnings::FullInText(*hours) + u"（" + design::kForecastBasis + u"）";
   }
   return graph;

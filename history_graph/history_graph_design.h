@@ -9,7 +9,6 @@ namespace history_graph::design {
 inline constexpr char16_t kTitlePrefix[] = u"空き容量の推移 – ";
 // What the forecast rests on, after its time in the caption.
 inline constexpr char16_t kForecastBasis[] = u"過去6時間の傾向から";
-inline constexpr char16_t kNoForecast[] = u"満杯の予測はありません";
 
 inline constexpr int kWindowWidth = 480;
 inline constexpr int kWindowHeight = 280;

@@ -143,6 +143,12 @@ const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
   return watched == nullptr || Quiet(drive) ? none : watched->tip;
 }
 
+const std::vector<warnings::FreeSample>& LowSpaceWarnings::HistoryOf(const rt::Text& drive) const {
+  static const std::vector<warnings::FreeSample> none;
+  const Watched* watched = Find(drive);
+  return watched == nullptr ? none : watched->history.Samples();
+}
+
 void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
   const warnings::SpaceThresholds thresholds = warnings::ThresholdsOf(setting_);
   const std::int64_t now = clock_();

@@ -86,6 +86,10 @@ class LowSpaceWarnings final {
   warnings::SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
   const rt::Text& TipOf(const rt::Text& drive) const;
+  // What the week's graph shows: the drive's kept samples (none for a drive not
+  // sampled yet) and the clock's minute.
+  const std::vector<warnings::FreeSample>& HistoryOf(const rt::Text& drive) const;
+  std::int64_t NowMinute() const { return clock_() / 60; }
 
  private:
   struct Watched {

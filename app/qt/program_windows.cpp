@@ -27,13 +27,15 @@ dialogs::qt::frmOption& ProgramWindows::ShowOptions() {
 }
 
 dialogs::MenuWindowView& ProgramWindows::MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) {
-  dialogs::qt::frmVer& window = menuWindow_.Load([&] { return std::make_unique<dialogs::qt::frmVer>(menu, about, main_.get()); });
+  dialogs::qt::frmVer& window =
+      menuWindow_.Load([&] { return std::make_unique<dialogs::qt::frmVer>(menu, about, main_.get()); });
   QObject::connect(&window, &dialogs::qt::frmVer::closed, &window, [this] { program_.MenuWindowUnloaded(); });
   return window;
 }
 
 dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
-  dialogs::qt::frmOption& dialog = options_.Load([&] { return std::make_unique<dialogs::qt::frmOption>(options, *main_); });
+  dialogs::qt::frmOption& dialog =
+      options_.Load([&] { return std::make_unique<dialogs::qt::frmOption>(options, *main_); });
   QObject::connect(&dialog, &dialogs::qt::frmOption::closed, &dialog, [this] { program_.OptionsUnloaded(); });
   return dialog;
 }
@@ -41,6 +43,13 @@ dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
 usage::UsageView& ProgramWindows::MakeUsage(usage::UsageWindow& usage) {
   frmUsage& window = usage_.Load([&] { return std::make_unique<frmUsage>(usage); });
   QObject::connect(&window, &frmUsage::closed, &window, [this] { program_.UsageUnloaded(); });
+  return window;
+}
+
+history_graph::GraphView& ProgramWindows::MakeGraph(history_graph::GraphWindow& graph) {
+  history_graph::qt::frmGraph& window =
+      graph_.Load([&] { return std::make_unique<history_graph::qt::frmGraph>(graph); });
+  QObject::connect(&window, &history_graph::qt::frmGraph::closed, &window, [this] { program_.GraphUnloaded(); });
   return window;
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/qt/frmVer.h"
 #include "dialogs/qt/on_demand_window.h"
 #include "drives/drives.h"
+#include "history_graph/qt/frmGraph.h"
 #include "panel/qt/frmMain.h"
 #include "usage/qt/frmUsage.h"
 
@@ -44,6 +45,8 @@ class ProgramWindows final : public app::ProgramView {
   dialogs::qt::frmOption* Options() const { return options_.Loaded(); }
   // The open usage window, or null.
   frmUsage* Usage() const { return usage_.Loaded(); }
+  // The open graph window, or null.
+  history_graph::qt::frmGraph* Graph() const { return graph_.Loaded(); }
   // Shows the options dialog non-modally, or brings it up when it is open.
   dialogs::qt::frmOption& ShowOptions();
 
@@ -56,6 +59,7 @@ class ProgramWindows final : public app::ProgramView {
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
   usage::UsageView& MakeUsage(usage::UsageWindow& usage) override;
+  history_graph::GraphView& MakeGraph(history_graph::GraphWindow& graph) override;
   void Quit(int status) override;
 
  private:
@@ -65,6 +69,8 @@ class ProgramWindows final : public app::ProgramView {
   dialogs::qt::OnDemandWindow<dialogs::qt::frmVer> menuWindow_;
   // The usage window; after the program, whose core it forwards to, it goes first.
   dialogs::qt::OnDemandWindow<frmUsage> usage_;
+  // The graph window, after the program whose core it draws.
+  dialogs::qt::OnDemandWindow<history_graph::qt::frmGraph> graph_;
   // Declared last, so it goes first: the dialog works on the main window's lines.
   dialogs::qt::OnDemandWindow<dialogs::qt::frmOption> options_;
 };

@@ -39,6 +39,7 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
       // own, since Qt would draw a separator's text as a heading.
       btnKugiri1(addSeparator()),
       menUsage(AddEntry(*this, core, MenuCommand::Usage)),
+      menGraph(AddEntry(*this, core, MenuCommand::Graph)),
       menVer(AddEntry(*this, core, MenuCommand::About)),
       menOption(AddEntry(*this, core, MenuCommand::Options)),
       menEnd(AddEntry(*this, core, MenuCommand::Exit)) {}

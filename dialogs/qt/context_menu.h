@@ -32,6 +32,7 @@ class ContextMenu final : public QMenu {
   QAction* const menFront;
   QAction* const btnKugiri1;
   QAction* const menUsage;
+  QAction* const menGraph;
   QAction* const menVer;
   QAction* const menOption;
   QAction* const menEnd;

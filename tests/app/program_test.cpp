@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "drives/drives.h"
+#include "panel/low_space_warnings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/table_drives.h"
@@ -91,6 +92,19 @@ class FakeFrontEnd final : public app::ProgramView {
     rt::Text title;
   };
 
+  class Graph final : public history_graph::GraphView {
+   public:
+    explicit Graph(FakeFrontEnd& owner) : front_(owner) {}
+    void SetTitle(const rt::Text& text) override { title = text; }
+    void Show() override { front_.calls.push_back("ShowGraph"); }
+    void Close() override {
+      front_.calls.push_back("CloseGraph");
+      front_.program->GraphUnloaded();
+    }
+    FakeFrontEnd& front_;
+    rt::Text title;
+  };
+
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About&) override {
     calls.push_back("MakeMenuWindow");
     menuWindows.push_back(std::make_unique<MenuWindow>(*this, menu));
@@ -106,6 +120,11 @@ class FakeFrontEnd final : public app::ProgramView {
     usages.push_back(std::make_unique<Usage>(*this));
     return *usages.back();
   }
+  history_graph::GraphView& MakeGraph(history_graph::GraphWindow&) override {
+    calls.push_back("MakeGraph");
+    graphs.push_back(std::make_unique<Graph>(*this));
+    return *graphs.back();
+  }
   void Quit(int status) override { calls.push_back("Quit(" + std::to_string(status) + ")"); }
 
   MenuWindow& LastMenuWindow() { return *menuWindows.back(); }
@@ -114,6 +133,7 @@ class FakeFrontEnd final : public app::ProgramView {
   std::vector<std::unique_ptr<MenuWindow>> menuWindows;
   std::vector<std::unique_ptr<Options>> options;
   std::vector<std::unique_ptr<Usage>> usages;
+  std::vector<std::unique_ptr<Graph>> graphs;
   Calls calls;
 };
 
@@ -331,6 +351,51 @@ TEST(ProgramUsage, OpensForTheDriveUnderThePointerOneAtATime) {
   EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "CloseUsage"), front.calls.end());
   EXPECT_EQ(program.Usage(), nullptr);
   EXPECT_EQ(scans.back(), "cancel");
+}
+
+// The warnings' files, kept nowhere: the graph's history is the one sampled in this run.
+class NoWarningFiles final : public panel::WarningFiles {
+ public:
+  std::optional<std::string> Read(std::u16string_view) override { return std::nullopt; }
+  bool Append(std::u16string_view, std::string_view) override { return true; }
+  bool Replace(std::u16string_view, std::string_view) override { return true; }
+};
+
+// The graph entry shows the sampled history of the drive under the pointer, the
+// first drive's from the tray; one window at a time, as the usage view.
+TEST(ProgramGraph, ShowsTheSampledHistoryOfTheDriveUnderThePointerOneAtATime) {
+  test::LoadedSettings settings("");
+  test::TableDriveSource drives{{{u"/", true, 1e9, 2e9}, {u"/mnt/a", true, 1e9, 3e9}}};
+  NoWarningFiles files;
+  std::int64_t now = 1'800'000'000;
+  panel::LowSpaceWarnings warnings(settings.store.gSetting(), files, [&] { return now; });
+  FakeFrontEnd front;
+  test::FakeMainWindow mainView;
+  app::Program program(settings.store, drives, front, &warnings);
+  front.program = &program;
+  program.Start(mainView);
+  for (int minute = 0; minute < 3; ++minute, now += 60) program.Main().Timer1_Timer();
+
+  program.Main().lbl_MouseDown(1, 2, 0, 10, 10);
+  program.Menu().menGraph_Click();
+  ASSERT_EQ(front.graphs.size(), 1u);
+  EXPECT_EQ(front.graphs.back()->title, u"空き容量の推移 – /mnt/a");
+  ASSERT_NE(program.Graph(), nullptr);
+  EXPECT_EQ(program.Graph()->GraphFor({100, 100}).freeLine.size(), 3u);
+
+  program.Menu().menGraph_Click();
+  EXPECT_EQ(front.graphs.size(), 1u);
+
+  front.calls.clear();
+  program.Main().TrayMessage(516);  // the shell's right press
+  program.Menu().menGraph_Click();
+  EXPECT_EQ(front.graphs.back()->title, u"空き容量の推移 – /");
+  EXPECT_EQ(front.calls, (Calls{"PopUp(at pointer)", "CloseGraph", "MakeGraph", "ShowGraph"}));
+
+  front.calls.clear();
+  program.S_UnloadAll();
+  EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "CloseGraph"), front.calls.end());
+  EXPECT_EQ(program.Graph(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Exiting,

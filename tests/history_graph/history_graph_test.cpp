@@ -15,7 +15,7 @@ using history_graph::HistoryGraph;
 using warnings::FreeSample;
 
 constexpr double kGB = 1024.0 * 1024 * 1024;
-constexpr std::int64_t kStart = 29'000'000;  // minutes of the clock
+constexpr std::int64_t kStart = 29'000'000;          // minutes of the clock
 constexpr history_graph::GraphSize kSize{701, 301};  // x 0..700, y 0..300
 constexpr int kRight = 700;
 constexpr int kBottom = 300;

@@ -34,8 +34,8 @@ enum class Clicks { Single, Double };
 
 // Clicks `button` on `target` through the main window's native window, as the
 // display delivers it, and reads every menu that opened (dismissing each).
-std::vector<OpenedMenu> Click(dialogs::qt::frmVer& menus, panel::qt::frmMain& form, QWidget& target, Qt::MouseButton button,
-                              Clicks clicks = Clicks::Single) {
+std::vector<OpenedMenu> Click(dialogs::qt::frmVer& menus, panel::qt::frmMain& form, QWidget& target,
+                              Qt::MouseButton button, Clicks clicks = Clicks::Single) {
   QMenu& menu = *menus.Menu;
   std::vector<OpenedMenu> opened;
   // The reader looks again until the clicks have been handled: the menu, when it
@@ -59,15 +59,19 @@ std::vector<OpenedMenu> Click(dialogs::qt::frmVer& menus, panel::qt::frmMain& fo
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
   panel::qt::frmMain& form = Load();
   panel::qt::DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
-  const QStringList sixLines{QString::fromUtf8("最前面表示(&Z)"),  QStringLiteral("-"),
-                             QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
-                             QString::fromUtf8("オプション(&O)"),  QString::fromUtf8("終了(&X)")};
+  const QStringList sevenLines{QString::fromUtf8("最前面表示(&Z)"),
+                               QStringLiteral("-"),
+                               QString::fromUtf8("使用状況(&U)..."),
+                               QString::fromUtf8("空き容量の推移(&G)..."),
+                               QString::fromUtf8("バージョン情報(&A)..."),
+                               QString::fromUtf8("オプション(&O)"),
+                               QString::fromUtf8("終了(&X)")};
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
     const std::vector<OpenedMenu> right = Click(MenuWindow(), form, *target, Qt::RightButton);
     ASSERT_EQ(right.size(), 1u);
-    EXPECT_EQ(right[0].captions, sixLines);
+    EXPECT_EQ(right[0].captions, sevenLines);
     EXPECT_EQ(right[0].owner, form.windowHandle());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::LeftButton).empty());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::MiddleButton).empty());

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/about_texts.h"
-#include "dialogs/qt/context_menu.h"
 #include "dialogs/about.h"
+#include "dialogs/about_texts.h"
 #include "dialogs/menu.h"
+#include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/frmVer.h"
 #include "platform/qt/shell.h"
 #include "tests/support/message_capture.h"
@@ -30,6 +30,7 @@ class AboutOnly final : public dialogs::MenuCommands {
   void FrontChosen(bool) override {}
   void NamesSwitched(bool) override {}
   void UsageChosen() override {}
+  void GraphChosen() override {}
   void AboutChosen() override { about_.ShowAbout(); }
   void OptionsChosen() override {}
   void ExitChosen() override {}
@@ -74,13 +75,13 @@ TEST_F(FrmVerTest, TheAboutBoxIsAsDesigned) {
   EXPECT_EQ(window::qt::ForeColor(*box.lblAdo), 0xFF0000u);
 }
 
-TEST_F(FrmVerTest, MenuShowsSixLinesAndKeepsTheDriveNamesEntryHidden) {
+TEST_F(FrmVerTest, MenuShowsSevenLinesAndKeepsTheDriveNamesEntryHidden) {
   dialogs::qt::frmVer& owner = box;
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
-            QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                         QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+            QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"), QString::fromUtf8("使用状況(&U)..."),
+                         QString::fromUtf8("空き容量の推移(&G)..."), QString::fromUtf8("バージョン情報(&A)..."),
                          QString::fromUtf8("オプション(&O)"), QString::fromUtf8("終了(&X)")}));
   EXPECT_EQ(owner.Menu->menName->text(), QString::fromUtf8("名称表示"));
   EXPECT_FALSE(owner.Menu->menName->isVisible());
