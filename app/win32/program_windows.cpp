@@ -20,12 +20,19 @@ usage::UsageView& ProgramWindows::MakeUsage(usage::UsageWindow& usage) {
   return *usage_;
 }
 
+history_graph::GraphView& ProgramWindows::MakeGraph(history_graph::GraphWindow& graph) {
+  graph_ = std::make_unique<history_graph::win32::frmGraph>(graph, [this] { program_->GraphUnloaded(); });
+  graph_->Create();
+  return *graph_;
+}
+
 void ProgramWindows::Quit(int status) { ::PostQuitMessage(status); }
 
 bool ProgramWindows::DialogTook(MSG& message) const {
   if (usage_ != nullptr && usage_->TookKey(message)) return true;
-  for (const window::win32::NativeWindow* dialog : {static_cast<const window::win32::NativeWindow*>(options_.get()),
-                                            static_cast<const window::win32::NativeWindow*>(menuWindow_.get())}) {
+  for (const window::win32::NativeWindow* dialog :
+       {static_cast<const window::win32::NativeWindow*>(options_.get()),
+        static_cast<const window::win32::NativeWindow*>(menuWindow_.get())}) {
     if (dialog == nullptr || dialog->Handle() == nullptr) continue;
     if (::IsWindowVisible(dialog->Handle()) && ::IsDialogMessageW(dialog->Handle(), &message)) return true;
   }

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "dialogs/win32/frmOption.h"
 #include "dialogs/win32/frmVer.h"
+#include "history_graph/win32/frmGraph.h"
 #include "panel/win32/frmMain.h"
 #include "usage/win32/frmUsage.h"
 #include "window/win32/windows_api.h"
@@ -29,6 +30,7 @@ class ProgramWindows final : public app::ProgramView {
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
   usage::UsageView& MakeUsage(usage::UsageWindow& usage) override;
+  history_graph::GraphView& MakeGraph(history_graph::GraphWindow& graph) override;
   void Quit(int status) override;
 
   // Hands `message` to the shown dialog it belongs to (Tab, Enter, Esc), or
@@ -42,6 +44,7 @@ class ProgramWindows final : public app::ProgramView {
   std::unique_ptr<dialogs::win32::frmOption> options_;
   // The window closed last stays until the next is made: it went inside its own messages.
   std::unique_ptr<usage::win32::frmUsage> usage_;
+  std::unique_ptr<history_graph::win32::frmGraph> graph_;
 };
 
 }  // namespace app_win32

@@ -1,0 +1,120 @@
+#include "history_graph/win32/frmGraph.h"
+
+#include <vector>
+
+#include "history_graph/history_graph_design.h"
+#include "platform/win32/wide_text.h"
+#include "window/win32/monitor_dpi.h"
+#include "window/win32/program_icon.h"
+
+namespace history_graph::win32 {
+namespace {
+
+// The design's 0x00BBGGRR is a COLORREF's own order.
+void DrawLine(HDC dc, const history_graph::GraphLine& line, POINT origin, std::uint32_t bgr, int width) {
+  const HPEN pen = ::CreatePen(PS_SOLID, width, static_cast<COLORREF>(bgr));
+  const HGDIOBJ old = ::SelectObject(dc, pen);
+  ::MoveToEx(dc, origin.x + line.from.x, origin.y + line.from.y, nullptr);
+  ::LineTo(dc, origin.x + line.to.x, origin.y + line.to.y);
+  ::SelectObject(dc, old);
+  ::DeleteObject(pen);
+}
+
+}  // namespace
+
+bool frmGraph::Create() {
+  if (!NativeWindow::Create(L"Spacewarden.frmGraph", L"", WS_OVERLAPPEDWINDOW, 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                            nullptr, nullptr)) {
+    return false;
+  }
+  const unsigned dpi = window::win32::WindowDpi(Handle());
+  ::SetWindowPos(Handle(), nullptr, 0, 0, ::MulDiv(design::kWindowWidth, static_cast<int>(dpi), 96),
+                 ::MulDiv(design::kWindowHeight, static_cast<int>(dpi), 96), SWP_NOMOVE | SWP_NOZORDER);
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  return true;
+}
+
+void frmGraph::SetTitle(const rt::Text& title) { ::SetWindowTextW(Handle(), platform::Wide(title)); }
+
+void frmGraph::Show() {
+  ::ShowWindow(Handle(), SW_SHOWNORMAL);
+  ::SetForegroundWindow(Handle());
+}
+
+void frmGraph::Close() {
+  if (Handle() != nullptr) ::DestroyWindow(Handle());
+}
+
+void frmGraph::Destroyed() { unloaded_(); }
+
+void frmGraph::Paint(HDC dc, const RECT& area) {
+  const unsigned dpi = window::win32::WindowDpi(Handle());
+  if (fontDpi_ != dpi) {
+    font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, 9}, dpi));
+    fontDpi_ = dpi;
+  }
+  const HBRUSH background = ::CreateSolidBrush(static_cast<COLORREF>(design::kBackground));
+  ::FillRect(dc, &area, background);
+  ::DeleteObject(background);
+
+  // The caption's strip, then the graph below it.
+  const history_graph::HistoryGraph whole = core_.GraphFor({1, 1});
+  const int strip = whole.forecastCaption.empty() ? 0 : ::MulDiv(20, static_cast<int>(dpi), 96);
+  if (strip > 0) {
+    const HGDIOBJ oldFont = ::SelectObject(dc, font_.Get());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, static_cast<COLORREF>(design::kForecastColour));
+    RECT line{area.left + 4, area.top, area.right - 4, area.top + strip};
+    ::DrawTextW(dc, platform::Wide(whole.forecastCaption), -1, &line,
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    ::SelectObject(dc, oldFont);
+  }
+  const POINT origin{area.left, area.top + strip};
+  const history_graph::HistoryGraph graph = core_.GraphFor({area.right - area.left, area.bottom - origin.y});
+  const int width = ::MulDiv(design::kLineWidth, static_cast<int>(dpi), 96);
+  DrawLine(dc, graph.lowLine, origin, design::kLowColour, width);
+  DrawLine(dc, graph.criticalLine, origin, design::kCriticalColour, width);
+  if (graph.forecastLine) DrawLine(dc, *graph.forecastLine, origin, design::kForecastColour, width);
+  std::vector<POINT> free;
+  for (const history_graph::GraphPoint& point : graph.freeLine)
+    free.push_back({origin.x + point.x, origin.y + point.y});
+  const HPEN pen = ::CreatePen(PS_SOLID, width, static_cast<COLORREF>(design::kFreeColour));
+  const HGDIOBJ oldPen = ::SelectObject(dc, pen);
+  if (!free.empty()) ::Polyline(dc, free.data(), static_cast<int>(free.size()));
+  ::SelectObject(dc, oldPen);
+  ::DeleteObject(pen);
+}
+
+LRESULT frmGraph::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      const HDC screen = ::BeginPaint(Handle(), &paint);
+      RECT area{};
+      ::GetClientRect(Handle(), &area);
+      const HDC buffer = ::CreateCompatibleDC(screen);
+      const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, area.right, area.bottom);
+      const HGDIOBJ old = ::SelectObject(buffer, bitmap);
+      Paint(buffer, area);
+      ::BitBlt(screen, 0, 0, area.right, area.bottom, buffer, 0, 0, SRCCOPY);
+      ::SelectObject(buffer, old);
+      ::DeleteObject(bitmap);
+      ::DeleteDC(buffer);
+      ::EndPaint(Handle(), &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SIZE:
+      ::InvalidateRect(Handle(), nullptr, FALSE);
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace history_graph::win32
