@@ -4,6 +4,7 @@
 
 #include "platform/win32/wide_text.h"
 #include "usage/usage_design.h"
+#include "window/win32/buffered_paint.h"
 #include "window/win32/monitor_dpi.h"
 
 namespace usage::win32 {
@@ -74,22 +75,9 @@ void TreeMapWindow::Paint(HDC dc, const RECT& area) {
 
 LRESULT TreeMapWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint{};
-      const HDC screen = ::BeginPaint(Handle(), &paint);
-      RECT area{};
-      ::GetClientRect(Handle(), &area);
-      const HDC buffer = ::CreateCompatibleDC(screen);
-      const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, area.right, area.bottom);
-      const HGDIOBJ old = ::SelectObject(buffer, bitmap);
-      Paint(buffer, area);
-      ::BitBlt(screen, 0, 0, area.right, area.bottom, buffer, 0, 0, SRCCOPY);
-      ::SelectObject(buffer, old);
-      ::DeleteObject(bitmap);
-      ::DeleteDC(buffer);
-      ::EndPaint(Handle(), &paint);
+    case WM_PAINT:
+      window::win32::PaintBuffered(Handle(), [this](HDC dc, const RECT& area) { Paint(dc, area); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
