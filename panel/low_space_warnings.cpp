@@ -7,6 +7,7 @@
 
 #include "panel/capacity_text.h"
 #include "platform/cache_files.h"
+#include "platform/messagebox.h"
 #include "runtime/number.h"
 #include "settings/settings.h"
 #include "warnings/warning_cache.h"
@@ -69,9 +70,18 @@ std::int64_t SystemSeconds() {
 }
 
 rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes) {
-  const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
-  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
-         u"%）です";
+  const std::int64_t percent =
+      static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
+  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) + u"%）です";
+}
+
+rt::Text TrashText(std::uint64_t bytes) {
+  return u"。ごみ箱に " + F_GetSizeText(static_cast<double>(bytes)) + u" あります";
+}
+
+rt::Text EmptyTrashQuestion(const rt::Text& drive, std::uint64_t bytes) {
+  return drive + u" のごみ箱を空にしますか？\nごみ箱の " + F_GetSizeText(static_cast<double>(bytes)) +
+         u" は元に戻せなくなります。";
 }
 
 LowSpaceWarnings::LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock)
@@ -154,7 +164,8 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
     if (!Notifying(watched, now)) continue;
     const warnings::NoticeMemory before = watched.critical;
     const bool critical = watched.level == warnings::SpaceLevel::Critical;
-    if (warnings::ShouldNotify(watched.critical, critical, warnings::FreePercent(drive.freeBytes, drive.totalBytes), now)) {
+    if (warnings::ShouldNotify(watched.critical, critical, warnings::FreePercent(drive.freeBytes, drive.totalBytes),
+                               now)) {
       Send(watched, drive);
     }
     remembered |= before != watched.critical;
@@ -163,6 +174,7 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
 }
 
 bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
+  TakeTrashAnswers();
   const std::int64_t now = clock_();
   const std::int64_t minute = now / 60;
   if (minute == lastMinute_) return false;
@@ -186,7 +198,8 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
     if (!Notifying(watched, now)) continue;
     const warnings::NoticeMemory before = watched.fullSoon;
     const bool fullSoon = hours && *hours <= kFullSoonHours;
-    if (warnings::ShouldNotify(watched.fullSoon, fullSoon, warnings::FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
+    if (warnings::ShouldNotify(watched.fullSoon, fullSoon, warnings::FreePercent(drive.freeBytes, drive.totalBytes),
+                               minute * 60)) {
       Send(watched, drive);
     }
     remembered |= before != watched.fullSoon;
@@ -203,12 +216,67 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   return tipsChanged;
 }
 
-// One notice a drive: the forecast, when there is one, is told in it.
-void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive) {
+// One notice a drive: the forecast, when there is one, is told in it, and the
+// trash when it keeps enough to matter. The trash is measured again for each
+// notice; the notice goes at once with the figure known, and again in place
+// when the new figure tells otherwise.
+void LowSpaceWarnings::Send(Watched& watched, const drives::Drive& drive) {
   if (notices_ == nullptr) return;
   rt::Text text = LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes);
   if (!watched.tip.empty()) text += u"。" + watched.tip;
-  notices_->ShowNotice(watched.drive, text, watched.level);
+  ShowWithTrash(watched, text);
+  if (trash_ == nullptr) return;
+  watched.awaitingTrash = std::move(text);
+  trash_->Measure(rt::Utf8(watched.drive), [answers = trashAnswers_, drive = watched.drive](auto bytes) {
+    const std::lock_guard lock(answers->mutex);
+    answers->figures.emplace_back(drive, bytes);
+  });
+}
+
+void LowSpaceWarnings::ShowWithTrash(const Watched& watched, const rt::Text& text) {
+  const bool offer = watched.trashBytes >= kOfferEmptyTrashBytes;
+  notices_->ShowNotice(watched.drive, offer ? text + TrashText(watched.trashBytes) : text, watched.level, offer);
+}
+
+std::uint64_t LowSpaceWarnings::TrashBytesOf(const rt::Text& drive) const {
+  const Watched* watched = Find(drive);
+  return watched == nullptr ? 0 : watched->trashBytes;
+}
+
+void LowSpaceWarnings::EmptyTrash(const rt::Text& drive) {
+  if (trash_ == nullptr) return;
+  trash_->Empty(rt::Utf8(drive), [answers = trashAnswers_, drive](std::optional<rt::Text> failure) {
+    const std::lock_guard lock(answers->mutex);
+    if (failure) {
+      answers->failures.push_back(drive + u" のごみ箱を空にできませんでした: " + *failure);
+      answers->figures.emplace_back(drive, std::nullopt);
+    } else {
+      answers->figures.emplace_back(drive, 0);
+    }
+  });
+}
+
+void LowSpaceWarnings::TakeTrashAnswers() {
+  std::vector<std::pair<rt::Text, std::optional<std::uint64_t>>> figures;
+  std::vector<rt::Text> failures;
+  {
+    const std::lock_guard lock(trashAnswers_->mutex);
+    if (trashAnswers_->figures.empty() && trashAnswers_->failures.empty()) return;
+    figures.swap(trashAnswers_->figures);
+    failures.swap(trashAnswers_->failures);
+  }
+  for (auto& [drive, bytes] : figures) {
+    Watched& watched = Of(drive);
+    const std::uint64_t before = watched.trashBytes;
+    watched.trashBytes = bytes.value_or(0);
+    std::optional<rt::Text> text = std::exchange(watched.awaitingTrash, std::nullopt);
+    const bool offered = before >= kOfferEmptyTrashBytes;
+    const bool offer = watched.trashBytes >= kOfferEmptyTrashBytes;
+    const bool changed =
+        offer != offered || (offer && F_GetSizeText(double(before)) != F_GetSizeText(double(watched.trashBytes)));
+    if (text && changed && notices_ != nullptr) ShowWithTrash(watched, *text);
+  }
+  for (const rt::Text& failure : failures) platform::ShowMessage(failure, platform::MessageIcon::Stop);
 }
 
 void LowSpaceWarnings::SaveNotices() {
@@ -234,7 +302,8 @@ void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) 
       continue;
     }
     if (watched.kept.empty()) continue;
-    for (const warnings::FreeSample& sample : watched.history.Samples()) warnings::AppendSampleLine(bytes, watched.kept, sample);
+    for (const warnings::FreeSample& sample : watched.history.Samples())
+      warnings::AppendSampleLine(bytes, watched.kept, sample);
   }
   files_.Replace(warnings::kHistoryFile, bytes);
   appended_ = 0;

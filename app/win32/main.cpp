@@ -2,10 +2,10 @@
 // message loop.
 
 // <shellapi.h> needs the Windows headers before it.
-#include "window/win32/windows_api.h"
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#include "window/win32/windows_api.h"
 
 #include <atomic>
 #include <cstdio>
@@ -111,6 +111,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app_win32::ProgramWindows windows;
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
+  warnings.UseTrash(panel::SystemTrash());
   app::Program program(settings, *drives, windows, &warnings);
   panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
@@ -68,7 +69,8 @@ class frmMain::Timer1Ticks {
   void Post() {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (window_ == nullptr) return;
-    QMetaObject::invokeMethod(window_, [window = window_] { window->core_.Timer1_Timer(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window_, [window = window_] { window->core_.Timer1_Timer(); }, Qt::QueuedConnection);
   }
 
   void WindowGoing() {
@@ -101,7 +103,8 @@ frmMain::frmMain(panel::MainWindow& core)
   frm->setObjectName(QString::fromUtf16(panel::kFrameName));
   frm->setFrameShape(QFrame::NoFrame);
   window::qt::SetBackColor(*frm, panel::kPanelBack);
-  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
+  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp),
+                   window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
                    window::twips::ToPixels(panel::kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -118,12 +121,13 @@ frmMain::frmMain(panel::MainWindow& core)
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
   // address (no shell reads it), its usage view, no notifications of it until
-  // tomorrow, or no more warnings for it.
+  // tomorrow, no more warnings for it, or its trash emptied after a yes.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
     if (action == QLatin1String("examine")) core_.ExamineDrive(drive.toStdU16String());
     if (action == QLatin1String("snooze")) core_.SnoozeDrive(drive.toStdU16String());
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
+    if (action == QLatin1String("empty-trash")) core_.EmptyTrashOf(drive.toStdU16String());
   });
 }
 
@@ -219,7 +223,8 @@ std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
   if (!screen) return std::nullopt;
   const double tpp = TwipsPerPixel();
   const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
-  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
+  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width),
+                            inTwips(screen->height)};
 }
 
 void frmMain::KeepOnNearestScreen() {
@@ -248,11 +253,18 @@ std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };
 }
 
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) {
   const QString body = QString::fromStdU16String(text);
   const auto urgency = level == warnings::SpaceLevel::Critical ? platform::qt::DesktopNotifications::Urgency::Critical
-                                                            : platform::qt::DesktopNotifications::Urgency::Normal;
-  notifications_.Send(body, QString::fromStdU16String(drive), urgency, [this, body] { nidTray.ShowMessage(body); });
+                                                               : platform::qt::DesktopNotifications::Urgency::Normal;
+  notifications_.Send(body, QString::fromStdU16String(drive), urgency, emptyTrash,
+                      [this, body] { nidTray.ShowMessage(body); });
+}
+
+bool frmMain::Confirm(const rt::Text& question) {
+  return QMessageBox::question(this, QString::fromStdU16String(panel::kWindowCaption),
+                               QString::fromStdU16String(question), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -268,8 +280,8 @@ bool frmMain::event(QEvent* event) {
   // window manager minimises it all the same, by its own keys or together with
   // a dialog that stands over it; it comes straight back.
   if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }
