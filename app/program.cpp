@@ -17,7 +17,7 @@ struct Program::OptionsWindow final {
   bool unloaded = false;
 };
 
-Program::Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+Program::Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
                  panel::LowSpaceWarnings* warnings)
     : settings_(settings), view_(view), main_(settings, drives, *this, warnings) {}
 

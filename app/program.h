@@ -12,8 +12,8 @@
 #include "dialogs/about.h"
 #include "dialogs/menu.h"
 #include "dialogs/options.h"
+#include "drives/drives.h"
 #include "panel/main_window.h"
-#include "platform/drives.h"
 #include "settings/settings_store.h"
 
 namespace app {
@@ -39,7 +39,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The windows read and change their settings through `settings` and show the
   // drives of `drives`; both outlive the program's windows.
   // With `warnings`, the main window shows and sends the low-space warnings.
-  Program(SettingsStore& settings, platform::DriveSource& drives, ProgramView& view,
+  Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
           panel::LowSpaceWarnings* warnings = nullptr);
   ~Program() override;
   Program(const Program&) = delete;

@@ -23,12 +23,14 @@
 #include <QStorageInfo>
 #endif
 
+#include "drives/drives.h"
+#include "drives/ledger.h"
+#include "drives/reader.h"
 #include "panel/drive_panel.h"
 #include "panel/low_space_warnings.h"
-#include "platform/drives.h"
-#include "platform/drives_ledger.h"
 #include "platform/drives_system.h"
 #include "settings/settings.h"
+#include "tests/support/table_drives.h"
 
 // Every allocation of the program, so a run can tell how many a refresh makes.
 namespace {
@@ -67,7 +69,7 @@ class NullSlots final : public panel::SlotView {
 
 std::vector<std::string> SystemMountPoints() {
   std::vector<platform::DriveName> names;
-  platform::MakeSystemDriveCalls()->ListDrives(names);
+  drives::MakeSystemDriveCalls()->ListDrives(names);
   std::vector<std::string> points;
   for (const platform::DriveName& name : names) points.push_back(name.path);
   return points;
@@ -81,12 +83,12 @@ class Rounds final {
   void Read() { ledger_.ReadRound(*calls_, ledger_.Current()); }
 
  private:
-  std::unique_ptr<platform::DriveCalls> calls_ = platform::MakeSystemDriveCalls();
-  platform::DriveLedger ledger_{platform::SteadyReaderClock()};
+  std::unique_ptr<platform::DriveCalls> calls_ = drives::MakeSystemDriveCalls();
+  drives::DriveLedger ledger_{drives::SteadyReaderClock()};
 };
 
-std::vector<platform::Drive> TwentySixDrives() {
-  std::vector<platform::Drive> drives;
+std::vector<drives::Drive> TwentySixDrives() {
+  std::vector<drives::Drive> drives;
   for (int i = 0; i < 26; ++i) {
     drives.push_back({u"/media/drive" + rt::FromUtf8(std::to_string(i)), true, 1e10 + i * 1048576.0 * 7, 5e11});
   }
@@ -106,7 +108,7 @@ class NoFiles final : public panel::WarningFiles {
 // With `warnings`, each tick is also the warnings' tick, a second later on a fake
 // clock: a sample of each drive once a minute, whose history has grown to its
 // full week (kept on every tenth minute beyond the last hours) before the run.
-void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_t drives, bool warnings = false) {
+void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t drives, bool warnings = false) {
   NullSlots view;
   const typSetting setting;
   NoFiles files;
@@ -126,7 +128,7 @@ void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {
     tick();
-    benchmark::DoNotOptimize(panel.OldSign().data());
+    benchmark::DoNotOptimize(panel.Drives().data());
   }
   // Read before the counters are stored, which allocate themselves.
   const auto allocations = static_cast<double>(gAllocations.load() - allocationsBefore);
@@ -135,7 +137,7 @@ void RunTicks(benchmark::State& state, platform::DriveSource& source, std::size_
 }
 
 void BM_WindowTickSystemDrives(benchmark::State& state) {
-  const auto source = platform::MakeSystemDriveSource();
+  const auto source = drives::MakeSystemDriveSource();
   RunTicks(state, *source, SystemMountPoints().size());
 }
 BENCHMARK(BM_WindowTickSystemDrives);
@@ -151,13 +153,13 @@ void BM_ReaderRoundSystemDrives(benchmark::State& state) {
 BENCHMARK(BM_ReaderRoundSystemDrives);
 
 void BM_Tick26TableDrives(benchmark::State& state) {
-  platform::TableDriveSource source(TwentySixDrives());
+  test::TableDriveSource source(TwentySixDrives());
   RunTicks(state, source, 26);
 }
 BENCHMARK(BM_Tick26TableDrives);
 
 void BM_Tick26TableDrivesWithWarnings(benchmark::State& state) {
-  platform::TableDriveSource source(TwentySixDrives());
+  test::TableDriveSource source(TwentySixDrives());
   RunTicks(state, source, 26, true);
 }
 BENCHMARK(BM_Tick26TableDrivesWithWarnings);
@@ -201,7 +203,7 @@ double ResidentKiB() {
 }
 
 void BM_MillionTicksMemory(benchmark::State& state) {
-  const auto source = platform::MakeSystemDriveSource();
+  const auto source = drives::MakeSystemDriveSource();
   NullSlots view;
   panel::DrivePanel panel(kNoNames, *source, view);
   panel.S_SetDisk(0);

@@ -11,10 +11,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 #include "platform/qt/display_pictures.h"
 #include "settings/settings_store.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void Settle() { QApplication::processEvents(); }
 // the second one's free space a megabyte away from the last tick's.
 void PanelTick(benchmark::State& state, bool change) {
   SettingsStore settings;
-  platform::TableDriveSource table(std::vector<platform::Drive>{
+  test::TableDriveSource table(std::vector<drives::Drive>{
       {u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
   // The main window alone: its requests to other windows go nowhere.
   struct NoRequests final : panel::MainWindowRequests {

@@ -4,7 +4,12 @@
 # differs from what it writes, so the committed page cannot drift from the
 # table or the includes.
 #
-#   cmake -DROOT=<source tree> -DLAYERS=<table file> -DOUT=<page> [-DCOMPARE=<committed page>] -P layering_doc.cmake
+# With ARCH it also draws the house (the folders by floors) into that page
+# (docs/architecture.md), between its markers, writing the page to ARCH_OUT;
+# with ARCH_COMPARE it fails when that differs from the committed page.
+#
+#   cmake -DROOT=<source tree> -DLAYERS=<table file> -DOUT=<page> [-DCOMPARE=<committed page>]
+#         [-DARCH=<page> -DARCH_OUT=<page> [-DARCH_COMPARE=<committed page>]] -P layering_doc.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
@@ -131,5 +136,55 @@ if(DEFINED COMPARE)
   if(differs)
     message(FATAL_ERROR "${COMPARE} is out of date with SW_LAYERS or the includes: "
                         "cmake --build --preset dev --target layering_doc draws it again")
+  endif()
+endif()
+
+# The house: each folder of the program on the floor of its core module, with
+# the front-end parts it has. A folder's core uses only other cores, so the
+# floors here are those of the table.
+if(DEFINED ARCH)
+  set(house "")
+  foreach(floor RANGE ${top_floor} 0 -1)
+    set(rooms "")
+    foreach(module IN LISTS SW_MODULES)
+      sw_is_program_module(${module} in_program)
+      if(NOT in_program OR module MATCHES "_(qt|win32)$" OR NOT SW_FLOOR_${module} EQUAL floor)
+        continue()
+      endif()
+      set(parts "")
+      foreach(part qt win32)
+        if(${module}_${part} IN_LIST SW_MODULES)
+          list(APPEND parts "${part}/")
+        endif()
+      endforeach()
+      if(parts)
+        list(JOIN parts " " parts)
+        list(APPEND rooms "${module}/ (${parts})")
+      else()
+        list(APPEND rooms "${module}/")
+      endif()
+    endforeach()
+    if(rooms)
+      list(JOIN rooms "   " rooms)
+      string(APPEND house "floor ${floor}   ${rooms}\n")
+    endif()
+  endforeach()
+  set(begin "<!-- The house, drawn from SW_LAYERS by cmake/layering_doc.cmake: do not edit to the end mark. -->")
+  set(end "<!-- End of the house. -->")
+  file(READ "${ARCH}" page)
+  string(FIND "${page}" "${begin}" at_begin)
+  string(FIND "${page}" "${end}" at_end)
+  if(at_begin EQUAL -1 OR at_end LESS at_begin)
+    message(FATAL_ERROR "${ARCH} lacks the house's marks")
+  endif()
+  string(SUBSTRING "${page}" 0 ${at_begin} before)
+  string(SUBSTRING "${page}" ${at_end} -1 after)
+  file(WRITE "${ARCH_OUT}" "${before}${begin}\n```text\n${house}```\n${after}")
+  if(DEFINED ARCH_COMPARE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${ARCH_OUT}" "${ARCH_COMPARE}" RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "${ARCH_COMPARE}'s house is out of date with SW_LAYERS: "
+                          "cmake --build --preset dev --target layering_doc draws it again")
+    endif()
   endif()
 endif()

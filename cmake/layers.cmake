@@ -7,7 +7,7 @@
 # ("panel_win32", in panel/win32/); "test_support" and "test_support_qt" are
 # the tests' support (tests/support/, tests/support/qt/), "benchmarks" the
 # benchmarks and "resources" the program's resources. Any deeper folder belongs to the module of the folder above it
-# (platform/without_freexl/ is part of platform).
+# (platform/iconv_for_freexl/ is part of platform).
 
 # The folder holding `module`'s files, relative to the source tree.
 function(sw_module_folder module out)

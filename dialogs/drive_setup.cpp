@@ -23,14 +23,14 @@ std::int16_t Bounded(int value, int most) { return static_cast<std::int16_t>(std
 
 }  // namespace
 
-DriveSetup SetupFromSettings(const std::vector<platform::Drive>& drives, const typSetting& setting) {
+DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const typSetting& setting) {
   const std::vector<rt::Text> listed = panel::SplitList(setting.Drive);
   const std::vector<rt::Text> names = panel::SplitList(setting.Name);
   const std::vector<rt::Text> quiet = panel::SplitList(setting.Quiet);
   DriveSetup setup{{},
                    {setting.NameCheck == 1, setting.LowPercent, setting.CriticalPercent, setting.CriticalGB,
                     setting.Notify == 1}};
-  for (const platform::Drive& drive : drives) {
+  for (const drives::Drive& drive : drives) {
     const std::size_t at = Find(listed, drive.letter);
     setup.rows.push_back({drive.letter, at < names.size() ? names[at] : rt::Text(), Holds(quiet, drive.letter)});
   }

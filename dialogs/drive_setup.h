@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/drives.h"
+#include "drives/drives.h"
 #include "runtime/text.h"
 #include "settings/settings_store.h"
 
@@ -43,7 +43,7 @@ inline constexpr int kMostGB = 32767;
 
 // What the dialog starts from: a row per drive of the panel's last refresh, in
 // its order, named and marked as the settings give it, and the settings' switches.
-DriveSetup SetupFromSettings(const std::vector<platform::Drive>& drives, const typSetting& setting);
+DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const typSetting& setting);
 
 // The settings the edited setup gives. The lists keep every item of drives the
 // rows do not hold, as they were; a row's drive keeps its place in `Drive` with

@@ -19,6 +19,23 @@ void Menu::SetChecked(MenuEntry entry, bool on) {
   if (view_ != nullptr) view_->SetChecked(entry, on);
 }
 
+void Menu::Choose(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Names:
+      return menName_Click();
+    case MenuCommand::Front:
+      return menFront_Click();
+    case MenuCommand::About:
+      return menVer_Click();
+    case MenuCommand::Options:
+      return menOption_Click();
+    case MenuCommand::Exit:
+      return menEnd_Click();
+    case MenuCommand::None:
+      return;
+  }
+}
+
 void Menu::menName_Click() {
   const bool on = !menName_;
   SetChecked(MenuEntry::menName, on);

@@ -5,17 +5,17 @@
 // frmVer, which is the About box when shown: MenuWindowView is both.
 
 #include "dialogs/about.h"
+#include "dialogs/menu_entries.h"
 
 namespace dialogs {
 
 // The entries that carry a check mark.
 enum class MenuEntry { menName, menFront };
 
-// What a front end's menu does for the sequences. The entries, in display
-// order: menName "名称表示" (never visible), menFront "最前面表示(&Z)",
-// separator, menVer "バージョン情報(&A)...", menOption "オプション(&O)",
-// menEnd "終了(&X)". A choice is forwarded to Menu's handler of that entry; the
-// front end does not flip a check mark itself.
+// What a front end's menu does for the sequences. The entries are those of
+// kMenuItems (dialogs/menu_entries.h), in its order; a choice is forwarded to
+// Menu::Choose with the entry's command; the front end does not flip a check
+// mark itself.
 class MenuView {
  public:
   virtual ~MenuView() = default;
@@ -55,6 +55,9 @@ class Menu final {
   void Form_Load(MenuView& view);
 
   void PopUp();
+
+  // The handler of the entry of `command`; None (the menu dismissed) does nothing.
+  void Choose(MenuCommand command);
 
   void menName_Click();
   void menFront_Click();

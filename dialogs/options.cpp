@@ -8,7 +8,7 @@ namespace dialogs {
 
 void Options::Form_Load(OptionsView& view) {
   view_ = &view;
-  const LineLook first = main_.Look();
+  const panel::LineLook first = main_.Look();
   fore_ = first.fore;
   back_ = first.back;
   font_ = {first.font, first.bold, first.italic, first.size};
@@ -58,7 +58,7 @@ void Options::btnColor_Click(int index) {
 
 void Options::btnOK_Click() {
   if (view_ == nullptr) return;
-  const LineLook look{font_.name, font_.bold, font_.italic, font_.size, fore_, back_};
+  const panel::LineLook look{font_.name, font_.bold, font_.italic, font_.size, fore_, back_};
   main_.ApplyLook(look);
   // Saved while the dialog stands, so that a failure's message box is over it.
   const typSetting& gSetting = settings_.gSetting();
@@ -70,7 +70,8 @@ void Options::btnOK_Click() {
   view.Close();
   main_.S_SetItem();
   // Recorded as the first line carries it, which may differ from what was asked.
-  settings_.RecordLook(main_.Look());
+  const panel::LineLook carried = main_.Look();
+  settings_.RecordLook({carried.font, carried.bold, carried.italic, carried.size, carried.fore, carried.back});
 }
 
 void Options::btnCancel_Click() {

@@ -6,9 +6,30 @@
 #include <array>
 #include <cstdint>
 
+#include "panel/panel_design.h"
 #include "panel/space_level.h"
 
 namespace dialogs {
+
+// The dialog's caption.
+inline constexpr char16_t kOptionsCaption[] = u"オプション";
+
+// A control's box: left, top, width, height.
+struct OptionBoxDesign final {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// A push button with its caption.
+struct OptionButtonDesign final {
+  const char16_t* caption;
+  OptionBoxDesign box;
+};
+
+inline constexpr OptionButtonDesign kOkButton{u"OK", {2760, 600, 1215, 375}};
+inline constexpr OptionButtonDesign kCancelButton{u"キャンセル", {2760, 1035, 1215, 375}};
 
 struct OptionRowDesign final {
   const char16_t* caption;
@@ -25,9 +46,22 @@ inline constexpr std::array<OptionRowDesign, 3> kOptionRows{{
     {u"フォント", 1080, 570, 1455, 2280},
 }};
 
-// Every caption lies this far below its row's top; every caption starts here.
+// Every caption lies this far below its row's top; every caption starts here,
+// one line of the dialog's font high.
 inline constexpr int kCaptionBelowRow = 75;
 inline constexpr int kCaptionLeft = 240;
+inline constexpr int kCaptionHeight = 180;
+// Pixels a caption keeps clear of its sample when its font draws it wider than designed.
+inline constexpr int kCaptionGap = 4;
+
+// Each row's sample starts here and is this high; its "..." button, which opens
+// the chooser, is a square of that side.
+inline constexpr int kSampleLeft = 840;
+inline constexpr int kSampleHeight = 330;
+inline constexpr char16_t kChooserButtonCaption[] = u"...";
+// The font sample: its caption until the font is named, on white.
+inline constexpr char16_t kFontSampleCaption[] = u"フォント";
+inline constexpr std::uint32_t kFontSampleBack = 0xFFFFFF;
 
 // A field of the drives' part with its caption: the drive list, the chosen
 // drive's name, the thresholds.
@@ -66,7 +100,7 @@ struct LevelSampleDesign final {
 };
 inline constexpr int kLevelSampleLeft = 2760;
 inline constexpr int kLevelSampleWidth = 1215;
-inline constexpr std::uint32_t kLevelSampleBack = 0xFF8080;
+inline constexpr std::uint32_t kLevelSampleBack = panel::kPanelBack;
 inline constexpr std::array<LevelSampleDesign, 2> kLevelSamples{{
     {u"少ない", 2880, panel::kWarningFore},
     {u"残りわずか", 3300, panel::kAlarmFore},

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/codepage.h"
-#include "platform/profile.h"
+#include "profile/profile.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ cIniFile::cIniFile() = default;
 
 std::int32_t cIniFile::FoldernumSection(std::vector<rt::Text>& strSection) {
   std::string buffer(kBufferSize, '\0');
-  platform::GetPrivateProfileSectionNamesA(buffer, platform::ToAnsi(fileName_));
+  profile::GetPrivateProfileSectionNamesA(buffer, platform::ToAnsi(fileName_));
   return SplitNullString(strSection, platform::FromAnsi(buffer));
 }
 
@@ -35,23 +35,23 @@ std::int32_t cIniFile::SplitNullString(std::vector<rt::Text>& list, rt::Text tex
 
 std::int32_t cIniFile::EnumSectionString(std::vector<rt::Text>& strSectionString) {
   std::string buffer(kBufferSize, '\0');
-  platform::GetPrivateProfileSectionA(platform::ToAnsi(section_), buffer, platform::ToAnsi(fileName_));
+  profile::GetPrivateProfileSectionA(platform::ToAnsi(section_), buffer, platform::ToAnsi(fileName_));
   return SplitNullString(strSectionString, platform::FromAnsi(buffer));
 }
 
 void cIniFile::DeleteKeyName(const rt::Text& strKey) {
-  platform::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey), std::nullopt,
+  profile::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey), std::nullopt,
                                        platform::ToAnsi(fileName_));
 }
 
 void cIniFile::DeleteSection(const rt::Text& strSection) {
   const rt::Text& section = strSection.empty() ? section_ : strSection;
-  platform::WritePrivateProfileStringA(platform::ToAnsi(section), std::nullopt, std::nullopt,
+  profile::WritePrivateProfileStringA(platform::ToAnsi(section), std::nullopt, std::nullopt,
                                        platform::ToAnsi(fileName_));
 }
 
 bool cIniFile::SetString(const rt::Text& strKey, const rt::Text& strValue) {
-  return platform::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey),
+  return profile::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey),
                                               platform::ToAnsi(strValue), platform::ToAnsi(fileName_));
 }
 
@@ -60,15 +60,15 @@ bool cIniFile::SetStrings(const std::vector<std::pair<rt::Text, rt::Text>>& entr
   std::vector<std::pair<std::string, std::string>> bytes;
   bytes.reserve(entries.size());
   for (const auto& [key, value] : entries) bytes.emplace_back(platform::ToAnsi(key), platform::ToAnsi(value));
-  std::vector<platform::ProfileEntry> list;
+  std::vector<profile::ProfileEntry> list;
   list.reserve(bytes.size());
   for (const auto& [key, value] : bytes) list.push_back({key, value});
-  return platform::WritePrivateProfileEntries(platform::ToAnsi(section_), list, platform::ToAnsi(fileName_), lockWait);
+  return profile::WritePrivateProfileEntries(platform::ToAnsi(section_), list, platform::ToAnsi(fileName_), lockWait);
 }
 
 rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault) {
   std::string buffer(kBufferSize, '\0');
-  const std::size_t length = platform::GetPrivateProfileStringA(
+  const std::size_t length = profile::GetPrivateProfileStringA(
       platform::ToAnsi(section_), platform::ToAnsi(strKey), platform::ToAnsi(strDefault), buffer,
       platform::ToAnsi(fileName_));
   // The result counts bytes of the code page, so the cut is made on the bytes:
@@ -80,7 +80,7 @@ rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault)
 }
 
 std::int32_t cIniFile::GetInteger(const rt::Text& strKey, std::int16_t lngDefault) {
-  return platform::GetPrivateProfileIntA(platform::ToAnsi(section_), platform::ToAnsi(strKey), lngDefault,
+  return profile::GetPrivateProfileIntA(platform::ToAnsi(section_), platform::ToAnsi(strKey), lngDefault,
                                          platform::ToAnsi(fileName_));
 }
 

@@ -34,12 +34,12 @@ struct DriveNames final {
 
 }  // namespace
 
-DrivePanel::DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots,
+DrivePanel::DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots,
                        LowSpaceWarnings* warnings)
     : setting_(setting), source_(source), slots_(slots), warnings_(warnings) {}
 
-const std::vector<platform::Drive>& DrivePanel::Drives() const {
-  static const std::vector<platform::Drive> none;
+const std::vector<drives::Drive>& DrivePanel::Drives() const {
+  static const std::vector<drives::Drive> none;
   return drives_ != nullptr ? *drives_ : none;
 }
 
@@ -50,7 +50,7 @@ void DrivePanel::S_SetDisk(std::int16_t intForce) {
   // letters never run into one), its free space in whole megabytes and the force.
   // A drive moved, come or gone, or turned readable or unreadable, changes the
   // pieces; an unreadable drive adds none, as it shows no line.
-  for (const platform::Drive& drive : *drives_) {
+  for (const drives::Drive& drive : *drives_) {
     if (!drive.readable) continue;
     strNewSign += drive.letter;
     strNewSign += u'\0';
@@ -74,7 +74,7 @@ void DrivePanel::LayOut() {
   const DriveNames names(setting_);
   std::vector<SlotSize> lines;
   if (drives_ != nullptr) {
-    for (const platform::Drive& drive : *drives_) {
+    for (const drives::Drive& drive : *drives_) {
       const int slot = static_cast<int>(lines.size());
       if (slot == kSlotCount) break;
       if (!drive.readable) {
@@ -103,7 +103,7 @@ void DrivePanel::LayOut() {
   slots_.SizeFrame(layout.frameWidth, layout.frameHeight);
 }
 
-void DrivePanel::FitLine(int slot, const platform::Drive& drive) {
+void DrivePanel::FitLine(int slot, const drives::Drive& drive) {
   const auto line = [&](const rt::Text& shown) {
     return F_GetDiskCaption(shown, u"", 0, drive.freeBytes, drive.totalBytes);
   };

@@ -8,14 +8,12 @@
 #include <limits>
 #include <vector>
 
+#include "drives/drives.h"
+#include "panel/panel_design.h"
 #include "panel/space_level.h"
-#include "platform/drives.h"
 #include "runtime/text.h"
 
 namespace panel {
-
-// The panel has one label slot per possible drive letter; drives beyond that get no line.
-inline constexpr int kSlotCount = 26;
 
 // The label slots, the window and the frame as the layout uses them; all figures
 // in twips. A slot sizes itself to its caption.
@@ -59,7 +57,7 @@ class DrivePanel final {
  public:
   // With `warnings`, a refresh with a change also updates the drives' levels,
   // and each line shows its level and its tip.
-  DrivePanel(NameSettings setting, platform::DriveSource& source, SlotView& slots,
+  DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots,
              LowSpaceWarnings* warnings = nullptr);
 
   // Takes the drives' latest figures and lays out when the signature of the
@@ -73,23 +71,20 @@ class DrivePanel final {
   void S_SetItem();
 
   // The drives of the last refresh, in the order they are shown; none before it.
-  const std::vector<platform::Drive>& Drives() const;
-
-  // The signature of the last refresh.
-  const rt::Text& OldSign() const { return strOldSign; }
+  const std::vector<drives::Drive>& Drives() const;
 
  private:
   void LayOut();
   // Writes the letter-form line of `drive` into `slot` with its mount point
   // shortened until the line fits the room.
-  void FitLine(int slot, const platform::Drive& drive);
+  void FitLine(int slot, const drives::Drive& drive);
 
   NameSettings setting_;
-  platform::DriveSource& source_;
+  drives::DriveSource& source_;
   SlotView& slots_;
   LowSpaceWarnings* warnings_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.
-  const std::vector<platform::Drive>* drives_ = nullptr;
+  const std::vector<drives::Drive>* drives_ = nullptr;
   rt::Text strOldSign;
   rt::Text strNewSign;
 };

@@ -113,11 +113,11 @@ const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
   return watched == nullptr || Quiet(drive) ? none : watched->tip;
 }
 
-void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
+void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
   const SpaceThresholds thresholds = ThresholdsOf(setting_);
   const std::int64_t now = clock_();
   bool remembered = false;
-  for (const platform::Drive& drive : drives) {
+  for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
     watched.level = NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
@@ -132,7 +132,7 @@ void LowSpaceWarnings::Update(const std::vector<platform::Drive>& drives) {
   if (remembered) SaveNotices();
 }
 
-bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
+bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   const std::int64_t minute = clock_() / 60;
   if (minute == lastMinute_) return false;
   const bool first = lastMinute_ == 0;
@@ -140,7 +140,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
   bool tipsChanged = false;
   bool remembered = false;
   line_.clear();
-  for (const platform::Drive& drive : drives) {
+  for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
     const FreeSample sample{minute, drive.freeBytes};
@@ -172,7 +172,7 @@ bool LowSpaceWarnings::Tick(const std::vector<platform::Drive>& drives) {
   return tipsChanged;
 }
 
-void LowSpaceWarnings::Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more) {
+void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more) {
   if (notices_ == nullptr) return;
   notices_->ShowNotice(watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes) + more);
 }
@@ -186,9 +186,9 @@ void LowSpaceWarnings::SaveNotices() {
   files_.Replace(kNoticesFile, NoticesText(notices));
 }
 
-void LowSpaceWarnings::CompactHistory(const std::vector<platform::Drive>& drives) {
+void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) {
   const auto present = [&](const Watched& watched) {
-    const auto same = [&](const platform::Drive& drive) { return drive.letter == watched.drive; };
+    const auto same = [&](const drives::Drive& drive) { return drive.letter == watched.drive; };
     return std::any_of(drives.begin(), drives.end(), same);
   };
   std::string& bytes = compacted_;

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/fill_forecast.h"
 #include "panel/notice_rule.h"
 #include "panel/space_level.h"
-#include "platform/drives.h"
 #include "runtime/text.h"
 
 struct typSetting;
@@ -61,12 +61,12 @@ class LowSpaceWarnings final {
 
   // A refresh whose figures changed: every readable drive's level, and its
   // notification when it turned critical.
-  void Update(const std::vector<platform::Drive>& drives);
+  void Update(const std::vector<drives::Drive>& drives);
 
   // Timer1's tick: on the first tick of each minute, a sample of each readable
   // drive, its forecast and its notification when it fills within a day. True
   // when a line's tip changed.
-  bool Tick(const std::vector<platform::Drive>& drives);
+  bool Tick(const std::vector<drives::Drive>& drives);
 
   SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
@@ -87,10 +87,10 @@ class LowSpaceWarnings final {
   const Watched* Find(const rt::Text& drive) const;
   bool Quiet(const rt::Text& drive) const;
   bool Notifying(const rt::Text& drive) const;
-  void Send(const Watched& watched, const platform::Drive& drive, const rt::Text& more);
+  void Send(const Watched& watched, const drives::Drive& drive, const rt::Text& more);
   void SaveNotices();
   // Rewrites the history without the drives gone and the samples no longer kept.
-  void CompactHistory(const std::vector<platform::Drive>& drives);
+  void CompactHistory(const std::vector<drives::Drive>& drives);
   void Load();
 
   const typSetting& setting_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "panel/panel_design.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -9,12 +10,6 @@
 
 namespace panel {
 namespace {
-
-constexpr std::uint32_t kPanelBlue = 0xFF8080;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-// The font the drive lines start with, and its size until one is stored.
-constexpr char16_t kLineFont[] = u"ＭＳ ゴシック";
-constexpr double kLineFontPoints = 9;
 
 // A step of the load sequence that fails is skipped; the sequence goes on.
 void Attempt(const std::function<void()>& step) {
@@ -37,7 +32,7 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+MainWindow::MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
@@ -57,7 +52,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
   // cannot give keeps the reset's choice.
-  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kWhite, kPanelBlue};
+  LineLook look{rt::Text(kLineFont), false, false, kLineFontPoints, kLineFore, kPanelBack};
   if (gSetting.Itar == -1) look.italic = true;
   if (gSetting.Bold == -1) look.bold = true;
   if (gSetting.Size > 0) look.size = gSetting.Size;
@@ -137,8 +132,8 @@ void MainWindow::S_SetItem() {
   if (panel_) panel_->S_SetItem();
 }
 
-const std::vector<platform::Drive>& MainWindow::Drives() const {
-  static const std::vector<platform::Drive> kNone;
+const std::vector<drives::Drive>& MainWindow::Drives() const {
+  static const std::vector<drives::Drive> kNone;
   return panel_ ? panel_->Drives() : kNone;
 }
 
@@ -180,14 +175,14 @@ void MainWindow::BringUp() {
 }
 
 void MainWindow::TrayMessage(std::int32_t code) {
-  switch (tray::ActionFor(code)) {
-    case tray::Action::ShowWindow:
+  switch (window::tray::ActionFor(code)) {
+    case window::tray::Action::ShowWindow:
       BringUp();
       break;
-    case tray::Action::OpenMenu:
+    case window::tray::Action::OpenMenu:
       program_.OpenMenu();
       break;
-    case tray::Action::None:
+    case window::tray::Action::None:
       break;
   }
 }
@@ -221,14 +216,14 @@ void MainWindow::S_SetMousePos(int, int, float x, float y) {
 // The window is kept inside the available area of the screen under the pointer,
 // so it can be dragged from one monitor onto another but not under a panel.
 void MainWindow::S_MoveForm(int button, int, float x, float y) {
-  if (view_ == nullptr || button != drag::kLeftButton) return;
+  if (view_ == nullptr || button != window::drag::kLeftButton) return;
   if (!view_->KnowsPosition()) {
     view_->StartSystemMove();
     return;
   }
-  const std::optional<drag::Rect> area = view_->AreaUnderPointer();
+  const std::optional<window::drag::Rect> area = view_->AreaUnderPointer();
   if (!area) return;
-  const drag::Position to = drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
+  const window::drag::Position to = window::drag::MoveForm(view_->Bounds(), *area, {sngDownX, sngDownY}, {x, y}, button);
   view_->Move(to.left, to.top);
 }
 

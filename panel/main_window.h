@@ -10,9 +10,10 @@
 #include <functional>
 #include <optional>
 
+#include "drives/drives.h"
 #include "panel/drive_panel.h"
+#include "panel/line_look.h"
 #include "panel/low_space_warnings.h"
-#include "platform/drives.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
 
@@ -32,7 +33,7 @@ class MainWindowView : public NoticeView {
   // of the drive lines uses them.
   virtual SlotView& Slots() = 0;
   // The window's Left, Top, Width and Height.
-  virtual drag::Rect Bounds() const = 0;
+  virtual window::drag::Rect Bounds() const = 0;
   // Whether the window sets and reads its own position. Not so on a Wayland
   // session, where the compositor places every window: the load then applies no
   // stored position, and the close saves none.
@@ -65,7 +66,7 @@ class MainWindowView : public NoticeView {
   virtual void SetFrameBackColor(std::uint32_t bgr) = 0;
   // The available area of the screen (on Windows the work area of the monitor)
   // under the pointer, or of the nearest one; empty without screens.
-  virtual std::optional<drag::Rect> AreaUnderPointer() const = 0;
+  virtual std::optional<window::drag::Rect> AreaUnderPointer() const = 0;
   // Moves the window by the least distance wholly onto the available area (the
   // screen less the panels and docks; on Windows the monitor's work area) of the
   // nearest screen when no such area holds it wholly (window/placement.h); one
@@ -109,7 +110,7 @@ class MainWindow final {
  public:
   // With `warnings` (outliving the window), the lines show the low-space
   // levels and forecasts and the window sends their notifications.
-  MainWindow(SettingsStore& settings, platform::DriveSource& drives, MainWindowRequests& program,
+  MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -138,7 +139,7 @@ class MainWindow final {
   void S_SetDisk(std::int16_t intForce);
   void S_SetItem();
   // The drives of the last refresh (the options dialog lists them); none before it.
-  const std::vector<platform::Drive>& Drives() const;
+  const std::vector<drives::Drive>& Drives() const;
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -176,7 +177,7 @@ class MainWindow final {
   void S_MoveForm(int button, int shift, float x, float y);
 
   SettingsStore& settings_;
-  platform::DriveSource& drives_;
+  drives::DriveSource& drives_;
   MainWindowRequests& program_;
   LowSpaceWarnings* warnings_;
   MainWindowView* view_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/text.h"
@@ -38,8 +39,13 @@ class DriveCalls {
   virtual bool ReadFigures(const DriveName& drive, DriveFigures& figures) = 0;
 };
 
-// On Windows the logical drives in letter order; on POSIX the mounted disk file
-// systems and network shares, once each, in mount-point order.
-std::unique_ptr<DriveCalls> MakeSystemDriveCalls();
+// Which mount points of a POSIX mount table (the text of /proc/self/mountinfo)
+// are drives, in the order they are shown: the drive reader's rule
+// (drives/mountinfo.h), handed down to the system's calls.
+using MountTableDrives = std::vector<std::string> (*)(std::string_view mountTable);
+
+// On Windows the logical drives in letter order (`drivesOf` is not used there);
+// on POSIX the mount points `drivesOf` finds in the mount table.
+std::unique_ptr<DriveCalls> MakeSystemDriveCalls(MountTableDrives drivesOf);
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/codepage.h"
-#include "platform/drives_mountinfo.h"
 #include "platform/file_descriptor_posix.h"
 #include "platform/io_posix.h"
 
@@ -20,12 +19,14 @@ namespace {
 // costs one poll and one statvfs per drive.
 class PosixDriveCalls final : public DriveCalls {
  public:
+  explicit PosixDriveCalls(MountTableDrives drivesOf) : drivesOf_(drivesOf) {}
+
   bool ListDrives(std::vector<DriveName>& names) override {
     if (!MountTableChanged()) return false;
     text_.clear();
     // A read cut short by a signal goes on; a failed one leaves what was read.
     if (::lseek(mountTable_.Get(), 0, SEEK_SET) == 0) ReadAll(mountTable_.Get(), text_);
-    const std::vector<std::string> points = mountinfo::DriveMountPoints(text_);
+    const std::vector<std::string> points = drivesOf_(text_);
     names.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) names[i] = {FromAnsi(points[i]), points[i]};
     return true;
@@ -54,12 +55,15 @@ class PosixDriveCalls final : public DriveCalls {
     return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR)) != 0;
   }
 
+  MountTableDrives drivesOf_;
   FileDescriptor mountTable_;
   std::string text_;
 };
 
 }  // namespace
 
-std::unique_ptr<DriveCalls> MakeSystemDriveCalls() { return std::make_unique<PosixDriveCalls>(); }
+std::unique_ptr<DriveCalls> MakeSystemDriveCalls(MountTableDrives drivesOf) {
+  return std::make_unique<PosixDriveCalls>(drivesOf);
+}
 
 }  // namespace platform

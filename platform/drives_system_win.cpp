@@ -132,6 +132,6 @@ class WindowsDriveCalls final : public DriveCalls {
 
 }  // namespace
 
-std::unique_ptr<DriveCalls> MakeSystemDriveCalls() { return std::make_unique<WindowsDriveCalls>(); }
+std::unique_ptr<DriveCalls> MakeSystemDriveCalls(MountTableDrives /*drivesOf*/) { return std::make_unique<WindowsDriveCalls>(); }
 
 }  // namespace platform

@@ -88,7 +88,7 @@ bool SettingsStore::QuietDrive(const rt::Text& drive) {
   return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Quiet"));
 }
 
-void SettingsStore::RecordLook(const LineLook& look) {
+void SettingsStore::RecordLook(const LookSettings& look) {
   gSetting_.Font = look.font;
   gSetting_.Back = DecimalText(look.back);
   gSetting_.Fore = DecimalText(look.fore);

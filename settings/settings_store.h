@@ -22,8 +22,9 @@ inline constexpr std::chrono::milliseconds kCloseSaveLockWait{1000};
 // Finds the domain and account name of the account that runs the process.
 using AccountLookup = bool (*)(rt::Text& domain, rt::Text& account);
 
-// The look of the drive lines as the options dialog leaves it.
-struct LineLook {
+// The drive lines' look as the settings keep it (Font, Bold, Itar, Size, Fore,
+// Back), as the options dialog leaves it.
+struct LookSettings {
   rt::Text font;
   bool bold = false;
   bool italic = false;
@@ -77,7 +78,7 @@ class SettingsStore final {
   bool QuietDrive(const rt::Text& drive);
 
   // Records the look the options dialog applied; the file receives it at close.
-  void RecordLook(const LineLook& look);
+  void RecordLook(const LookSettings& look);
 
   // The options dialog's OK for the drives: the record takes the setup and the
   // file gets its eight keys at once, in one rewrite. When the file could not

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace contrast {
+namespace window::contrast {
 namespace {
 
 // One 8-bit sRGB channel as linear light.
@@ -24,4 +24,4 @@ double Ratio(std::uint32_t first, std::uint32_t second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-}  // namespace contrast
+}  // namespace window::contrast

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace contrast {
+namespace window::contrast {
 
 // The relative luminance of a 0x00BBGGRR colour, 0 (black) to 1 (white).
 double RelativeLuminance(std::uint32_t bgr);
@@ -13,4 +13,4 @@ double RelativeLuminance(std::uint32_t bgr);
 // The contrast ratio of two 0x00BBGGRR colours, whichever is lighter.
 double Ratio(std::uint32_t first, std::uint32_t second);
 
-}  // namespace contrast
+}  // namespace window::contrast

@@ -1,6 +1,6 @@
 #include "window/drag.h"
 
-namespace drag {
+namespace window::drag {
 
 namespace {
 
@@ -39,4 +39,4 @@ Position MoveForm(const Rect& window, const Rect& screen, Point down, Point move
   return {left, top};
 }
 
-}  // namespace drag
+}  // namespace window::drag

@@ -2,7 +2,7 @@
 // Dragging the borderless main window: where a move of the pointer puts the
 // window, kept inside one screen. All figures are single-precision twips.
 
-namespace drag {
+namespace window::drag {
 
 // A place and size in desktop twips: the window's, or a screen's.
 struct Rect final {
@@ -34,4 +34,4 @@ inline constexpr int kLeftButton = 1;
 // an edge is applied.
 Position MoveForm(const Rect& window, const Rect& screen, Point down, Point move, int buttons);
 
-}  // namespace drag
+}  // namespace window::drag

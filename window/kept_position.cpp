@@ -2,7 +2,7 @@
 
 #include "window/twips.h"
 
-namespace twips {
+namespace window::twips {
 
 void KeptPosition::Keep(Position twips, int x, int y, double perPixel) {
   kept_ = true;
@@ -19,4 +19,4 @@ Position KeptPosition::At(int x, int y, double perPixel) const {
           sameScale && y == y_ ? twips_.top : static_cast<float>(FromPixels(y, perPixel))};
 }
 
-}  // namespace twips
+}  // namespace window::twips

@@ -7,7 +7,7 @@
 // that really moved (dragged, brought onto a screen, moved by the window
 // manager) or whose scale changed is measured from its pixels again.
 
-namespace twips {
+namespace window::twips {
 
 struct Position final {
   float left;
@@ -32,4 +32,4 @@ class KeptPosition final {
   double perPixel_ = 0;
 };
 
-}  // namespace twips
+}  // namespace window::twips

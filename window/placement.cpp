@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace placement {
+namespace window::placement {
 namespace {
 
 // The start of a span of `length` moved by the least distance into the range
@@ -72,4 +72,4 @@ Point BackInsideAfterGrowth(const Rect& before, const Rect& after, std::span<con
   return FittedInto(after, *holder);
 }
 
-}  // namespace placement
+}  // namespace window::placement

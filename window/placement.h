@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace placement {
+namespace window::placement {
 
 struct Rect final {
   int left;
@@ -42,4 +42,4 @@ Point OnNearestScreen(const Rect& window, std::span<const Rect> screens);
 // any other stays where it is, so a window the user left partly off stays so.
 Point BackInsideAfterGrowth(const Rect& before, const Rect& after, std::span<const Rect> screens);
 
-}  // namespace placement
+}  // namespace window::placement

@@ -1,6 +1,6 @@
 #include "window/tray_code.h"
 
-namespace tray {
+namespace window::tray {
 
 Action ActionFor(std::int32_t code) {
   if (code == kLeftButtonDown) return Action::ShowWindow;
@@ -8,4 +8,4 @@ Action ActionFor(std::int32_t code) {
   return Action::None;
 }
 
-}  // namespace tray
+}  // namespace window::tray

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace tray {
+namespace window::tray {
 
 // Mouse messages the icon reports (the shell's message numbers).
 inline constexpr std::int32_t kMouseMove = 512;
@@ -22,4 +22,4 @@ enum class Action { None, ShowWindow, OpenMenu };
 // releases, double-clicks and the middle button do nothing.
 Action ActionFor(std::int32_t code);
 
-}  // namespace tray
+}  // namespace window::tray

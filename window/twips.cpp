@@ -5,7 +5,7 @@
 
 #include "runtime/number.h"
 
-namespace twips {
+namespace window::twips {
 
 double PerPixel(double dotsPerInch) { return dotsPerInch > 0 ? 1440.0 / dotsPerInch : 15.0; }
 
@@ -20,4 +20,4 @@ int ToPixels(double twips, double perPixel) {
 
 double FromPixels(int pixels, double perPixel) { return pixels * perPixel; }
 
-}  // namespace twips
+}  // namespace window::twips

@@ -2,7 +2,7 @@
 // Twips (1/1440 inch), the unit the program keeps every position and size in,
 // and their conversion to the screen's pixels.
 
-namespace twips {
+namespace window::twips {
 
 // Twips per pixel of a screen with `dotsPerInch` logical dots per inch: 15 at 96.
 double PerPixel(double dotsPerInch);
@@ -11,4 +11,4 @@ double PerPixel(double dotsPerInch);
 int ToPixels(double twips, double perPixel);
 double FromPixels(int pixels, double perPixel);
 
-}  // namespace twips
+}  // namespace window::twips

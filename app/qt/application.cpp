@@ -62,7 +62,7 @@ int RunSpacewarden(int argc, char** argv) {
 
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
-  ProgramWindows windows(settings, platform::MakeSystemDriveSource(), &warnings);
+  ProgramWindows windows(settings, drives::MakeSystemDriveSource(), &warnings);
   frmMain& main = windows.Main();
   QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window

@@ -6,7 +6,7 @@
 
 #include "settings/settings_store.h"
 
-ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<platform::DriveSource> drives,
+ProgramWindows::ProgramWindows(SettingsStore& settings, std::unique_ptr<drives::DriveSource> drives,
                                panel::LowSpaceWarnings* warnings)
     : drives_(std::move(drives)),
       program_(settings, *drives_, *this, warnings),

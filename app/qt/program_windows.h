@@ -9,8 +9,8 @@
 #include "dialogs/qt/frmOption.h"
 #include "dialogs/qt/frmVer.h"
 #include "dialogs/qt/on_demand_window.h"
+#include "drives/drives.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 
 class SettingsStore;
 
@@ -21,7 +21,7 @@ class ProgramWindows final : public app::ProgramView {
   // source is given.
   // With `warnings`, the main window shows and sends the low-space warnings.
   explicit ProgramWindows(SettingsStore& settings,
-                          std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource(),
+                          std::unique_ptr<drives::DriveSource> drives = drives::MakeSystemDriveSource(),
                           panel::LowSpaceWarnings* warnings = nullptr);
   ~ProgramWindows() override;
   ProgramWindows(const ProgramWindows&) = delete;
@@ -51,7 +51,7 @@ class ProgramWindows final : public app::ProgramView {
   void Quit(int status) override;
 
  private:
-  std::unique_ptr<platform::DriveSource> drives_;
+  std::unique_ptr<drives::DriveSource> drives_;
   app::Program program_;
   std::unique_ptr<frmMain> main_;
   OnDemandWindow<frmVer> menuWindow_;

@@ -1,19 +1,18 @@
 // The Windows program: start-up, the one-widget check, the windows and the
 // message loop.
 
-#include <windows.h>
-
 #include <cstdio>
 
 #include "app/mSubMain.h"
 #include "app/program.h"
 #include "app/win32/program_windows.h"
+#include "drives/drives.h"
 #include "panel/win32/frmMain.h"
-#include "platform/drives.h"
 #include "platform/filesystem.h"
 #include "platform/instance_channel.h"
 #include "platform/win32/message_box.h"
 #include "window/win32/monitor_dpi.h"
+#include "window/win32/windows_api.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& progr
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  win32::BecomePerMonitorDpiAware();
+  window::win32::BecomePerMonitorDpiAware();
   platform::UseMessageBoxes();
 
   // The settings live until the process ends; the windows go first.
@@ -55,12 +54,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::fprintf(stderr, "spacewarden: %s\n", claim.whyUnguarded.c_str());
   }
 
-  const std::unique_ptr<platform::DriveSource> drives = platform::MakeSystemDriveSource();
+  const std::unique_ptr<drives::DriveSource> drives = drives::MakeSystemDriveSource();
   app_win32::ProgramWindows windows;
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
   app::Program program(settings, *drives, windows, &warnings);
-  panel_win32::frmMain main(program.Main());
+  panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
   windows.Serve(program, main.Handle());
   program.Start(main);

@@ -3,13 +3,13 @@
 namespace app_win32 {
 
 dialogs::MenuWindowView& ProgramWindows::MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) {
-  menuWindow_ = std::make_unique<dialogs_win32::frmVer>(menu, about, [this] { program_->MenuWindowUnloaded(); });
+  menuWindow_ = std::make_unique<dialogs::win32::frmVer>(menu, about, [this] { program_->MenuWindowUnloaded(); });
   menuWindow_->Create(panel_);
   return *menuWindow_;
 }
 
 dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
-  options_ = std::make_unique<dialogs_win32::frmOption>(options, [this] { program_->OptionsUnloaded(); });
+  options_ = std::make_unique<dialogs::win32::frmOption>(options, [this] { program_->OptionsUnloaded(); });
   options_->Create(panel_);
   return *options_;
 }
@@ -17,8 +17,8 @@ dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
 void ProgramWindows::Quit(int status) { ::PostQuitMessage(status); }
 
 bool ProgramWindows::DialogTook(MSG& message) const {
-  for (const win32::NativeWindow* dialog : {static_cast<const win32::NativeWindow*>(options_.get()),
-                                            static_cast<const win32::NativeWindow*>(menuWindow_.get())}) {
+  for (const window::win32::NativeWindow* dialog : {static_cast<const window::win32::NativeWindow*>(options_.get()),
+                                            static_cast<const window::win32::NativeWindow*>(menuWindow_.get())}) {
     if (dialog == nullptr || dialog->Handle() == nullptr) continue;
     if (::IsWindowVisible(dialog->Handle()) && ::IsDialogMessageW(dialog->Handle(), &message)) return true;
   }

@@ -4,14 +4,13 @@
 // is kept until the next of its kind is made, since it went inside its own
 // messages.
 
-#include <windows.h>
-
 #include <memory>
 
 #include "app/program.h"
 #include "dialogs/win32/frmOption.h"
 #include "dialogs/win32/frmVer.h"
 #include "panel/win32/frmMain.h"
+#include "window/win32/windows_api.h"
 
 namespace app_win32 {
 
@@ -37,8 +36,8 @@ class ProgramWindows final : public app::ProgramView {
  private:
   app::Program* program_ = nullptr;
   HWND panel_ = nullptr;
-  std::unique_ptr<dialogs_win32::frmVer> menuWindow_;
-  std::unique_ptr<dialogs_win32::frmOption> options_;
+  std::unique_ptr<dialogs::win32::frmVer> menuWindow_;
+  std::unique_ptr<dialogs::win32::frmOption> options_;
 };
 
 }  // namespace app_win32

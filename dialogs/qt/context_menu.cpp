@@ -9,45 +9,40 @@
 
 namespace {
 
-QAction* AddEntry(QMenu& menu, const char* caption, bool checkable) {
-  QAction* entry = menu.addAction(QString::fromUtf8(caption));
-  entry->setCheckable(checkable);
-  return entry;
-}
+using dialogs::MenuCommand;
 
-// A choice of `entry` runs `click` of the core. The toolkit flips a check mark
-// before it reports the click; the flip is taken back, so that the core alone
-// decides the mark.
-void Forward(QAction* entry, dialogs::Menu& core, void (dialogs::Menu::*click)()) {
-  QObject::connect(entry, &QAction::triggered, entry, [entry, &core, click] {
+// The entry of `command` as designed, its choice forwarded to the core. The
+// toolkit flips a check mark before it reports the choice; the flip is taken
+// back, so that the core alone decides the mark.
+QAction* AddEntry(QMenu& menu, dialogs::Menu& core, MenuCommand command) {
+  const dialogs::MenuItemDesign& design = dialogs::MenuItemOf(command);
+  QAction* entry = menu.addAction(QString::fromUtf16(design.caption));
+  entry->setCheckable(design.checkable);
+  entry->setVisible(design.visible);
+  QObject::connect(entry, &QAction::triggered, entry, [entry, &core, command] {
     if (entry->isCheckable()) entry->setChecked(!entry->isChecked());
-    (core.*click)();
+    core.Choose(command);
   });
+  return entry;
 }
 
 }  // namespace
 
 ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
-    : QMenu(QString::fromUtf8("ショートカットメユー"), parent),
-      menName(AddEntry(*this, "名称表示", true)),
-      menFront(AddEntry(*this, "最前面表示(&Z)", true)),
+    : QMenu(QString::fromUtf16(dialogs::kMenuTitle), parent),
+      // In the order of the design's table (dialogs/menu_entries.h).
+      menName(AddEntry(*this, core, MenuCommand::Names)),
+      menFront(AddEntry(*this, core, MenuCommand::Front)),
+      // The separator's caption is "-" by its nature; it carries no text of its
+      // own, since Qt would draw a separator's text as a heading.
       btnKugiri1(addSeparator()),
-      menVer(AddEntry(*this, "バージョン情報(&A)...", false)),
-      menOption(AddEntry(*this, "オプション(&O)", false)),
-      menEnd(AddEntry(*this, "終了(&X)", false)) {
-  // The separator's caption is "-" by its nature; it carries no text of its own,
-  // since Qt would draw a separator's text as a heading.
-  menName->setVisible(false);
-  Forward(menName, core, &dialogs::Menu::menName_Click);
-  Forward(menFront, core, &dialogs::Menu::menFront_Click);
-  Forward(menVer, core, &dialogs::Menu::menVer_Click);
-  Forward(menOption, core, &dialogs::Menu::menOption_Click);
-  Forward(menEnd, core, &dialogs::Menu::menEnd_Click);
-}
+      menVer(AddEntry(*this, core, MenuCommand::About)),
+      menOption(AddEntry(*this, core, MenuCommand::Options)),
+      menEnd(AddEntry(*this, core, MenuCommand::Exit)) {}
 
 void ContextMenu::PopupFor(QWidget& owner) {
   // The pop-up belongs to the window it was opened for, not to the hidden one
   // that carries it.
-  KeepAbove(*this, owner);
+  window::qt::KeepAbove(*this, owner);
   exec(QCursor::pos());
 }

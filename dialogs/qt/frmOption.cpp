@@ -22,16 +22,12 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-// Pixels between a caption and its sample.
-constexpr int kCaptionGap = 4;
-
 QString Qs(const char16_t* text) { return QString::fromUtf16(text); }
 
 QLabel* Caption(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
   auto* caption = new QLabel(Qs(field.caption), &dialog);
   dialogs::PlaceInTwips(*caption, dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow,
-                        field.left - dialogs::kCaptionLeft, 180);
+                        field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight);
   caption->adjustSize();
   return caption;
 }
@@ -42,6 +38,10 @@ Field* PlacedField(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
   auto* control = new Field(&dialog);
   dialogs::PlaceInTwips(*control, field.left, field.top, field.width, dialogs::kFieldHeight);
   return control;
+}
+
+void PlaceButton(QPushButton& button, const dialogs::OptionButtonDesign& design) {
+  dialogs::PlaceInTwips(button, design.box.left, design.box.top, design.box.width, design.box.height);
 }
 
 QCheckBox* PlacedCheck(QWidget& dialog, const dialogs::OptionCheckDesign& check) {
@@ -63,40 +63,40 @@ dialogs::FontSample SampleOf(const dialogs::FontChoice& choice) {
 frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      btnOK(new QPushButton(QStringLiteral("OK"), this)),
-      btnCancel(new QPushButton(QString::fromUtf8("キャンセル"), this)),
+      btnOK(new QPushButton(Qs(dialogs::kOkButton.caption), this)),
+      btnCancel(new QPushButton(Qs(dialogs::kCancelButton.caption), this)),
       cboDrive(PlacedField<QComboBox>(*this, dialogs::kDriveField)),
       txtName(PlacedField<QLineEdit>(*this, dialogs::kNameField)),
       chkQuiet(PlacedCheck(*this, dialogs::kQuietCheck)),
       chkNames(PlacedCheck(*this, dialogs::kNamesCheck)),
       chkNotify(PlacedCheck(*this, dialogs::kNotifyCheck)),
       core_(core) {
-  setWindowTitle(QString::fromUtf8("オプション"));
+  setWindowTitle(Qs(dialogs::kOptionsCaption));
   setFont(dialogs::DesignFont());
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(window::qt::ProgramIcon());
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
     dialogs::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
-                          row.captionWidth, 180);
+                          row.captionWidth, dialogs::kCaptionHeight);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    dialogs::PlaceInTwips(*lblColor[i], 840, row.top, row.sampleWidth, 330);
+    dialogs::PlaceInTwips(*lblColor[i], dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight);
     // A font whose captions come out wider than designed would run under the
     // sample; such a caption keeps its gap to the sample and grows to the left.
-    const int overlap = lblColName[i]->geometry().right() + kCaptionGap - lblColor[i]->x();
+    const int overlap = lblColName[i]->geometry().right() + dialogs::kCaptionGap - lblColor[i]->x();
     if (overlap > 0) lblColName[i]->move(std::max(0, lblColName[i]->x() - overlap), lblColName[i]->y());
-    btnColor[i] = new QPushButton(QStringLiteral("..."), this);
+    btnColor[i] = new QPushButton(Qs(dialogs::kChooserButtonCaption), this);
     // Return presses OK, not the "..." last pressed.
     btnColor[i]->setAutoDefault(false);
-    dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, 330, 330);
+    dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight);
     connect(btnColor[i], &QPushButton::clicked, this, [this, i] { core_.btnColor_Click(static_cast<int>(i)); });
   }
-  lblColor[2]->setText(QString::fromUtf8("フォント"));
-  SetBackColor(*lblColor[2], kWhite);
-  dialogs::PlaceInTwips(*btnOK, 2760, 600, 1215, 375);
-  dialogs::PlaceInTwips(*btnCancel, 2760, 1035, 1215, 375);
+  lblColor[2]->setText(Qs(dialogs::kFontSampleCaption));
+  window::qt::SetBackColor(*lblColor[2], dialogs::kFontSampleBack);
+  PlaceButton(*btnOK, dialogs::kOkButton);
+  PlaceButton(*btnCancel, dialogs::kCancelButton);
   btnOK->setDefault(true);
   btnCancel->setAutoDefault(false);
   connect(btnOK, &QPushButton::clicked, this, [this] { core_.btnOK_Click(); });
@@ -109,8 +109,8 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   for (const dialogs::LevelSampleDesign& level : dialogs::kLevelSamples) {
     auto* sample = new QLabel(QString::fromUtf16(level.caption), this);
     sample->setAlignment(Qt::AlignCenter);
-    SetForeColor(*sample, level.fore);
-    SetBackColor(*sample, dialogs::kLevelSampleBack);
+    window::qt::SetForeColor(*sample, level.fore);
+    window::qt::SetBackColor(*sample, dialogs::kLevelSampleBack);
     dialogs::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
                           dialogs::kFieldHeight);
   }
@@ -124,13 +124,13 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   setFixedSize(size());
   // Stacked over the panel whose lines it styles, even one that stays on top,
   // and so are its choosers.
-  KeepAbove(*this, panel);
+  window::qt::KeepAbove(*this, panel);
 }
 
 frmOption::~frmOption() = default;
 
 void frmOption::SetColourSample(int index, std::uint32_t bgr) {
-  SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
+  window::qt::SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
 }
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
@@ -176,9 +176,9 @@ dialogs::DriveSwitches frmOption::EditedSwitches() const {
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
-  const std::optional<QColor> chosen = dialogs::ChooseColour(this, ColorFromBgr(initial));
+  const std::optional<QColor> chosen = dialogs::ChooseColour(this, window::qt::ColorFromBgr(initial));
   if (!chosen) return std::nullopt;
-  return BgrFromColor(*chosen);
+  return window::qt::BgrFromColor(*chosen);
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {

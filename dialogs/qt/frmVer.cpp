@@ -48,14 +48,14 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
   setWindowTitle(QString::fromUtf8("バージョン情報"));
   setFont(dialogs::DesignFont());
 
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(window::qt::ProgramIcon());
   dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
-  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+  Image1->setPixmap(window::qt::ProgramIcon().pixmap(32, 32));
   dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
   QFont linkFont = dialogs::DesignFont();
   linkFont.setUnderline(true);
   lblAdo->setFont(linkFont);
-  SetForeColor(*lblAdo, kLinkBlue);
+  window::qt::SetForeColor(*lblAdo, kLinkBlue);
   lblAdo->setCursor(Qt::PointingHandCursor);
   lblAdo->installEventFilter(this);
 
@@ -90,7 +90,7 @@ bool frmVer::OpenAddress(const rt::Text& address) {
 // Stacked over the panel, even one that stays on top; one the window manager
 // minimised (it has no task button to bring it back) is restored.
 void frmVer::ShowBox() {
-  if (owner_ != nullptr) KeepAbove(*this, *owner_);
+  if (owner_ != nullptr) window::qt::KeepAbove(*this, *owner_);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();

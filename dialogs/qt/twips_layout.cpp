@@ -17,12 +17,12 @@ QScreen* ScreenOf(const QWidget& widget) {
   return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-int Pixels(double value, double perPixel) { return twips::ToPixels(value, perPixel); }
+int Pixels(double value, double perPixel) { return window::twips::ToPixels(value, perPixel); }
 
 }  // namespace
 
 void PlaceInTwips(QWidget& control, double left, double top, double width, double height) {
-  const double perPixel = twips::ScreenTwipsPerPixel();
+  const double perPixel = window::qt::ScreenTwipsPerPixel();
   control.setGeometry(Pixels(left, perPixel), Pixels(top, perPixel), Pixels(width, perPixel),
                       Pixels(height, perPixel));
 }
@@ -30,7 +30,7 @@ void PlaceInTwips(QWidget& control, double left, double top, double width, doubl
 // The frame the window manager adds is not known before the window is first
 // shown, so the designed outer size becomes the client area's size.
 void SizeAndCentre(QWidget& window, double width, double height) {
-  const double perPixel = twips::ScreenTwipsPerPixel();
+  const double perPixel = window::qt::ScreenTwipsPerPixel();
   window.resize(Pixels(width, perPixel), Pixels(height, perPixel));
   if (const QScreen* screen = ScreenOf(window)) {
     QRect placed(QPoint(), window.size());

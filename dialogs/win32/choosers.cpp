@@ -7,7 +7,7 @@
 #include "platform/win32/wide_text.h"
 #include "window/win32/monitor_dpi.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
 std::optional<COLORREF> ChooseColour(HWND owner, COLORREF initial) {
   // The chooser's sixteen custom colours, kept for the program's life as the user sets them.
@@ -22,16 +22,16 @@ std::optional<COLORREF> ChooseColour(HWND owner, COLORREF initial) {
   return chooser.rgbResult;
 }
 
-std::optional<win32::FontLook> ChooseLineFont(HWND owner, const win32::FontLook& initial) {
-  const unsigned dpi = win32::WindowDpi(owner);
-  LOGFONTW font = win32::LogFontOf(initial, dpi);
+std::optional<window::win32::FontLook> ChooseLineFont(HWND owner, const window::win32::FontLook& initial) {
+  const unsigned dpi = window::win32::WindowDpi(owner);
+  LOGFONTW font = window::win32::LogFontOf(initial, dpi);
   CHOOSEFONTW chooser{};
   chooser.lStructSize = sizeof chooser;
   chooser.hwndOwner = owner;
   chooser.lpLogFont = &font;
   chooser.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT;
   if (!::ChooseFontW(&chooser)) return std::nullopt;
-  win32::FontLook chosen;
+  window::win32::FontLook chosen;
   chosen.name = platform::FromWideBuffer(font.lfFaceName, LF_FACESIZE);
   chosen.bold = font.lfWeight >= FW_BOLD;
   chosen.italic = font.lfItalic != FALSE;
@@ -40,4 +40,4 @@ std::optional<win32::FontLook> ChooseLineFont(HWND owner, const win32::FontLook&
   return chosen;
 }
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

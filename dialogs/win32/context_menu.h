@@ -3,11 +3,10 @@
 // the always-on-top check mark, and the command chosen. The drive-names entry
 // is never shown, so its mark is the menu sequence's alone.
 
-#include <windows.h>
+#include "dialogs/menu_entries.h"
+#include "window/win32/windows_api.h"
 
-#include "dialogs/win32/menu_entries.h"
-
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
 class ContextMenu final {
  public:
@@ -22,10 +21,10 @@ class ContextMenu final {
   // Pops the menu up at `at` (desktop pixels) for `owner`, the window whose
   // menu it is, and returns the command chosen (None when dismissed). Modal: it
   // returns once the menu is gone.
-  MenuCommand Popup(HWND owner, POINT at) const;
+  dialogs::MenuCommand Popup(HWND owner, POINT at) const;
 
  private:
   HMENU menu_;
 };
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

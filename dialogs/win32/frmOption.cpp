@@ -9,10 +9,9 @@
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFirstColorButton = 300;
 // The drives' part.
 constexpr int kDriveList = 400;
@@ -21,8 +20,6 @@ constexpr int kQuietCheck = 402;
 constexpr int kNamesCheck = 403;
 constexpr int kNotifyCheck = 404;
 constexpr int kFirstThreshold = 410;
-// Pixels between a caption and its sample.
-constexpr int kCaptionGap = 4;
 
 RECT PlaceInParent(HWND control) {
   RECT place{};
@@ -35,23 +32,21 @@ RECT PlaceInParent(HWND control) {
 // sample; such a caption keeps its gap to the sample and grows to the left.
 void KeepClearOf(HWND caption, HWND sample) {
   const RECT captionPlace = PlaceInParent(caption);
-  const int overlap = captionPlace.right + kCaptionGap - PlaceInParent(sample).left;
+  const int overlap = captionPlace.right + dialogs::kCaptionGap - PlaceInParent(sample).left;
   if (overlap <= 0) return;
   const int left = captionPlace.left > overlap ? captionPlace.left - overlap : 0;
   ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Replace(HBRUSH& brush, COLORREF colour) {
-  if (brush != nullptr) ::DeleteObject(brush);
-  brush = ::CreateSolidBrush(colour);
-}
+void Replace(window::win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::CreateSolidBrush(colour)); }
 
 // A field of the drives' part with its caption before it.
 void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
               HFONT font) {
   const int captionTop = field.top + dialogs::kCaptionBelowRow;
   const HWND caption = AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
-                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, 180}, 0, font);
+                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight},
+                                  0, font);
   FitToText(caption);
   AddControl(dialog, windowClass, {}, style | WS_TABSTOP, {field.left, field.top, field.width, dialogs::kFieldHeight},
              id, font);
@@ -62,11 +57,17 @@ void AddCheck(HWND dialog, const dialogs::OptionCheckDesign& check, int id, HFON
              {check.left, check.top, check.width, dialogs::kFieldHeight}, id, font);
 }
 
+void AddButton(HWND dialog, const dialogs::OptionButtonDesign& button, DWORD kind, int id, HFONT font) {
+  const dialogs::OptionBoxDesign& box = button.box;
+  AddControl(dialog, L"BUTTON", button.caption, kind | WS_TABSTOP, {box.left, box.top, box.width, box.height}, id,
+             font);
+}
+
 bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
+window::win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
 
 }  // namespace
 
@@ -77,34 +78,36 @@ bool frmOption::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button, and
   // a task button of its own although it is owned.
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", L"オプション", kStyle,
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", platform::Wide(dialogs::kOptionsCaption), kStyle,
                             WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
                             ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
-  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
-  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  designFont_.Reset(win32::CreateFontOf(DesignFont(), win32::WindowDpi(Handle())));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
+  designFont_.Reset(window::win32::CreateFontOf(DesignFont(), window::win32::WindowDpi(Handle())));
   const HFONT font = designFont_.Get();
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     const int captionTop = row.top + dialogs::kCaptionBelowRow;
     const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, 180}, 0, font);
+                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, dialogs::kCaptionHeight}, 0,
+                                    font);
     FitToText(caption);
     // A font name wider than its sample ends in an ellipsis.
     constexpr DWORD kSample = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS | WS_BORDER;
     lblColor[i] = AddControl(Handle(), L"STATIC", {}, kSample,
-                             {840, row.top, row.sampleWidth, 330}, 0, font);
+                             {dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight}, 0, font);
     KeepClearOf(caption, lblColor[i]);
-    AddControl(Handle(), L"BUTTON", u"...", BS_PUSHBUTTON | WS_TABSTOP, {row.buttonLeft, row.top, 330, 330},
+    AddControl(Handle(), L"BUTTON", dialogs::kChooserButtonCaption, BS_PUSHBUTTON | WS_TABSTOP,
+               {row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight},
                kFirstColorButton + static_cast<int>(i), font);
   }
   // The font sample's caption until the load step names the font.
-  ::SetWindowTextW(lblColor[2], L"フォント");
-  Replace(brushes_[2], kWhite);
-  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {2760, 600, 1215, 375}, IDOK, font);
-  AddControl(Handle(), L"BUTTON", u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, {2760, 1035, 1215, 375}, IDCANCEL, font);
+  ::SetWindowTextW(lblColor[2], platform::Wide(dialogs::kFontSampleCaption));
+  Replace(brushes_[2], dialogs::kFontSampleBack);
+  AddButton(Handle(), dialogs::kOkButton, BS_DEFPUSHBUTTON, IDOK, font);
+  AddButton(Handle(), dialogs::kCancelButton, BS_PUSHBUTTON, IDCANCEL, font);
   AddField(Handle(), dialogs::kDriveField, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kDriveList, font);
   AddField(Handle(), dialogs::kNameField, L"EDIT", ES_AUTOHSCROLL | WS_BORDER, kNameEdit, font);
   AddCheck(Handle(), dialogs::kQuietCheck, kQuietCheck, font);
@@ -134,17 +137,17 @@ void frmOption::SetColourSample(int index, std::uint32_t bgr) {
 }
 
 void frmOption::SetFontSample(const dialogs::FontSample& font) {
-  sampleFont_.Reset(win32::CreateFontOf(LookOf(font), win32::WindowDpi(Handle())));
+  sampleFont_.Reset(window::win32::CreateFontOf(LookOf(font), window::win32::WindowDpi(Handle())));
   ::SendMessageW(lblColor[2], WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.Get()), TRUE);
   ::SetWindowTextW(lblColor[2], platform::Wide(font.name));
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
-  return dialogs_win32::ChooseColour(Handle(), initial);
+  return dialogs::win32::ChooseColour(Handle(), initial);
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
-  const std::optional<win32::FontLook> chosen = ChooseLineFont(Handle(), LookOf(initial));
+  const std::optional<window::win32::FontLook> chosen = ChooseLineFont(Handle(), LookOf(initial));
   if (!chosen) return std::nullopt;
   return dialogs::FontSample{chosen->name, chosen->bold, chosen->italic, chosen->points};
 }
@@ -192,18 +195,15 @@ void frmOption::Close() {
 }
 
 void frmOption::Destroyed() {
-  for (HBRUSH& brush : brushes_) {
-    if (brush != nullptr) ::DeleteObject(brush);
-    brush = nullptr;
-  }
-  if (levelBrush_ != nullptr) ::DeleteObject(levelBrush_);
-  levelBrush_ = nullptr;
+  // The samples' brushes go with the window they paint.
+  for (window::win32::OwnedBrush& brush : brushes_) brush.Reset(nullptr);
+  levelBrush_.Reset(nullptr);
   unloaded_();
 }
 
 HBRUSH frmOption::SampleBrush(HWND sample) const {
   for (std::size_t i = 0; i < lblColor.size(); ++i) {
-    if (lblColor[i] == sample) return brushes_[i];
+    if (lblColor[i] == sample) return brushes_[i].Get();
   }
   return nullptr;
 }
@@ -243,7 +243,7 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // 0x00BBGGRR is a COLORREF's own order.
         ::SetTextColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(dialogs::kLevelSamples[i].fore));
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(levelBrush_);
+        return reinterpret_cast<LRESULT>(levelBrush_.Get());
       }
       if (const HBRUSH brush = SampleBrush(reinterpret_cast<HWND>(lParam))) {
         ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
@@ -256,4 +256,4 @@ LRESULT frmOption::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

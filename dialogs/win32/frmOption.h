@@ -5,19 +5,19 @@
 // names switch, thresholds, notifications), OK and Cancel. A fixed border
 // without minimise or maximise. Its input goes to the options dialog's sequences.
 
-#include <windows.h>
-
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "dialogs/options.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/windows_api.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
-class frmOption final : public win32::NativeWindow, public dialogs::OptionsView {
+class frmOption final : public window::win32::NativeWindow, public dialogs::OptionsView {
  public:
   // `unloaded` runs once the window is gone, whatever closed it.
   frmOption(dialogs::Options& options, std::function<void()> unloaded);
@@ -46,15 +46,15 @@ class frmOption final : public win32::NativeWindow, public dialogs::OptionsView 
 
   dialogs::Options& options_;
   std::function<void()> unloaded_;
-  win32::OwnedFont designFont_;
-  win32::OwnedFont sampleFont_;
+  window::win32::OwnedFont designFont_;
+  window::win32::OwnedFont sampleFont_;
   std::array<HWND, 3> lblColor{};
-  std::array<HBRUSH, 3> brushes_{};
+  std::array<window::win32::OwnedBrush, 3> brushes_;
   // How a low and a critical line look, on the panel's background.
   std::array<HWND, 2> lblLevel{};
-  HBRUSH levelBrush_ = nullptr;
+  window::win32::OwnedBrush levelBrush_;
   // The name shown for the chosen drive is being written, not typed.
   bool showingRow_ = false;
 };
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

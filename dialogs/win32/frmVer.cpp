@@ -6,14 +6,16 @@
 #include "dialogs/win32/twips_controls.h"
 #include "platform/win32/shell_open.h"
 #include "platform/win32/wide_text.h"
+#include "window/twips.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 namespace {
 
 constexpr COLORREF kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr int kIconId = 200;
+constexpr int kIconSideTwips = 480;  // the picture's box, 32 pixels at 96 dpi
 constexpr int kLinkId = 201;
 
 void SetAutoSizedText(HWND label, const rt::Text& text) {
@@ -33,17 +35,21 @@ bool frmVer::Create(HWND panel) {
                             CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
-  const unsigned dpi = win32::WindowDpi(Handle());
-  designFont_.Reset(win32::CreateFontOf(DesignFont(), dpi));
-  LOGFONTW link = win32::LogFontOf(DesignFont(), dpi);
+  const unsigned dpi = window::win32::WindowDpi(Handle());
+  designFont_.Reset(window::win32::CreateFontOf(DesignFont(), dpi));
+  LOGFONTW link = window::win32::LogFontOf(DesignFont(), dpi);
   link.lfUnderline = TRUE;
   link.lfCharSet = SHIFTJIS_CHARSET;
   linkFont_.Reset(::CreateFontIndirectW(&link));
 
-  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
-  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
-  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, 480, 480}, kIconId, nullptr);
-  ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(win32::ProgramIcon(32)), 0);
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
+  const HWND image =
+      AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, kIconSideTwips, kIconSideTwips}, kIconId, nullptr);
+  // The icon drawn at the box's size for this window's dpi (48 pixels at 144 dpi),
+  // not scaled up from a smaller one.
+  const int iconSide = window::twips::ToPixels(kIconSideTwips, window::win32::WindowTwipsPerPixel(Handle()));
+  ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(window::win32::ProgramIcon(iconSide)), 0);
   const HFONT font = designFont_.Get();
   lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, font);
   lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, font);
@@ -62,25 +68,7 @@ void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
 void frmVer::PopUp() {
   POINT at{};
   ::GetCursorPos(&at);
-  switch (Menu.Popup(Handle(), at)) {
-    case MenuCommand::Names:
-      menu_.menName_Click();
-      break;
-    case MenuCommand::Front:
-      menu_.menFront_Click();
-      break;
-    case MenuCommand::About:
-      menu_.menVer_Click();
-      break;
-    case MenuCommand::Options:
-      menu_.menOption_Click();
-      break;
-    case MenuCommand::Exit:
-      menu_.menEnd_Click();
-      break;
-    case MenuCommand::None:
-      break;
-  }
+  menu_.Choose(Menu.Popup(Handle(), at));
 }
 
 void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(lblTitle, text); }
@@ -134,4 +122,4 @@ LRESULT frmVer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

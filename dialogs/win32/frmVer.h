@@ -4,19 +4,19 @@
 // title with the version, the copyright line, the home-page link and OK. Its
 // input goes to the menu's and the About box's sequences.
 
-#include <windows.h>
-
 #include <functional>
 
 #include "dialogs/about.h"
 #include "dialogs/menu.h"
 #include "dialogs/win32/context_menu.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/windows_api.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
-class frmVer final : public win32::NativeWindow, public dialogs::MenuWindowView {
+class frmVer final : public window::win32::NativeWindow, public dialogs::MenuWindowView {
  public:
   // `unloaded` runs once the window is gone, whatever closed it.
   frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()> unloaded);
@@ -47,11 +47,11 @@ class frmVer final : public win32::NativeWindow, public dialogs::MenuWindowView 
   dialogs::About& about_;
   std::function<void()> unloaded_;
   ContextMenu Menu;
-  win32::OwnedFont designFont_;
-  win32::OwnedFont linkFont_;
+  window::win32::OwnedFont designFont_;
+  window::win32::OwnedFont linkFont_;
   HWND lblTitle = nullptr;
   HWND lblCopy = nullptr;
   HWND lblAdo = nullptr;
 };
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

@@ -2,12 +2,11 @@
 // The dialogs' controls placed as designed, in twips at the window's dots per
 // inch, in the dialogs' font "ＭＳ Ｐゴシック" 9 points.
 
-#include <windows.h>
-
 #include "runtime/text.h"
 #include "window/win32/line_font.h"
+#include "window/win32/windows_api.h"
 
-namespace dialogs_win32 {
+namespace dialogs::win32 {
 
 // A control's place as designed, in whole twips.
 struct TwipsRect final {
@@ -18,7 +17,7 @@ struct TwipsRect final {
 };
 
 // The dialogs' own font.
-win32::FontLook DesignFont();
+window::win32::FontLook DesignFont();
 
 // Adds a control of `windowClass` ("STATIC", "BUTTON") to `parent` at `place`.
 HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, DWORD style, const TwipsRect& place,
@@ -34,4 +33,4 @@ void FitToText(HWND label);
 // area, centred on the work area of its monitor.
 void SizeAndCentre(HWND window, double width, double height);
 
-}  // namespace dialogs_win32
+}  // namespace dialogs::win32

@@ -3,9 +3,10 @@
 ; at sign-in, an entry in Apps & features and an uninstaller that leaves every
 ; account's settings. Built by packaging/windows/CMakeLists.txt, which gives:
 ;   VERSION (1.1), VERSION4 (1.1.0.0), PUBLISHER, COPYRIGHT_LINE, and the files
-;   EXE, ICON, README, LICENCE and OUTFILE.
+;   EXE, ICON, FINISH_BITMAP, README, LICENCE and OUTFILE.
 ; Silent use: setup.exe /S [/STARTATSIGNIN=1|0] [/D=folder]; uninstall.exe /S.
-; Without /STARTATSIGNIN an update keeps the choice of the install before it.
+; Without /STARTATSIGNIN an update keeps the choice of the install before it; a
+; silent update starts the widget again when it closed one that was running.
 
 Unicode true
 Target amd64-unicode
@@ -35,6 +36,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${FINISH_BITMAP}"
+!define MUI_CUSTOMFUNCTION_GUIINIT WidenButtons
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !insertmacro MUI_PAGE_COMPONENTS
@@ -58,6 +61,9 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT_LINE}"
 
+; 1 once a running widget was closed for the install.
+Var WidgetWasRunning
+
 ; Closes every running widget as its own close command does (it saves its
 ; settings), and waits until its process has ended, so that its program file
 ; can be replaced or removed.
@@ -70,6 +76,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT_LINE}"
       ${OrIf} $3 >= 26
         ${Break}
       ${EndIf}
+      StrCpy $WidgetWasRunning 1
       System::Call "user32::GetWindowThreadProcessId(p r0, *i .r1)"
       ; SYNCHRONIZE: enough to wait for the end of the process.
       System::Call "kernel32::OpenProcess(i 0x00100000, i 0, i r1) p .r2"
@@ -115,6 +122,85 @@ SectionEnd
 Section /o "$(StartAtSignIn)" SecStartAtSignIn
   WriteRegStr HKCU "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\${PROGRAM}"'
 SectionEnd
+
+; An update run silently (by an updater, at sign-in) leaves the widget running
+; as it found it; a visible install offers to start it on its finish page.
+Function .onInstSuccess
+  ${If} ${Silent}
+  ${AndIf} $WidgetWasRunning == 1
+    Exec '"$INSTDIR\${PROGRAM}"'
+  ${EndIf}
+FunctionEnd
+
+; $R0..$R3: the left, top, right and bottom of the button with ID $0 in the
+; installer window's client coordinates.
+Function ButtonRect
+  GetDlgItem $1 $HWNDPARENT $0
+  System::Call "*(i, i, i, i) p .r2"
+  System::Call "user32::GetWindowRect(p r1, p r2)"
+  System::Call "user32::MapWindowPoints(p 0, p $HWNDPARENT, p r2, i 2)"
+  System::Call "*$2(i .R0, i .R1, i .R2, i .R3)"
+  System::Free $2
+FunctionEnd
+
+; $R4 becomes the width of `caption` in the buttons' font (on the device
+; context $R5) when that is wider than $R4 already is.
+!macro KEEP_WIDER_CAPTION caption
+  StrLen $1 "${caption}"
+  System::Call "*(i, i) p .r2"
+  System::Call "gdi32::GetTextExtentPoint32W(p R5, w '${caption}', i r1, p r2)"
+  System::Call "*$2(i .r3, i)"
+  System::Free $2
+  ${If} $3 > $R4
+    StrCpy $R4 $3
+  ${EndIf}
+!macroend
+
+; NSIS's buttons have one fixed width, which cuts captions such as
+; "インストール(I)" on both sides: every button becomes as wide as the widest
+; caption any page gives them, with room beside it as high as the button; the
+; row keeps its right edge, its gap before 中止 and its order.
+Function WidenButtons
+  GetDlgItem $0 $HWNDPARENT 1
+  SendMessage $0 ${WM_GETFONT} 0 0 $R6
+  System::Call "user32::GetDC(p r0) p .R5"
+  System::Call "gdi32::SelectObject(p R5, p R6) p .R7"
+  StrCpy $R4 0
+  !insertmacro KEEP_WIDER_CAPTION "$(^NextBtn)"
+  !insertmacro KEEP_WIDER_CAPTION "$(^BackBtn)"
+  !insertmacro KEEP_WIDER_CAPTION "$(^CancelBtn)"
+  !insertmacro KEEP_WIDER_CAPTION "$(^InstallBtn)"
+  !insertmacro KEEP_WIDER_CAPTION "$(^CloseBtn)"
+  !insertmacro KEEP_WIDER_CAPTION "$(MUI_BUTTONTEXT_FINISH)"
+  System::Call "gdi32::SelectObject(p R5, p R7)"
+  System::Call "user32::ReleaseDC(p r0, p R5)"
+
+  StrCpy $0 2
+  Call ButtonRect
+  IntOp $R8 $R3 - $R1   ; the buttons' height
+  IntOp $R4 $R4 + $R8   ; the width needed
+  IntOp $R9 $R2 - $R0   ; the width they have
+  ${If} $R4 <= $R9
+    Return
+  ${EndIf}
+  StrCpy $R9 $R2        ; the row's right edge
+  StrCpy $R7 $R0        ; 中止's left edge, for the gap
+  StrCpy $0 1
+  Call ButtonRect
+  IntOp $R6 $R7 - $R2   ; the gap between 次へ and 中止
+
+  ; 中止 at the right edge, 次へ the gap before it, 戻る right before 次へ.
+  IntOp $R0 $R9 - $R4
+  GetDlgItem $1 $HWNDPARENT 2
+  System::Call "user32::SetWindowPos(p r1, p 0, i R0, i R1, i R4, i R8, i 0x14)"
+  IntOp $R0 $R0 - $R6
+  IntOp $R0 $R0 - $R4
+  GetDlgItem $1 $HWNDPARENT 1
+  System::Call "user32::SetWindowPos(p r1, p 0, i R0, i R1, i R4, i R8, i 0x14)"
+  IntOp $R0 $R0 - $R4
+  GetDlgItem $1 $HWNDPARENT 3
+  System::Call "user32::SetWindowPos(p r1, p 0, i R0, i R1, i R4, i R8, i 0x14)"
+FunctionEnd
 
 Function .onInit
   ReadRegStr $0 HKCU "${RUN_KEY}" "${PRODUCT}"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "panel/panel_design.h"
 #include "panel/qt/panel_accessibility.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
@@ -22,13 +23,6 @@
 #include "window/twips.h"
 
 namespace {
-
-constexpr std::uint32_t kPanelBlue = 0xFF8080;
-constexpr int kDesignWidth = 2685;
-constexpr int kDesignHeight = 1920;
-constexpr int kFrameTop = -90;
-constexpr int kFrameDesignWidth = 2040;
-constexpr int kFrameDesignHeight = 2010;
 
 // The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
 int ButtonBits(Qt::MouseButtons buttons) {
@@ -45,7 +39,7 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 // window raises an overflow, so a stored position no screen can hold is not applied.
 int PixelCoordinate(float twips, double perPixel) {
   if (!(std::fabs(twips / perPixel) <= QWIDGETSIZE_MAX)) rt::Raise(rt::ErrorKind::Overflow);
-  return twips::ToPixels(twips, perPixel);
+  return window::twips::ToPixels(twips, perPixel);
 }
 
 platform::ZOrder PlatformOrder(panel::ZOrder order) {
@@ -92,19 +86,19 @@ frmMain::frmMain(panel::MainWindow& core)
       slots_(*this, *frm, lbl) {
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
-  setWindowTitle(QStringLiteral("Spacewarden"));
-  SetBackColor(*this, kPanelBlue);
+  setWindowTitle(QString::fromUtf16(panel::kWindowCaption));
+  window::qt::SetBackColor(*this, panel::kPanelBack);
   const double tpp = TwipsPerPixel();
-  resize(twips::ToPixels(kDesignWidth, tpp), twips::ToPixels(kDesignHeight, tpp));
+  resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
 
   frm->setFrameShape(QFrame::NoFrame);
-  SetBackColor(*frm, kPanelBlue);
-  frm->setGeometry(0, twips::ToPixels(kFrameTop, tpp), twips::ToPixels(kFrameDesignWidth, tpp),
-                   twips::ToPixels(kFrameDesignHeight, tpp));
+  window::qt::SetBackColor(*frm, panel::kPanelBack);
+  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
+                   window::twips::ToPixels(panel::kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
-    line->SetCaption(u"Label1");
+    line->SetCaption(panel::kSlotDesignCaption);
     line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;
@@ -112,8 +106,8 @@ frmMain::frmMain(panel::MainWindow& core)
 
   // The panel takes the keyboard's focus when it is brought up, for the Menu key.
   setFocusPolicy(Qt::StrongFocus);
-  setWindowIcon(ProgramIcon());
-  connect(&nidTray, &TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
+  setWindowIcon(window::qt::ProgramIcon());
+  connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
   // address (no shell reads it), or no more warnings for it.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
@@ -126,15 +120,12 @@ frmMain::~frmMain() { timer1_->WindowGoing(); }
 
 void frmMain::Load() { core_.Form_Load(*this); }
 
-double frmMain::TwipsPerPixel() const { return twips::ScreenTwipsPerPixel(); }
+double frmMain::TwipsPerPixel() const { return window::qt::ScreenTwipsPerPixel(); }
 
-float frmMain::Left() const { return Bounds().left; }
-float frmMain::Top() const { return Bounds().top; }
-
-drag::Rect frmMain::Bounds() const {
+window::drag::Rect frmMain::Bounds() const {
   const double tpp = TwipsPerPixel();
-  const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
-  const twips::Position at = kept_.At(x(), y(), tpp);
+  const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
+  const window::twips::Position at = kept_.At(x(), y(), tpp);
   return {at.left, at.top, inTwips(width()), inTwips(height())};
 }
 
@@ -187,7 +178,7 @@ void frmMain::ResetLines() {
 }
 
 // A size of 0 or an empty name is refused: the line keeps what it had.
-void frmMain::ApplyLook(const LineLook& look) {
+void frmMain::ApplyLook(const panel::LineLook& look) {
   for (DriveLine* label : lbl) {
     QFont font = label->font();
     if (!look.font.empty()) font.setFamily(QString::fromStdU16String(look.font));
@@ -195,30 +186,30 @@ void frmMain::ApplyLook(const LineLook& look) {
     font.setBold(look.bold);
     font.setItalic(look.italic);
     label->setFont(font);
-    SetForeColor(*label, look.fore);
-    SetBackColor(*label, look.back);
+    window::qt::SetForeColor(*label, look.fore);
+    window::qt::SetBackColor(*label, look.back);
     label->adjustSize();
   }
 }
 
-LineLook frmMain::FirstLineLook() const {
+panel::LineLook frmMain::FirstLineLook() const {
   const DriveLine& first = *lbl[0];
   const QFont font = first.font();
-  return {font.family().toStdU16String(), font.bold(), font.italic(), font.pointSizeF(), ForeColor(first),
-          BackColor(first)};
+  return {font.family().toStdU16String(), font.bold(), font.italic(), font.pointSizeF(), window::qt::ForeColor(first),
+          window::qt::BackColor(first)};
 }
 
-void frmMain::SetFrameBackColor(std::uint32_t bgr) { SetBackColor(*frm, bgr); }
+void frmMain::SetFrameBackColor(std::uint32_t bgr) { window::qt::SetBackColor(*frm, bgr); }
 
-std::optional<drag::Rect> frmMain::AreaUnderPointer() const {
-  const std::optional<placement::Rect> screen = placement::AreaUnderPoint(pointer_);
+std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
+  const std::optional<window::placement::Rect> screen = window::qt::AreaUnderPoint(pointer_);
   if (!screen) return std::nullopt;
   const double tpp = TwipsPerPixel();
-  const auto inTwips = [tpp](int pixels) { return static_cast<float>(twips::FromPixels(pixels, tpp)); };
-  return drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
+  const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
+  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
 }
 
-void frmMain::KeepOnNearestScreen() { placement::KeepOnNearestScreen(*this); }
+void frmMain::KeepOnNearestScreen() { window::qt::KeepOnNearestScreen(*this); }
 
 void frmMain::AddTrayIcon() { nidTray.Register(); }
 

@@ -36,12 +36,10 @@ class frmMain final : public QWidget, public panel::MainWindowView {
 
   // The screen's twips per pixel.
   double TwipsPerPixel() const;
-  float Left() const;
-  float Top() const;
 
   // The core's view.
   panel::SlotView& Slots() override { return slots_; }
-  drag::Rect Bounds() const override;
+  window::drag::Rect Bounds() const override;
   bool KnowsPosition() const override;
   void StartSystemMove() override;
   void Move(float left, float top) override;
@@ -51,10 +49,10 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void Close() override;
   void SetZOrder(panel::ZOrder order) override;
   void ResetLines() override;
-  void ApplyLook(const LineLook& look) override;
-  LineLook FirstLineLook() const override;
+  void ApplyLook(const panel::LineLook& look) override;
+  panel::LineLook FirstLineLook() const override;
   void SetFrameBackColor(std::uint32_t bgr) override;
-  std::optional<drag::Rect> AreaUnderPointer() const override;
+  std::optional<window::drag::Rect> AreaUnderPointer() const override;
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
@@ -81,11 +79,11 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // Where the pointer was on the desktop at the last mouse event on the panel.
   QPoint pointer_;
   // The notification-area icon, from the last load step to the first close step.
-  TrayIcon nidTray{this};
+  window::qt::TrayIcon nidTray{this};
   LabelSlots slots_;
   DesktopNotifications notifications_{this};
   // The twips of the last Move, which stand for the position while it holds.
-  twips::KeptPosition kept_;
-  ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
+  window::twips::KeptPosition kept_;
+  window::qt::ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
   bool shown_ = false;
 };

@@ -12,9 +12,9 @@
 
 namespace {
 
-int Pixels(float twipsFigure) { return twips::ToPixels(twipsFigure, twips::ScreenTwipsPerPixel()); }
+int Pixels(float twipsFigure) { return window::twips::ToPixels(twipsFigure, window::qt::ScreenTwipsPerPixel()); }
 
-float Twips(int pixels) { return static_cast<float>(twips::FromPixels(pixels, twips::ScreenTwipsPerPixel())); }
+float Twips(int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, window::qt::ScreenTwipsPerPixel())); }
 
 }  // namespace
 
@@ -32,9 +32,9 @@ void LabelSlots::Show(int slot) { Line(slot).show(); }
 void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
   switch (level) {
     case panel::SpaceLevel::Low:
-      return Line(slot).SetLevelColour(ColorFromBgr(panel::kWarningFore));
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kWarningFore));
     case panel::SpaceLevel::Critical:
-      return Line(slot).SetLevelColour(ColorFromBgr(panel::kAlarmFore));
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kAlarmFore));
     case panel::SpaceLevel::Normal:
       break;
   }
@@ -52,13 +52,13 @@ float LabelSlots::Height(int slot) const { return Twips(Line(slot).height()); }
 
 // A window that was on its screen stays on it when its lines grow wider or more.
 void LabelSlots::SizeWindow(float width, float height) {
-  placement::ResizeKeepingInside(window_, Pixels(width), Pixels(height));
+  window::qt::ResizeKeepingInside(window_, Pixels(width), Pixels(height));
 }
 
 void LabelSlots::SizeFrame(float width, float height) { frame_.resize(Pixels(width), Pixels(height)); }
 
 float LabelSlots::LineRoom() const {
-  const std::optional<placement::Rect> screen = placement::AreaOf(window_);
+  const std::optional<window::placement::Rect> screen = window::qt::AreaOf(window_);
   if (!screen) return SlotView::LineRoom();
   return Twips(screen->width) - panel::kBesideLines;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "panel/drive_layout.h"
+#include "panel/panel_design.h"
+#include "platform/win32/wide_text.h"
 #include "runtime/error.h"
 #include "window/placement.h"
 #include "window/twips.h"
@@ -13,7 +15,7 @@
 #include "window/win32/work_area.h"
 #include "window/win32/zorder.h"
 
-namespace panel_win32 {
+namespace panel::win32 {
 namespace {
 
 // Shift 1, Ctrl 2, Alt 4, as the keyboard holds them now.
@@ -22,12 +24,6 @@ int KeyboardShift() {
   return (down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0);
 }
 
-constexpr COLORREF kPanelBlue = 0xFF8080;
-constexpr int kDesignWidth = 2685;
-constexpr int kDesignHeight = 1920;
-constexpr int kFrameTop = -90;
-constexpr int kFrameDesignWidth = 2040;
-constexpr int kFrameDesignHeight = 2010;
 // Timer1's tick, posted by the drives' reader from its own thread.
 constexpr UINT kTimer1Tick = WM_APP + 3;
 // Windows keeps window coordinates in 16-bit ranges in places; a window beyond
@@ -40,7 +36,7 @@ RECT WindowRect(HWND window) {
   return rect;
 }
 
-placement::Rect PlacementRect(const RECT& rect) {
+window::placement::Rect PlacementRect(const RECT& rect) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -58,18 +54,18 @@ frmMain::~frmMain() {
 }
 
 bool frmMain::Create() {
-  static const HBRUSH panelBlue = ::CreateSolidBrush(kPanelBlue);
+  static const HBRUSH panelBlue = ::CreateSolidBrush(panel::kPanelBack);
   // No task button (a tool window) and no border or title bar (a pop-up).
-  if (!NativeWindow::Create(L"Spacewarden.frmMain", L"Spacewarden", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
+  if (!NativeWindow::Create(L"Spacewarden.frmMain", platform::Wide(panel::kWindowCaption), WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
                             0, 0, 0, nullptr, nullptr, panelBlue)) {
     return false;
   }
-  ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(kDesignWidth), Pixels(kDesignHeight),
+  ::SetWindowPos(Handle(), nullptr, 0, 0, Pixels(panel::kDesignWidth), Pixels(panel::kDesignHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::ProgramIcon(32)));
-  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::ProgramIcon(16)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
+  ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
   if (!frm.Create(Handle())) return false;
-  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), Pixels(kFrameDesignWidth), Pixels(kFrameDesignHeight),
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), Pixels(panel::kFrameDesignWidth), Pixels(panel::kFrameDesignHeight),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   for (int i = 0; i < panel::kSlotCount; ++i) {
     if (!lbl[static_cast<std::size_t>(i)]->Create(frm.Handle(), i)) return false;
@@ -83,15 +79,15 @@ bool frmMain::Create() {
   return true;
 }
 
-double frmMain::TwipsPerPixel() const { return win32::WindowTwipsPerPixel(Handle()); }
+double frmMain::TwipsPerPixel() const { return window::win32::WindowTwipsPerPixel(Handle()); }
 
-int frmMain::Pixels(double twipsFigure) const { return twips::ToPixels(twipsFigure, TwipsPerPixel()); }
+int frmMain::Pixels(double twipsFigure) const { return window::twips::ToPixels(twipsFigure, TwipsPerPixel()); }
 
-float frmMain::Twips(int pixels) const { return static_cast<float>(twips::FromPixels(pixels, TwipsPerPixel())); }
+float frmMain::Twips(int pixels) const { return static_cast<float>(window::twips::FromPixels(pixels, TwipsPerPixel())); }
 
-drag::Rect frmMain::Bounds() const {
+window::drag::Rect frmMain::Bounds() const {
   const RECT rect = WindowRect(Handle());
-  const twips::Position at = kept_.At(rect.left, rect.top, TwipsPerPixel());
+  const window::twips::Position at = kept_.At(rect.left, rect.top, TwipsPerPixel());
   return {at.left, at.top, Twips(rect.right - rect.left), Twips(rect.bottom - rect.top)};
 }
 
@@ -100,8 +96,8 @@ void frmMain::Move(float left, float top) {
   if (!(std::fabs(left / perPixel) <= kLargestCoordinate) || !(std::fabs(top / perPixel) <= kLargestCoordinate)) {
     rt::Raise(rt::ErrorKind::Overflow);
   }
-  const int x = twips::ToPixels(left, perPixel);
-  const int y = twips::ToPixels(top, perPixel);
+  const int x = window::twips::ToPixels(left, perPixel);
+  const int y = window::twips::ToPixels(top, perPixel);
   ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   kept_.Keep({left, top}, x, y, perPixel);
 }
@@ -129,13 +125,13 @@ void frmMain::Close() {
 void frmMain::SetZOrder(panel::ZOrder order) {
   switch (order) {
     case panel::ZOrder::Topmost:
-      win32::SetZOrder(Handle(), win32::ZOrder::Topmost);
+      window::win32::SetZOrder(Handle(), window::win32::ZOrder::Topmost);
       break;
     case panel::ZOrder::Bottom:
-      win32::SetZOrder(Handle(), win32::ZOrder::Bottom);
+      window::win32::SetZOrder(Handle(), window::win32::ZOrder::Bottom);
       break;
     case panel::ZOrder::Top:
-      win32::SetZOrder(Handle(), win32::ZOrder::Top);
+      window::win32::SetZOrder(Handle(), window::win32::ZOrder::Top);
       break;
   }
 }
@@ -147,7 +143,7 @@ void frmMain::ResetLines() {
   }
 }
 
-void frmMain::ApplyLook(const LineLook& look) {
+void frmMain::ApplyLook(const panel::LineLook& look) {
   // A font without a name or size keeps the one the lines have.
   if (!look.font.empty()) font_.name = look.font;
   if (look.size > 0) font_.points = look.size;
@@ -159,7 +155,7 @@ void frmMain::ApplyLook(const LineLook& look) {
 }
 
 // Every line carries the same look; a name or size it refused is not in it.
-LineLook frmMain::FirstLineLook() const {
+panel::LineLook frmMain::FirstLineLook() const {
   return {font_.name, font_.bold, font_.italic, font_.points, painted_.fore, painted_.back};
 }
 
@@ -168,19 +164,19 @@ void frmMain::SetFrameBackColor(std::uint32_t bgr) {
   ::InvalidateRect(frm.Handle(), nullptr, TRUE);
 }
 
-std::optional<drag::Rect> frmMain::AreaUnderPointer() const {
+std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
   const DWORD position = ::GetMessagePos();
   const POINT pointer{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-  const placement::Rect area = win32::WorkAreaUnder(pointer);
-  return drag::Rect{Twips(area.left), Twips(area.top), Twips(area.width), Twips(area.height)};
+  const window::placement::Rect area = window::win32::WorkAreaUnder(pointer);
+  return window::drag::Rect{Twips(area.left), Twips(area.top), Twips(area.width), Twips(area.height)};
 }
 
 void frmMain::KeepOnNearestScreen() {
-  const placement::Point to = placement::OnNearestScreen(PlacementRect(WindowRect(Handle())), win32::WorkAreas());
+  const window::placement::Point to = window::placement::OnNearestScreen(PlacementRect(WindowRect(Handle())), window::win32::WorkAreas());
   ::SetWindowPos(Handle(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void frmMain::AddTrayIcon() { nidTray.Register(Handle(), win32::ProgramIcon(16)); }
+void frmMain::AddTrayIcon() { nidTray.Register(Handle(), window::win32::ProgramIcon(16)); }
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
@@ -195,7 +191,7 @@ std::function<void()> frmMain::StartTimer() {
 }
 
 void frmMain::RebuildFont() {
-  lineFont_.Reset(win32::CreateFontOf(font_, win32::WindowDpi(Handle())));
+  lineFont_.Reset(window::win32::CreateFontOf(font_, window::win32::WindowDpi(Handle())));
   painted_.font = lineFont_.Get();
   for (auto& slot : lbl) {
     slot->FitToCaption();
@@ -210,7 +206,7 @@ void frmMain::RebuildFont() {
 void frmMain::DpiChanged(const RECT& suggested) {
   ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(frm.Handle(), nullptr, 0, Pixels(panel::kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RebuildFont();
   core_.ScreensChanged();
 }
@@ -263,9 +259,9 @@ float frmMain::Height(int slot) const {
 
 // A window that was wholly on a work area stays on it when its lines grow wider or more.
 void frmMain::SizeWindow(float width, float height) {
-  const placement::Rect before = PlacementRect(WindowRect(Handle()));
-  const placement::Rect after{before.left, before.top, Pixels(width), Pixels(height)};
-  const placement::Point to = placement::BackInsideAfterGrowth(before, after, win32::WorkAreas());
+  const window::placement::Rect before = PlacementRect(WindowRect(Handle()));
+  const window::placement::Rect after{before.left, before.top, Pixels(width), Pixels(height)};
+  const window::placement::Point to = window::placement::BackInsideAfterGrowth(before, after, window::win32::WorkAreas());
   ::SetWindowPos(Handle(), nullptr, to.x, to.y, after.width, after.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -274,7 +270,7 @@ void frmMain::SizeFrame(float width, float height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-float frmMain::LineRoom() const { return Twips(win32::WorkAreaOf(Handle()).width) - panel::kBesideLines; }
+float frmMain::LineRoom() const { return Twips(window::win32::WorkAreaOf(Handle()).width) - panel::kBesideLines; }
 
 int frmMain::SlotIndex(HWND control) const {
   for (std::size_t i = 0; i < lbl.size(); ++i) {
@@ -315,7 +311,7 @@ void frmMain::Moved(HWND control, int buttons, int shift, POINT at) {
 void frmMain::LineDoubleClicked(HWND control) { core_.lbl_DblClick(SlotIndex(control)); }
 
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == win32::TrayIcon::kCallbackMessage) {
+  if (message == window::win32::TrayIcon::kCallbackMessage) {
     if (nidTray.IsOurs(wParam)) core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
     return 0;
   }
@@ -364,4 +360,4 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace panel_win32
+}  // namespace panel::win32

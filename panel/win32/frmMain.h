@@ -4,8 +4,6 @@
 // slot per drive. It draws and reads input; the sequences are panel::MainWindow's.
 // Positions and sizes are twips at the dots per inch of the monitor it is on.
 
-#include <windows.h>
-
 #include <array>
 #include <memory>
 
@@ -13,12 +11,14 @@
 #include "panel/win32/panel_parts.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
 #include "window/win32/tray_icon.h"
+#include "window/win32/windows_api.h"
 
-namespace panel_win32 {
+namespace panel::win32 {
 
-class frmMain final : public win32::NativeWindow,
+class frmMain final : public window::win32::NativeWindow,
                       public panel::MainWindowView,
                       public panel::SlotView,
                       private PanelMouse {
@@ -32,7 +32,7 @@ class frmMain final : public win32::NativeWindow,
 
   // panel::MainWindowView
   panel::SlotView& Slots() override { return *this; }
-  drag::Rect Bounds() const override;
+  window::drag::Rect Bounds() const override;
   void Move(float left, float top) override;
   void Show() override;
   void BringUp() override;
@@ -40,10 +40,10 @@ class frmMain final : public win32::NativeWindow,
   void Close() override;
   void SetZOrder(panel::ZOrder order) override;
   void ResetLines() override;
-  void ApplyLook(const LineLook& look) override;
-  LineLook FirstLineLook() const override;
+  void ApplyLook(const panel::LineLook& look) override;
+  panel::LineLook FirstLineLook() const override;
   void SetFrameBackColor(std::uint32_t bgr) override;
-  std::optional<drag::Rect> AreaUnderPointer() const override;
+  std::optional<window::drag::Rect> AreaUnderPointer() const override;
   void KeepOnNearestScreen() override;
   void AddTrayIcon() override;
   void RemoveTrayIcon() override;
@@ -81,18 +81,18 @@ class frmMain final : public win32::NativeWindow,
   void LineDoubleClicked(HWND control) override;
 
   panel::MainWindow& core_;
-  win32::FontLook font_;
+  window::win32::FontLook font_;
   PanelLook painted_;
-  win32::OwnedFont lineFont_;
+  window::win32::OwnedFont lineFont_;
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
-  win32::TrayIcon nidTray;
+  window::win32::TrayIcon nidTray;
   // The twips of the last Move, which stand for the position while it holds.
-  twips::KeptPosition kept_;
+  window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.
   HWND tips_ = nullptr;
   std::array<rt::Text, panel::kSlotCount> tipTexts_;
   bool closing_ = false;
 };
 
-}  // namespace panel_win32
+}  // namespace panel::win32

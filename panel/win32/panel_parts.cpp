@@ -4,14 +4,14 @@
 
 #include "platform/win32/wide_text.h"
 #include "window/win32/mouse_state.h"
+#include "window/win32/scoped_gdi.h"
 
-namespace panel_win32 {
+namespace panel::win32 {
 namespace {
 
 void FillWith(HDC dc, const RECT& area, COLORREF colour) {
-  const HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc, &area, brush);
-  ::DeleteObject(brush);
+  const window::win32::OwnedBrush brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &area, brush.Get());
 }
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
@@ -21,14 +21,14 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 // in the pressed control's own coordinates wherever the pointer goes.
 bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam, bool isLine) {
   if (message == WM_MOUSEMOVE) {
-    mouse.Moved(control, win32::ButtonState(wParam), win32::ShiftState(wParam), PointOf(lParam));
+    mouse.Moved(control, window::win32::ButtonState(wParam), window::win32::ShiftState(wParam), PointOf(lParam));
     return true;
   }
   if (message == WM_LBUTTONUP) {
     if (::GetCapture() == control) ::ReleaseCapture();
     return true;
   }
-  const int button = win32::PressedButton(message);
+  const int button = window::win32::PressedButton(message);
   if (button == 0) return false;
   // A quick second press of the left button on a line is its double-click; any
   // other quick second press is a press like the first.
@@ -37,7 +37,7 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
     return true;
   }
   if (button == 1) ::SetCapture(control);
-  mouse.Pressed(control, button, win32::ShiftState(wParam), PointOf(lParam));
+  mouse.Pressed(control, button, window::win32::ShiftState(wParam), PointOf(lParam));
   return true;
 }
 
@@ -60,8 +60,8 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool LineSlot::Create(HWND frame, int index) {
-  // Hidden until a layout places it; "Label1" until the load sequence empties it.
-  return NativeWindow::Create(L"Spacewarden.lbl", L"Label1", WS_CHILD, 0, 0, 0, 0, 0, frame,
+  // Hidden until a layout places it; its design caption until the load sequence empties it.
+  return NativeWindow::Create(L"Spacewarden.lbl", platform::Wide(panel::kSlotDesignCaption), WS_CHILD, 0, 0, 0, 0, 0, frame,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
 }
 
@@ -81,14 +81,14 @@ void LineSlot::SetLevelFore(std::optional<COLORREF> fore) {
 }
 
 void LineSlot::FitToCaption() {
-  const HDC dc = ::GetDC(Handle());
-  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
   SIZE size{};
   TEXTMETRICW metrics{};
-  ::GetTextMetricsW(dc, &metrics);
-  ::GetTextExtentPoint32W(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(Handle(), dc);
+  {
+    const window::win32::WindowDc dc(Handle());
+    const window::win32::SelectedObject font(dc.Get(), look_.font);
+    ::GetTextMetricsW(dc.Get(), &metrics);
+    ::GetTextExtentPoint32W(dc.Get(), platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
+  }
   // A line is as high as its font's lines, whatever its characters.
   const int height = metrics.tmHeight;
   RECT now;
@@ -104,12 +104,13 @@ void LineSlot::Paint() {
   RECT area;
   ::GetClientRect(Handle(), &area);
   FillWith(dc, area, look_.back);
-  const HGDIOBJ previous = ::SelectObject(dc, look_.font);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, levelFore_.value_or(look_.fore));
-  ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  ::SelectObject(dc, previous);
+  {
+    const window::win32::SelectedObject font(dc, look_.font);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, levelFore_.value_or(look_.fore));
+    ::DrawTextW(dc, platform::Wide(caption_), static_cast<int>(caption_.size()), &area,
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  }
   ::EndPaint(Handle(), &paint);
 }
 
@@ -134,4 +135,4 @@ LRESULT LineSlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-}  // namespace panel_win32
+}  // namespace panel::win32

@@ -3,22 +3,22 @@
 // and the 26 line slots. Both paint themselves in the panel's look and hand
 // their mouse to the panel, in pixels of the control that got it.
 
-#include <windows.h>
-
 #include <optional>
 
+#include "panel/panel_design.h"
 #include "runtime/text.h"
 #include "window/win32/native_window.h"
+#include "window/win32/windows_api.h"
 
-namespace panel_win32 {
+namespace panel::win32 {
 
 // The colours and font of the drive lines and of the frame behind them, as
 // they are painted; until the load sequence gives them, those of the design.
 struct PanelLook final {
   HFONT font = nullptr;
   COLORREF fore = 0x000000;
-  COLORREF back = 0xFF8080;
-  COLORREF frameBack = 0xFF8080;
+  COLORREF back = panel::kPanelBack;
+  COLORREF frameBack = panel::kPanelBack;
 };
 
 // Where the frame and the lines send their mouse.
@@ -34,7 +34,7 @@ class PanelMouse {
 };
 
 // The frame `frm`: class "Spacewarden.frm", painted in the frame's background.
-class PanelFrame final : public win32::NativeWindow {
+class PanelFrame final : public window::win32::NativeWindow {
  public:
   PanelFrame(const PanelLook& look, PanelMouse& mouse) : look_(look), mouse_(mouse) {}
   bool Create(HWND panel);
@@ -48,7 +48,7 @@ class PanelFrame final : public win32::NativeWindow {
 
 // A line slot `lbl(i)`: class "Spacewarden.lbl", control ID 100 + i, its caption
 // as window text, sized to its caption in the line font.
-class LineSlot final : public win32::NativeWindow {
+class LineSlot final : public window::win32::NativeWindow {
  public:
   static constexpr int kFirstId = 100;
 
@@ -74,4 +74,4 @@ class LineSlot final : public win32::NativeWindow {
   std::optional<COLORREF> levelFore_;
 };
 
-}  // namespace panel_win32
+}  // namespace panel::win32

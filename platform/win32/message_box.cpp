@@ -1,9 +1,8 @@
 #include "platform/win32/message_box.h"
 
-#include <windows.h>
-
 #include "platform/messagebox.h"
 #include "platform/win32/wide_text.h"
+#include "window/win32/windows_api.h"
 
 namespace platform {
 

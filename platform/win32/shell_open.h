@@ -1,9 +1,8 @@
 #pragma once
 // Handing an address to the shell, which opens it with its default handler.
 
-#include <windows.h>
-
 #include "runtime/text.h"
+#include "window/win32/windows_api.h"
 
 namespace platform {
 

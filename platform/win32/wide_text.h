@@ -12,6 +12,8 @@ namespace platform {
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16 units");
 
 inline const wchar_t* Wide(const rt::Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+// A text of the program's design, a UTF-16 literal.
+inline const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 inline rt::Text FromWide(std::wstring_view wide) {
   return rt::Text(reinterpret_cast<const char16_t*>(wide.data()), wide.size());

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/drives.h"
+#include "drives/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
-#include "window/tray_code.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ class ProgramTest : public ::testing::Test {
   void Start() { program.Start(mainView); }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program{settings.store, drives, front};
@@ -109,7 +109,7 @@ class StartMarks : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuIsNeeded) {
   test::LoadedSettings settings(GetParam().lines);
-  platform::TableDriveSource drives;
+  test::TableDriveSource drives;
   FakeFrontEnd front;
   test::FakeMainWindow mainView;
   app::Program program(settings.store, drives, front);
@@ -117,7 +117,7 @@ TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuI
   program.Start(mainView);
   EXPECT_TRUE(front.menuWindows.empty());
 
-  program.Main().TrayMessage(tray::kRightButtonDown);
+  program.Main().TrayMessage(516);  // the shell's right press
   ASSERT_EQ(front.menuWindows.size(), 1u);
   EXPECT_EQ(front.LastMenuWindow().names, GetParam().names);
   EXPECT_EQ(front.LastMenuWindow().front, GetParam().front);

@@ -12,8 +12,8 @@ namespace {
 using dialogs::DriveRow;
 using dialogs::DriveSetup;
 
-std::vector<platform::Drive> Drives(std::initializer_list<const char16_t*> letters) {
-  std::vector<platform::Drive> drives;
+std::vector<drives::Drive> Drives(std::initializer_list<const char16_t*> letters) {
+  std::vector<drives::Drive> drives;
   for (const char16_t* letter : letters) drives.push_back({letter, true, 1e9, 2e9});
   return drives;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, Commands,
                                            CommandCase{&dialogs::Menu::menVer_Click, {"About"}},
                                            CommandCase{&dialogs::Menu::menOption_Click, {"Options"}},
                                            CommandCase{&dialogs::Menu::menEnd_Click, {"Exit"}}));
+
+// The design's table in display order, each entry as the user sees it and what
+// choosing it does; the separator does nothing, and neither does a dismissed
+// menu (no command).
+TEST(MenuItems, TheTableInDisplayOrderAndWhatEachEntryDoes) {
+  const struct {
+    std::u16string caption;
+    bool visible;
+    bool checkable;
+    Calls calls;
+  } rows[] = {
+      {u"名称表示", false, true, {"Names(on)"}},
+      {u"最前面表示(&Z)", true, true, {"Front(clear)"}},
+      {u"-", true, false, {}},
+      {u"バージョン情報(&A)...", true, false, {"About"}},
+      {u"オプション(&O)", true, false, {"Options"}},
+      {u"終了(&X)", true, false, {"Exit"}},
+  };
+  ASSERT_EQ(dialogs::kMenuItems.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const dialogs::MenuItemDesign& item = dialogs::kMenuItems[i];
+    EXPECT_EQ(item.caption, rows[i].caption) << i;
+    EXPECT_EQ(item.visible, rows[i].visible) << i;
+    EXPECT_EQ(item.checkable, rows[i].checkable) << i;
+    RecordingCommands commands;
+    dialogs::Menu menu{commands};
+    menu.Choose(item.command);
+    EXPECT_EQ(commands.calls, rows[i].calls) << i;
+  }
+  RecordingCommands commands;
+  dialogs::Menu{commands}.Choose(dialogs::MenuCommand::None);
+  EXPECT_TRUE(commands.calls.empty());
+}
 
 TEST_F(MenuTest, TheNamesEntryFlipsItsOwnMarkTheFrontEntryLeavesItsMarkToTheSwitch) {
   menu.menName_Click();

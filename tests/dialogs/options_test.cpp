@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "dialogs/options.h"
+#include "drives/drives.h"
 #include "panel/main_window.h"
-#include "platform/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ class FakeOptions final : public dialogs::OptionsView {
 // holding `lines`.
 class LoadedOptions : public ::testing::Test {
  protected:
-  LoadedOptions(const std::string& lines, std::vector<platform::Drive> table)
+  LoadedOptions(const std::string& lines, std::vector<drives::Drive> table)
       : settings(lines), drives(std::move(table)) {
     main.Form_Load(mainView);
     options.Form_Load(view);
   }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives;
+  test::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow mainView;
   panel::MainWindow main{settings.store, drives, program};

@@ -22,7 +22,7 @@ design_pixels() {
   if ((2 * rest > 1440 || (2 * rest == 1440 && whole % 2 == 1))); then whole=$((whole + 1)); fi
   echo "$whole"
 }
-# The window's size before its first layout: 2685 x 1920 twips (panel/qt/frmMain.cpp).
+# The window's size before its first layout: 2685 x 1920 twips (panel/panel_design.h).
 readonly DESIGN_WIDTH=$(design_pixels 2685) DESIGN_HEIGHT=$(design_pixels 1920)
 
 started=$(date +%s%N)

@@ -210,6 +210,20 @@ int CheckGlyphs(const std::wstring& face, const std::wstring& text) {
   return missing.empty() ? 0 : Fail("\"" + Utf8(face) + "\" draws no glyph for " + missing);
 }
 
+// The side in pixels of the icon the shown About box draws: its picture box
+// (control 200), a static control that takes the size of the icon it is given.
+int PrintAboutIconSide() {
+  const HWND about = ::FindWindowW(L"Spacewarden.frmVer", nullptr);
+  if (about == nullptr || !::IsWindowVisible(about)) return Fail("no About box is shown");
+  const HWND picture = ::GetDlgItem(about, 200);
+  RECT box{};
+  if (picture == nullptr || ::SendMessageW(picture, STM_GETICON, 0, 0) == 0 || !::GetClientRect(picture, &box)) {
+    return Fail("the About box shows no icon");
+  }
+  std::printf("%ldx%ld\n", box.right - box.left, box.bottom - box.top);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -221,6 +235,7 @@ int wmain(int argc, wchar_t** argv) {
     return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
   }
   if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
+  if (command == L"about-icon") return PrintAboutIconSide();
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
@@ -234,9 +249,9 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return 0;
   }
-  if (command == L"topmost") {
-    return (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? 0 : Fail("the panel is not topmost");
-  }
+  const bool topmost = (::GetWindowLongPtrW(panel, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (command == L"topmost") return topmost ? 0 : Fail("the panel is not topmost");
+  if (command == L"not-topmost") return topmost ? Fail("the panel is topmost") : 0;
   if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
   return Fail("unknown command " + Utf8(command));
 }

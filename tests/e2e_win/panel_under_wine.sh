@@ -41,6 +41,12 @@ driver wait-menu 10 >/dev/null || fail "a right click opened no menu"
 xdotool key z
 wait_until 10 driver topmost || fail "最前面表示 did not make the panel topmost"
 wait_until 10 bash -c "grep -q $'^Front=1\r\$' '$SETTINGS_FILE'" || fail "最前面表示 did not write Front=1"
+# Chosen again, it takes the panel out of the topmost group and writes Front=0.
+xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 3
+driver wait-menu 10 >/dev/null || fail "a second right click opened no menu"
+xdotool key z
+wait_until 10 driver not-topmost || fail "最前面表示 chosen again left the panel topmost"
+wait_until 10 bash -c "grep -q $'^Front=0\r\$' '$SETTINGS_FILE'" || fail "最前面表示 chosen again did not write Front=0"
 
 # WM_CLOSE saves the eight keys and ends the widget with status 0.
 driver close >/dev/null

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/profile.h"
+#include "profile/profile.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::string Lower(std::string text) {
 
 std::string Get(const std::string& section, const std::string& key) {
   std::string buffer(70000, '\0');
-  const std::size_t length = platform::GetPrivateProfileStringA(section, key, "\x01missing", buffer, FilePath());
+  const std::size_t length = profile::GetPrivateProfileStringA(section, key, "\x01missing", buffer, FilePath());
   return buffer.substr(0, length);
 }
 
@@ -52,10 +52,10 @@ std::string Get(const std::string& section, const std::string& key) {
 std::map<std::pair<std::string, std::string>, std::string> Keys() {
   std::map<std::pair<std::string, std::string>, std::string> keys;
   std::string names(70000, '\0');
-  platform::GetPrivateProfileSectionNamesA(names, FilePath());
+  profile::GetPrivateProfileSectionNamesA(names, FilePath());
   for (const std::string& section : List(names)) {
     std::string entries(70000, '\0');
-    platform::GetPrivateProfileSectionA(section, entries, FilePath());
+    profile::GetPrivateProfileSectionA(section, entries, FilePath());
     for (const std::string& entry : List(entries)) {
       const std::string key = entry.substr(0, entry.find('='));
       keys.emplace(std::pair{Lower(section), Lower(key)}, Get(section, key));
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   { std::ofstream(FilePath(), std::ios::binary) << input.file; }
   const auto before = Keys();
   const std::string bytesBefore = Read(FilePath());
-  if (!platform::WritePrivateProfileStringA(section, key, value, FilePath())) {
+  if (!profile::WritePrivateProfileStringA(section, key, value, FilePath())) {
     if (Read(FilePath()) != bytesBefore) std::abort();
     return 0;
   }

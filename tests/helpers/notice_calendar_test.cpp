@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A listed cell that is no date fails once it is read, not before.
                       DateCase{"CellThatIsNoDateFailsOnceRead", "calendar_bad_text.xls", u"2024/09/03", 0},
                       DateCase{"CellThatIsNoDateIsNotReadBeforeAMatch", "calendar_bad_text.xls", u"2024/06/12", 5},
-                      DateCase{"NoCalendarSheet", "calendar_other_sheet.xls", u"2024/09/03", 0}),
+                      DateCase{"NoCalendarSheet", "calendar_other_sheet.xls", u"2024/09/03", 0},
+                      // An Excel 5.0 workbook keeps its sheet's name and texts in its code page (CP932).
+                      DateCase{"ListedAsACodePageText", "calendar_cp932.xls", u"2024/06/13", 5},
+                      DateCase{"CodePageTextThatIsNoDateFailsOnceRead", "calendar_cp932.xls", u"2024/09/03", 0}),
     [](const ::testing::TestParamInfo<DateCase>& row) { return std::string(row.param.name); });
 
 TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
@@ -65,7 +68,11 @@ TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
 
 TEST(Calendar, CheckDateReadsTheWorkbookBesideTheProgramFolder) {
   const rt::Text path = CalendarWorkbookPath();
+#ifdef _WIN32
+  EXPECT_EQ(path, platform::ProgramFolder() + u"\\..\\ExcelFile\\マスタメンテナンス.xls");
+#else
   EXPECT_EQ(path, platform::ProgramFolder() + u"/../ExcelFile/マスタメンテナンス.xls");
+#endif
   ASSERT_FALSE(std::filesystem::exists(rt::Utf8(path))) << "the build tree holds no calendar workbook";
   EXPECT_THROW(cFunc().F_CheckDate(rt::ParseDate(u"2024/09/03")), rt::Error);
 }

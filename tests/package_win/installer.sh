@@ -4,8 +4,9 @@
 # virtual display of its own: a silent install puts the program (PROGRAM, as
 # built), its shortcut and its Apps & features entry in place; the installed
 # widget starts (DRIVER sees its window); an update with the start at sign-in
-# closes the running widget, which saves its settings; the silent uninstall
-# leaves nothing but the settings folders.
+# closes the running widget, which saves its settings, and starts it again; the
+# silent uninstall leaves nothing but the settings folders; an install with its
+# pages shown fits every button's caption and shows the program's picture.
 set -euo pipefail
 setup=$1 program=$2 driver=$3 version=$4 publisher=$5
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
@@ -111,23 +112,27 @@ start_installed_widget
 echo "update, silent, with the start at sign-in, while the widget runs"
 wine "$setup" /S /STARTATSIGNIN=1 || fail "the silent update failed"
 expect_widget_closed "the update"
-wait_for_wine
 value=$(registry_value "$run_key" Spacewarden) || fail "no start at sign-in after /STARTATSIGNIN=1"
 [ "$value" = "\"$install_win\\spacewarden.exe\"" ] || fail "the start at sign-in runs '$value'"
 settings=("$install"/*/Volumewarden.ini)
 [ -f "${settings[0]}" ] || fail "the widget closed by the update saved no settings in $install"
 account_folder=$(dirname "${settings[0]}")
+saved_by_update=$(cat "${settings[0]}")
+wine "$driver" 30 || fail "the silent update did not start the widget it closed again"
 
-echo "uninstall, silent, while the widget runs"
+echo "uninstall, silent, while the widget the update started runs"
 # Settings of an account whose program folder could not be written.
 local_settings="$(unix_path "$local_app_data")/Spacewarden/someone"
 mkdir -p "$local_settings"
 echo "[Setting]" >"$local_settings/Volumewarden.ini"
-start_installed_widget
 wine "$install_win\\uninstall.exe" /S || fail "the silent uninstall failed"
 # The uninstaller goes on as a copy of itself outside the folder it removes.
-expect_widget_closed "the uninstall"
 wait_for_wine
+if wine "$driver" 1 2>/dev/null; then fail "a widget still runs after the uninstall"; fi
+# The widget the update started ran with the settings the update's close saved,
+# and its own close (by the uninstall) saved them unchanged.
+[ "$(cat "${settings[0]}")" = "$saved_by_update" ] ||
+  fail "the widget started by the update did not keep the settings it was closed with"
 left=$(cd "$install" && find . -mindepth 1 | sort | tr '\n' ' ')
 [ "$left" = "./$(basename "$account_folder") ./$(basename "$account_folder")/Volumewarden.ini " ] ||
   fail "the uninstall left '$left' in the install folder, not the settings folder alone"
@@ -135,4 +140,19 @@ left=$(cd "$install" && find . -mindepth 1 | sort | tr '\n' ' ')
 [ ! -e "$shortcut" ] || fail "the uninstall left the Start menu shortcut"
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall left its Apps & features entry"; fi
 if registry_value "$run_key" Spacewarden >/dev/null; then fail "the uninstall left the start at sign-in"; fi
+
+echo "install with its pages shown"
+wine "$setup" >/dev/null 2>&1 &
+wine "$driver" --captions 30 "次へ(N) >" || fail "a caption of the components page does not fit its button"
+xdotool key Return
+wine "$driver" --captions 10 "インストール(I)" || fail "a caption of the folder page does not fit its button"
+xdotool key Return
+wine "$driver" --captions 60 "完了(F)" || fail "a caption of the finish page does not fit its button"
+# The finish page: the program's picture on the panel's light blue fills the
+# page's left band (NSIS's own picture is dark blue).
+window=$(xdotool search --onlyvisible --name '^Spacewarden' | head -n 1)
+import -window "$window" "$work/finish.png"
+share=$(convert "$work/finish.png" -crop 30x200+10+60 +repage -fill black +opaque 'rgb(128,128,255)' \
+  -fill white -opaque 'rgb(128,128,255)' -format '%[fx:mean]' info:)
+awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' || fail "the finish page does not show the program's picture"
 echo "PASS"

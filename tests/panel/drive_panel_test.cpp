@@ -2,15 +2,16 @@
 
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
-#include "platform/drives.h"
 #include "tests/support/recording_slots.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
 using namespace std::string_literals;
-using platform::Drive;
+using drives::Drive;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
@@ -37,17 +38,23 @@ class DrivePanelTest : public ::testing::Test {
   const test::RecordingSlots::Slot& Slot(int index) { return slots.At(index); }
 
   DriveSettings setting;
-  platform::TableDriveSource source;
+  test::TableDriveSource source;
   test::RecordingSlots slots;
   panel::DrivePanel panel{{setting.Drive, setting.Name, setting.NameCheck}, source, slots};
 };
 
-TEST_F(DrivePanelTest, SignatureHoldsEveryReadableDrivesLetterWholeMegabytesAndTheForce) {
+// The force is part of what a refresh compares: another force lays out with
+// nothing changed, the same force again does not.
+TEST_F(DrivePanelTest, AnotherForceLaysOutAgainTheSameForceDoesNot) {
   source.SetDrives({Readable(u"C", 12345678901), NoMedium(u"D"), Readable(u"E", 996148)});
-  Refresh(0);
-  EXPECT_EQ(panel.OldSign(), u"C\u0000117740E\u000010"s);
-  Refresh(1);
-  EXPECT_EQ(panel.OldSign(), u"C\u0000117741E\u000011"s);
+  const struct {
+    std::int16_t force;
+    int layouts;
+  } refreshes[] = {{0, 1}, {0, 1}, {1, 2}, {1, 2}, {0, 3}};
+  for (const auto& refresh : refreshes) {
+    Refresh(refresh.force);
+    EXPECT_EQ(slots.layouts, refresh.layouts) << refresh.force;
+  }
 }
 
 struct ChangeCase {
@@ -145,7 +152,6 @@ TEST_F(DrivePanelTest, LaysOutOnlyWhenTheWholeMegabytesChange) {
   source.Drives()[0].freeBytes = 11774.4 * kMegabyte;
   Refresh();
   EXPECT_EQ(slots.layouts, 2);
-  EXPECT_EQ(panel.OldSign(), u"C\u0000117740"s);
 }
 
 TEST_F(DrivePanelTest, AnotherForceThanLastTimeLaysOut) {
@@ -186,12 +192,13 @@ TEST_F(DrivePanelTest, NoReadableDriveAtTheFirstRefreshLeavesTheWindowAsItWas) {
 }
 
 TEST_F(DrivePanelTest, DrivesBeyondTheSlotsGetNoLine) {
+  // One slot per drive letter, 26: the 27th and 28th readable drives have none.
   std::vector<Drive> drives;
-  for (int i = 0; i < panel::kSlotCount + 2; ++i) drives.push_back(Readable(u"X", 1e9 + i * kMegabyte));
-  drives.insert(drives.begin() + panel::kSlotCount, NoMedium(u"Z"));
+  for (int i = 0; i < 28; ++i) drives.push_back(Readable(u"X", 1e9 + i * kMegabyte));
+  drives.insert(drives.begin() + 26, NoMedium(u"Z"));
   source.SetDrives(drives);
   Refresh();
-  EXPECT_TRUE(Slot(panel::kSlotCount - 1).visible);
+  EXPECT_TRUE(Slot(25).visible);
   for (const test::RecordingSlots::Slot& slot : slots.slots) EXPECT_EQ(slot.captions.size(), 1u);
   EXPECT_EQ(slots.windowHeight, 26 * 216 + 67);
 }

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "drives/ledger.h"
+#include "drives/reader.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_panel.h"
-#include "platform/drives_ledger.h"
-#include "platform/drives_reader.h"
 #include "platform/drives_system.h"
 #include "tests/support/recording_slots.h"
 
@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 // when the behaviour under test is broken.
 constexpr auto kPatience = 10s;
 
-class ManualClock final : public platform::ReaderClock {
+class ManualClock final : public drives::ReaderClock {
  public:
   TimePoint Now() const override { return TimePoint(std::chrono::nanoseconds(now_.load())); }
   // Time moves only by Advance, which notifies nobody: look again soon.
@@ -244,7 +244,7 @@ class HungDriveTest : public ::testing::Test {
   std::uint8_t nameCheck = 0;
   test::RecordingSlots slots;
   TickCount ticks;
-  std::optional<platform::DriveReader> reader;
+  std::optional<drives::DriveReader> reader;
   std::optional<panel::DrivePanel> panel;
 };
 
@@ -255,13 +255,13 @@ TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAnd
   calls->Hold("/b");
   calls->SetFree("/a", 11 * kGigabyte);
   calls->SetFree("/c", 13 * kGigabyte);
-  clock->Advance(platform::kReadInterval);
+  clock->Advance(drives::kReadInterval);
   ASSERT_TRUE(calls->WaitForCalls("/b", 2));
   // Asked less than the deadline ago, /b keeps its last figures.
   ASSERT_TRUE(TickReturns());
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/b", 2), Line("/c", 3), Line("/z", 9)}));
 
-  clock->Advance(platform::kFigureDeadline);
+  clock->Advance(drives::kFigureDeadline);
   ASSERT_TRUE(TickReturns());
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 3), Line("/z", 9)}));
 
@@ -271,7 +271,7 @@ TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAnd
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 13), Line("/z", 9)}));
   for (int round = 3; round <= 5; ++round) {
     calls->SetFree("/c", (10 + round) * kGigabyte);
-    clock->Advance(platform::kReadInterval);
+    clock->Advance(drives::kReadInterval);
     ASSERT_TRUE(calls->WaitForCalls("/z", round));
     ASSERT_TRUE(TickReturns());
     EXPECT_EQ(slots.lines, (Lines{Line("/a", 11), Line("/c", 10 + round), Line("/z", 9)}));
@@ -282,7 +282,7 @@ TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAnd
   calls->SetFree("/b", 12 * kGigabyte);
   calls->LetGo("/b");
   for (int round = 6; calls->Calls("/b") < 3 && round < 100; ++round) {
-    clock->Advance(platform::kReadInterval);
+    clock->Advance(drives::kReadInterval);
     ASSERT_TRUE(calls->WaitForCalls("/z", round));
   }
   ASSERT_EQ(calls->Calls("/b"), 3);
@@ -297,7 +297,7 @@ TEST_F(HungDriveTest, HungDriveLosesItsLineAtTheDeadlineWhileTheOthersRefreshAnd
 TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
   // One round, waited for until it is over and the reader waits for the next.
   const auto round = [this] {
-    clock->Advance(platform::kReadInterval);
+    clock->Advance(drives::kReadInterval);
     return clock->WaitForAWaitBeyondNow();
   };
   Load();
@@ -318,7 +318,7 @@ TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/b", 2), Line("/c", 14), Line("/z", 9)}));
 
   // The minute's round after the last tick (round 4) ticks with nothing new.
-  for (int number = 7; number < 4 + platform::kQuietRounds; ++number) ASSERT_TRUE(round());
+  for (int number = 7; number < 4 + drives::kQuietRounds; ++number) ASSERT_TRUE(round());
   EXPECT_EQ(ticks.Count(), 2) << "a tick before a minute of rounds";
   ASSERT_TRUE(round());
   EXPECT_EQ(ticks.Count(), 3);
@@ -328,9 +328,9 @@ TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
   // thread then finds the drive unreadable.
   calls->Hold("/b");
   const int asked = calls->Calls("/b");
-  clock->Advance(platform::kReadInterval);
+  clock->Advance(drives::kReadInterval);
   ASSERT_TRUE(calls->WaitForCalls("/b", asked + 1));
-  clock->Advance(platform::kFigureDeadline - 1ms);
+  clock->Advance(drives::kFigureDeadline - 1ms);
   EXPECT_EQ(ticks.Count(), 3);
   clock->Advance(1ms);
   EXPECT_EQ(ticks.Count(), 4);
@@ -350,12 +350,12 @@ TEST_F(HungDriveTest, ACallAfterASlowOneIsGivenItsOwnDeadline) {
   Refresh();
   const int before = ticks.Count();
   calls->Hold("/b");
-  clock->Advance(platform::kReadInterval);
+  clock->Advance(drives::kReadInterval);
   ASSERT_TRUE(calls->WaitForCalls("/b", 2));
   // The first call's deadline: /b has been out for 200 ms of its 500.
   clock->Advance(200ms);
   EXPECT_EQ(ticks.Count(), before);
-  clock->Advance(platform::kFigureDeadline - 200ms - 1ms);
+  clock->Advance(drives::kFigureDeadline - 200ms - 1ms);
   EXPECT_EQ(ticks.Count(), before);
   clock->Advance(1ms);
   EXPECT_EQ(ticks.Count(), before + 1);
@@ -364,7 +364,7 @@ TEST_F(HungDriveTest, ACallAfterASlowOneIsGivenItsOwnDeadline) {
 }
 
 TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {
-  const auto slowButInTime = std::chrono::duration_cast<std::chrono::milliseconds>(platform::kFigureDeadline) - 100ms;
+  const auto slowButInTime = std::chrono::duration_cast<std::chrono::milliseconds>(drives::kFigureDeadline) - 100ms;
   calls = std::make_shared<HeldDriveCalls>(
       clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte}},
                                               {"/b", {2 * kGigabyte, 0ms, true}},
@@ -372,7 +372,7 @@ TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {
                                               {"/z", {9 * kGigabyte}}});
   auto load = std::async(std::launch::async, [this] { Load(); });
   ASSERT_TRUE(calls->WaitForCalls("/b", 1));
-  clock->Advance(platform::kFigureDeadline);
+  clock->Advance(drives::kFigureDeadline);
   ASSERT_TRUE(Returns(load)) << "the first refresh waited for the hung drive";
   EXPECT_EQ(slots.lines, (Lines{Line("/a", 1), Line("/c", 3), Line("/z", 9)}));
 }

@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/low_space_warnings.h"
 #include "panel/main_window.h"
 #include "panel/warning_cache.h"
-#include "platform/drives.h"
 #include "settings/settings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class RecordingNotices final : public panel::NoticeView {
   std::vector<std::pair<rt::Text, rt::Text>> sent;
 };
 
-platform::Drive Home(double freeBytes, double totalBytes = 60 * kGB) { return {u"/home", true, freeBytes, totalBytes}; }
+drives::Drive Home(double freeBytes, double totalBytes = 60 * kGB) { return {u"/home", true, freeBytes, totalBytes}; }
 
 // The warnings over the settings record, files in memory and a fake clock,
 // started again as after a restart whenever the test asks.
@@ -60,7 +61,7 @@ class Warnings : public ::testing::Test {
     warnings->Bind(notices);
   }
   // A refresh with these figures, and a minute's tick.
-  void Refresh(const std::vector<platform::Drive>& drives) {
+  void Refresh(const std::vector<drives::Drive>& drives) {
     warnings->Update(drives);
     warnings->Tick(drives);
   }
@@ -215,7 +216,7 @@ TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
 // notification's "stop warning" writes the drive into `Quiet` at once.
 TEST(MainWindowWarnings, LinesShowTheLevelAndQuietingADriveIsSavedAtOnce) {
   test::LoadedSettings settings("Quiet=/boot\r\n");
-  platform::TableDriveSource drives{{Home(1.2 * kGB), {u"/data", true, 50 * kGB, 100 * kGB}}};
+  test::TableDriveSource drives{{Home(1.2 * kGB), {u"/data", true, 50 * kGB, 100 * kGB}}};
   test::RecordingProgram program;
   test::FakeMainWindow view;
   MemoryFiles files;

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/main_window.h"
-#include "platform/drives.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/message_capture.h"
-#include "window/tray_code.h"
+#include "tests/support/table_drives.h"
 
 namespace {
 
@@ -26,16 +26,20 @@ class MainWindowTest : public ::testing::Test {
   void Load() { main.Form_Load(view); }
 
   test::LoadedSettings settings;
-  platform::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
+  test::TableDriveSource drives{{{u"C", true, 1e9, 2e9}}};
   test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main{settings.store, drives, program};
 };
 
+// The load's steps in the order the window needs them: the lines reset and
+// styled before it shows, the z-order (here not topmost: bottom, then top) once
+// it shows, the icon last. What else the window is asked meanwhile is its own.
 TEST_F(MainWindowTest, LoadResetsAndStylesTheLinesBeforeShowingThenLaysOutAndRegistersTheIconLast) {
   Load();
-  EXPECT_EQ(view.calls, (Calls{"StartTimer", "ResetLines", "ApplyLook", "Show", "Bottom", "Top",
-                               "KeepOnNearestScreen", "AddTrayIcon"}));
+  EXPECT_EQ(view.CallsOf({"ResetLines", "ApplyLook", "Show", "Topmost", "Bottom", "Top", "AddTrayIcon"}),
+            (Calls{"ResetLines", "ApplyLook", "Show", "Bottom", "Top", "AddTrayIcon"}));
+  EXPECT_EQ(view.calls.back(), "AddTrayIcon");
   EXPECT_EQ(view.slots.layouts, 1);
   EXPECT_EQ(view.slots.lines.size(), 1u);
 }
@@ -43,9 +47,9 @@ TEST_F(MainWindowTest, LoadResetsAndStylesTheLinesBeforeShowingThenLaysOutAndReg
 struct LoadCase {
   const char* what;
   std::string lines;
-  LineLook look;
+  panel::LineLook look;
   std::optional<std::uint32_t> frameBack;
-  drag::Position place;
+  window::drag::Position place;
   Calls zOrder;
   bool marked;
 };
@@ -55,7 +59,7 @@ class LoadFromSettings : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
   const LoadCase& c = GetParam();
   test::LoadedSettings settings(c.lines);
-  platform::TableDriveSource drives;
+  test::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow view;
   panel::MainWindow main(settings.store, drives, program);
@@ -77,7 +81,7 @@ TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
   EXPECT_EQ(main.Look().font, c.look.font);
 }
 
-const LineLook kStartLook{u"ＭＳ ゴシック", false, false, 9, 0xFFFFFF, 0xFF8080};
+const panel::LineLook kStartLook{u"ＭＳ ゴシック", false, false, 9, 0xFFFFFF, 0xFF8080};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFromSettings,
@@ -155,12 +159,12 @@ TEST_F(MainWindowTest, TheTimerLaysOutOnlyWhenTheFreeSpaceChanged) {
 }
 
 // Drives with a clock of their own, whose ticks the test gives by hand.
-class PacedDrives final : public platform::DriveSource {
+class PacedDrives final : public drives::DriveSource {
  public:
-  const std::vector<platform::Drive>& Refresh() override { return table.Refresh(); }
+  const std::vector<drives::Drive>& Refresh() override { return table.Refresh(); }
   void SetTicker(std::function<void()> tick) override { ticker = std::move(tick); }
 
-  platform::TableDriveSource table{{{u"C", true, 1e9, 2e9}}};
+  test::TableDriveSource table{{{u"C", true, 1e9, 2e9}}};
   std::function<void()> ticker;
 };
 
@@ -234,10 +238,10 @@ TEST_F(MainWindowTest, AFailedSwitchSaveIsShownAndTheSwitchTakesEffectAllTheSame
 struct DragCase {
   const char* what;
   int button;
-  drag::Point down;
-  drag::Point move;
+  window::drag::Point down;
+  window::drag::Point move;
   bool screen;
-  drag::Position after;
+  window::drag::Position after;
 };
 
 class Dragging : public MainWindowTest, public ::testing::WithParamInterface<DragCase> {};
@@ -298,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pressing,
 // are laid out for the room the window has now, then the window comes onto the
 // available area.
 TEST_F(MainWindowTest, AChangeOfScreensLaysOutForTheNewRoomThenKeepsTheWindowOnTheAvailableArea) {
-  platform::TableDriveSource mounts{{{u"/media/user/Photos 2024", true, 1e9, 2e9}}};
+  test::TableDriveSource mounts{{{u"/media/user/Photos 2024", true, 1e9, 2e9}}};
   panel::MainWindow core{settings.store, mounts, program};
   core.Form_Load(view);
   const rt::Text whole = view.slots.lines.at(0);
@@ -369,8 +373,9 @@ TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
     int shift;
     bool opens;
   };
-  const Case cases[] = {{panel::kKeyApps, 0, true},  {panel::kKeyApps, 1, true}, {panel::kKeyF10, 1, true},
-                        {panel::kKeyF10, 0, false},  {panel::kKeyF10, 3, false}, {0x0D, 1, false}};
+  // The virtual keys: the Menu key 0x5D (VK_APPS), F10 0x79 with Shift 1, Return 0x0D.
+  const Case cases[] = {{0x5D, 0, true},  {0x5D, 1, true},  {0x79, 1, true},
+                        {0x79, 0, false}, {0x79, 3, false}, {0x0D, 1, false}};
   Load();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key * 10 + c.shift);
@@ -397,16 +402,15 @@ TEST_P(TrayMessages, ALeftPressBringsTheWindowUpARightPressOpensTheMenuNothingEl
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrayMessages,
-                         ::testing::Values(TrayCase{tray::kLeftButtonDown, {"BringUp"}, {}},
-                                           TrayCase{tray::kRightButtonDown, {}, {"OpenMenu"}},
-                                           TrayCase{tray::kMouseMove, {}, {}}, TrayCase{tray::kLeftButtonUp, {}, {}},
-                                           TrayCase{tray::kRightButtonUp, {}, {}},
-                                           TrayCase{tray::kLeftDoubleClick, {}, {}},
-                                           TrayCase{tray::kMiddleButtonDown, {}, {}}));
+                         // The shell's numbers: 513 left press, 516 right press, 512 move,
+                         // 514 left release, 517 right release, 515 left double-click, 519 middle press.
+                         ::testing::Values(TrayCase{513, {"BringUp"}, {}}, TrayCase{516, {}, {"OpenMenu"}},
+                                           TrayCase{512, {}, {}}, TrayCase{514, {}, {}}, TrayCase{517, {}, {}},
+                                           TrayCase{515, {}, {}}, TrayCase{519, {}, {}}));
 
 TEST_F(MainWindowTest, TheOptionsLookReachesEveryLineAndTheFrame) {
   Load();
-  const LineLook chosen{u"Serif", true, false, 12, 0x000000, 0x00FF00};
+  const panel::LineLook chosen{u"Serif", true, false, 12, 0x000000, 0x00FF00};
   main.ApplyLook(chosen);
   EXPECT_EQ(view.look->font, u"Serif");
   EXPECT_EQ(view.frameBack, 0x00FF00u);

@@ -64,11 +64,11 @@ TEST(NextLevel, ThresholdsComeFromTheSettings) {
 // or better, and differ from each other and from the default white text.
 TEST(LevelColours, ReadWellOnTheDefaultBackground) {
   constexpr std::uint32_t kDefaultBack = 0xFF8080;
-  EXPECT_NEAR(contrast::Ratio(0x000000, 0xFFFFFF), 21, 1e-9);
-  EXPECT_NEAR(contrast::Ratio(0x777777, 0x777777), 1, 1e-9);
-  EXPECT_LT(contrast::Ratio(0xFFFFFF, kDefaultBack), 4.5);
+  EXPECT_NEAR(window::contrast::Ratio(0x000000, 0xFFFFFF), 21, 1e-9);
+  EXPECT_NEAR(window::contrast::Ratio(0x777777, 0x777777), 1, 1e-9);
+  EXPECT_LT(window::contrast::Ratio(0xFFFFFF, kDefaultBack), 4.5);
   for (const std::uint32_t fore : {panel::kWarningFore, panel::kAlarmFore}) {
-    EXPECT_GE(contrast::Ratio(fore, kDefaultBack), 4.5) << std::hex << fore;
+    EXPECT_GE(window::contrast::Ratio(fore, kDefaultBack), 4.5) << std::hex << fore;
   }
   EXPECT_NE(panel::kWarningFore, panel::kAlarmFore);
 }

@@ -17,7 +17,7 @@ namespace test {
 class FakeMainWindow final : public panel::MainWindowView {
  public:
   panel::SlotView& Slots() override { return slots; }
-  drag::Rect Bounds() const override { return bounds; }
+  window::drag::Rect Bounds() const override { return bounds; }
   bool KnowsPosition() const override { return knowsPosition; }
   void StartSystemMove() override { calls.push_back("StartSystemMove"); }
   void Move(float left, float top) override {
@@ -48,13 +48,13 @@ class FakeMainWindow final : public panel::MainWindowView {
     calls.push_back(order == panel::ZOrder::Topmost ? "Topmost" : order == panel::ZOrder::Bottom ? "Bottom" : "Top");
   }
   void ResetLines() override { calls.push_back("ResetLines"); }
-  void ApplyLook(const LineLook& applied) override {
+  void ApplyLook(const panel::LineLook& applied) override {
     look = applied;
     calls.push_back("ApplyLook");
   }
-  LineLook FirstLineLook() const override { return look.value_or(LineLook{}); }
+  panel::LineLook FirstLineLook() const override { return look.value_or(panel::LineLook{}); }
   void SetFrameBackColor(std::uint32_t bgr) override { frameBack = bgr; }
-  std::optional<drag::Rect> AreaUnderPointer() const override { return area; }
+  std::optional<window::drag::Rect> AreaUnderPointer() const override { return area; }
   void KeepOnNearestScreen() override { calls.push_back("KeepOnNearestScreen"); }
   void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
   void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
@@ -78,9 +78,9 @@ class FakeMainWindow final : public panel::MainWindowView {
 
   static constexpr float kFarthest = 1e7f;
   RecordingSlots slots;
-  drag::Rect bounds{300, 450, 2685, 1920};
-  std::optional<drag::Rect> area = drag::Rect{0, 0, 28800, 16200};
-  std::optional<LineLook> look;
+  window::drag::Rect bounds{300, 450, 2685, 1920};
+  std::optional<window::drag::Rect> area = window::drag::Rect{0, 0, 28800, 16200};
+  std::optional<panel::LineLook> look;
   std::optional<std::uint32_t> frameBack;
   bool visible = false;
   // False: like a window on a Wayland session, placed by the compositor.

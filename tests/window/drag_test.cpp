@@ -6,25 +6,25 @@ namespace {
 
 // A 1000 x 800 twips window on a 19200 x 10800 twips primary screen (1280 x 720
 // pixels at 15 twips per pixel), pressed at (100, 100) on the control.
-constexpr drag::Rect kScreen{0, 0, 19200, 10800};
+constexpr window::drag::Rect kScreen{0, 0, 19200, 10800};
 // A second screen right of the primary, 200 pixels lower and 1024 x 768 pixels.
-constexpr drag::Rect kSecond{19200, 3000, 15360, 11520};
-constexpr drag::Point kDown{100, 100};
+constexpr window::drag::Rect kSecond{19200, 3000, 15360, 11520};
+constexpr window::drag::Point kDown{100, 100};
 
 struct DragCase {
   const char* name;
-  drag::Rect window;
-  drag::Rect screen;
-  drag::Point move;  // where the pointer is now, on the pressed control
+  window::drag::Rect window;
+  window::drag::Rect screen;
+  window::drag::Point move;  // where the pointer is now, on the pressed control
   int buttons;
-  drag::Position expected;
+  window::drag::Position expected;
 };
 
 class MoveFormTest : public testing::TestWithParam<DragCase> {};
 
 TEST_P(MoveFormTest, LandsWhereExpected) {
   const DragCase& c = GetParam();
-  const drag::Position p = drag::MoveForm(c.window, c.screen, kDown, c.move, c.buttons);
+  const window::drag::Position p = window::drag::MoveForm(c.window, c.screen, kDown, c.move, c.buttons);
   EXPECT_EQ(p.left, c.expected.left);
   EXPECT_EQ(p.top, c.expected.top);
 }
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Drag, MoveFormTest, testing::Values(
 // The window stays clamped while the pointer goes further past the edge, and moves
 // again once the pointer is back at the press point.
 TEST(MoveForm, HeldAtTheEdgeUntilThePointerComesBack) {
-  drag::Rect w{10, 600, 1000, 800};
+  window::drag::Rect w{10, 600, 1000, 800};
   for (const float x : {70.0f, 40.0f, 90.0f}) {
-    const drag::Position p = drag::MoveForm(w, kScreen, kDown, {x, 100}, 1);
+    const window::drag::Position p = window::drag::MoveForm(w, kScreen, kDown, {x, 100}, 1);
     w.left = p.left;
     EXPECT_EQ(w.left, 0) << x;
   }
-  EXPECT_EQ(drag::MoveForm(w, kScreen, kDown, {160, 100}, 1).left, 60);
+  EXPECT_EQ(window::drag::MoveForm(w, kScreen, kDown, {160, 100}, 1).left, 60);
 }
 
 }  // namespace

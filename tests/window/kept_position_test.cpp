@@ -4,8 +4,8 @@
 
 namespace {
 
-using twips::KeptPosition;
-using twips::Position;
+using window::twips::KeptPosition;
+using window::twips::Position;
 
 struct KeptCase {
   const char* name;

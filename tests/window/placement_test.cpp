@@ -6,8 +6,8 @@
 
 namespace {
 
-using placement::Point;
-using placement::Rect;
+using window::placement::Point;
+using window::placement::Rect;
 
 // Two monitors side by side, the second lower and smaller, as a desktop lists them.
 const std::vector<Rect> kTwoScreens{{0, 0, 1920, 1080}, {1920, 200, 1280, 720}};
@@ -36,19 +36,19 @@ TEST(OnNearestScreen, MovesByTheLeastDistanceOntoTheNearestScreen) {
       {"wider than every screen keeps its left edge on one", kOneScreen, {300, 100, 2000, 80}, {0, 100}},
       {"no screens: stays", {}, {5000, 5000, 200, 80}, {5000, 5000}},
   };
-  for (const PlaceCase& c : cases) EXPECT_EQ(placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
+  for (const PlaceCase& c : cases) EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
 }
 
 TEST(ScreenUnder, ThePointsScreenOrTheNearest) {
-  EXPECT_EQ(placement::ScreenUnder({10, 10}, kTwoScreens), 0u);
-  EXPECT_EQ(placement::ScreenUnder({1919, 1079}, kTwoScreens), 0u);
-  EXPECT_EQ(placement::ScreenUnder({1920, 200}, kTwoScreens), 1u);
-  EXPECT_EQ(placement::ScreenUnder({3199, 919}, kTwoScreens), 1u);
+  EXPECT_EQ(window::placement::ScreenUnder({10, 10}, kTwoScreens), 0u);
+  EXPECT_EQ(window::placement::ScreenUnder({1919, 1079}, kTwoScreens), 0u);
+  EXPECT_EQ(window::placement::ScreenUnder({1920, 200}, kTwoScreens), 1u);
+  EXPECT_EQ(window::placement::ScreenUnder({3199, 919}, kTwoScreens), 1u);
   // Above the lower second screen, right of the primary: a gap; the second is nearer.
-  EXPECT_EQ(placement::ScreenUnder({2500, 20}, kTwoScreens), 1u);
-  EXPECT_EQ(placement::ScreenUnder({1930, 100}, kTwoScreens), 0u);
-  EXPECT_EQ(placement::ScreenUnder({-50, 500}, kTwoScreens), 0u);
-  EXPECT_FALSE(placement::ScreenUnder({10, 10}, {}).has_value());
+  EXPECT_EQ(window::placement::ScreenUnder({2500, 20}, kTwoScreens), 1u);
+  EXPECT_EQ(window::placement::ScreenUnder({1930, 100}, kTwoScreens), 0u);
+  EXPECT_EQ(window::placement::ScreenUnder({-50, 500}, kTwoScreens), 0u);
+  EXPECT_FALSE(window::placement::ScreenUnder({10, 10}, {}).has_value());
 }
 
 struct GrowthCase {
@@ -70,7 +70,7 @@ TEST(BackInsideAfterGrowth, AWindowThatWasInsideComesBack) {
       {"shrinking stays", {1720, 100, 200, 80}, {1720, 100, 150, 80}, {1720, 100}},
   };
   for (const GrowthCase& c : cases)
-    EXPECT_EQ(placement::BackInsideAfterGrowth(c.before, c.after, kTwoScreens), c.expected) << c.name;
+    EXPECT_EQ(window::placement::BackInsideAfterGrowth(c.before, c.after, kTwoScreens), c.expected) << c.name;
 }
 
 }  // namespace
@@ -87,9 +87,9 @@ TEST(OnNearestScreen, KeepsOffTheTaskbarAndTheDock) {
       {"on the dock moves right off it", kWorkAreas, {1930, 400, 200, 80}, {1984, 400}},
       {"on the screen where the dock ends stays", kWorkAreas, {1984, 840, 200, 80}, {1984, 840}},
   };
-  for (const PlaceCase& c : cases) EXPECT_EQ(placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
+  for (const PlaceCase& c : cases) EXPECT_EQ(window::placement::OnNearestScreen(c.window, c.screens), c.expected) << c.name;
 }
 
 TEST(BackInsideAfterGrowth, AGrownWindowStaysOffTheTaskbar) {
-  EXPECT_EQ(placement::BackInsideAfterGrowth({100, 980, 200, 60}, {100, 980, 200, 90}, kWorkAreas), (Point{100, 950}));
+  EXPECT_EQ(window::placement::BackInsideAfterGrowth({100, 980, 200, 60}, {100, 980, 200, 90}, kWorkAreas), (Point{100, 950}));
 }

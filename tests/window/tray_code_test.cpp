@@ -6,20 +6,21 @@ namespace {
 
 struct TrayCase {
   std::int32_t message;
-  tray::Action action;
+  window::tray::Action action;
 };
 
-// A left press shows the window, a right press opens the menu, every other mouse message does nothing.
+// The shell's mouse messages as the icon reports them (WM_MOUSEMOVE 512 to
+// WM_MBUTTONDOWN 519): a left press shows the window, a right press opens the
+// menu, every other message does nothing.
 TEST(TrayCode, EveryMouseMessageHasItsAction) {
   const TrayCase cases[] = {
-      {tray::kMouseMove, tray::Action::None},        {tray::kLeftButtonDown, tray::Action::ShowWindow},
-      {tray::kLeftButtonUp, tray::Action::None},     {tray::kLeftDoubleClick, tray::Action::None},
-      {tray::kRightButtonDown, tray::Action::OpenMenu}, {tray::kRightButtonUp, tray::Action::None},
-      {tray::kRightDoubleClick, tray::Action::None}, {tray::kMiddleButtonDown, tray::Action::None},
-      {0, tray::Action::None},
+      {512, window::tray::Action::None},     {513, window::tray::Action::ShowWindow}, {514, window::tray::Action::None},
+      {515, window::tray::Action::None},     {516, window::tray::Action::OpenMenu},   {517, window::tray::Action::None},
+      {518, window::tray::Action::None},     {519, window::tray::Action::None},       {520, window::tray::Action::None},
+      {0, window::tray::Action::None},
   };
   for (const TrayCase& c : cases) {
-    EXPECT_EQ(tray::ActionFor(c.message), c.action) << c.message;
+    EXPECT_EQ(window::tray::ActionFor(c.message), c.action) << c.message;
   }
 }
 

@@ -21,7 +21,7 @@ TEST(ToPixels, RoundsHalfToEvenAndStaysInRange) {
       {1500, 15, 100}, {337.5, 15, 22}, {352.5, 15, 24}, {-337.5, 15, -22},
       {1500, 12, 125}, {1e14, 15, kMax}, {-3e20, 15, kMin}, {3.4e38, 15, kMax},
   };
-  for (const PixelCase& c : cases) EXPECT_EQ(twips::ToPixels(c.twips, c.perPixel), c.pixels) << c.twips;
+  for (const PixelCase& c : cases) EXPECT_EQ(window::twips::ToPixels(c.twips, c.perPixel), c.pixels) << c.twips;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace placement {
+namespace window::qt {
+
+using placement::Point;
+using placement::Rect;
 namespace {
 
 Rect RectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
@@ -25,7 +28,7 @@ std::optional<Rect> AreaUnderPoint(const QPoint& point) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   std::vector<Rect> whole;
   for (const QScreen* screen : screens) whole.push_back(RectOf(screen->geometry()));
-  const std::optional<std::size_t> under = ScreenUnder({point.x(), point.y()}, whole);
+  const std::optional<std::size_t> under = placement::ScreenUnder({point.x(), point.y()}, whole);
   if (!under) return std::nullopt;
   return RectOf(screens[static_cast<qsizetype>(*under)]->availableGeometry());
 }
@@ -33,15 +36,15 @@ std::optional<Rect> AreaUnderPoint(const QPoint& point) {
 std::optional<Rect> AreaOf(const QWidget& window) { return AreaUnderPoint(window.pos()); }
 
 void KeepOnNearestScreen(QWidget& window) {
-  const Point to = OnNearestScreen(RectOf(window.geometry()), AvailableAreas());
+  const Point to = placement::OnNearestScreen(RectOf(window.geometry()), AvailableAreas());
   if (to != Point{window.x(), window.y()}) window.move(to.x, to.y);
 }
 
 void ResizeKeepingInside(QWidget& window, int width, int height) {
   const Rect before = RectOf(window.geometry());
   window.resize(width, height);
-  const Point to = BackInsideAfterGrowth(before, RectOf(window.geometry()), AvailableAreas());
+  const Point to = placement::BackInsideAfterGrowth(before, RectOf(window.geometry()), AvailableAreas());
   if (to != Point{before.left, before.top}) window.move(to.x, to.y);
 }
 
-}  // namespace placement
+}  // namespace window::qt

@@ -12,18 +12,18 @@
 class QPoint;
 class QWidget;
 
-namespace placement {
+namespace window::qt {
 
 // The available area of every screen of the desktop, the primary first.
-std::vector<Rect> AvailableAreas();
+std::vector<placement::Rect> AvailableAreas();
 
 // The available area of the screen under a point of the desktop, or of the
 // nearest screen; empty without screens.
-std::optional<Rect> AreaUnderPoint(const QPoint& point);
+std::optional<placement::Rect> AreaUnderPoint(const QPoint& point);
 
 // The available area of the screen a window is on: the one under its top-left
 // corner, or the nearest.
-std::optional<Rect> AreaOf(const QWidget& window);
+std::optional<placement::Rect> AreaOf(const QWidget& window);
 
 // Moves `window` by the least distance wholly onto the nearest available area
 // when none holds it wholly; one that an area holds stays exactly where it is.
@@ -33,4 +33,4 @@ void KeepOnNearestScreen(QWidget& window);
 // past that area's right or bottom edge moves back inside by the least distance.
 void ResizeKeepingInside(QWidget& window, int width, int height);
 
-}  // namespace placement
+}  // namespace window::qt

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace window::qt {
+
 QColor ColorFromBgr(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
@@ -29,3 +31,5 @@ void SetBackColor(QWidget& widget, std::uint32_t bgr) {
 std::uint32_t ForeColor(const QWidget& widget) { return BgrFromColor(widget.palette().color(QPalette::WindowText)); }
 
 std::uint32_t BackColor(const QWidget& widget) { return BgrFromColor(widget.palette().color(QPalette::Window)); }
+
+}  // namespace window::qt

@@ -7,6 +7,8 @@
 class QColor;
 class QWidget;
 
+namespace window::qt {
+
 // 0x00BBGGRR and Qt's colours.
 QColor ColorFromBgr(std::uint32_t bgr);
 std::uint32_t BgrFromColor(const QColor& color);
@@ -16,3 +18,5 @@ void SetForeColor(QWidget& widget, std::uint32_t bgr);
 void SetBackColor(QWidget& widget, std::uint32_t bgr);
 std::uint32_t ForeColor(const QWidget& widget);
 std::uint32_t BackColor(const QWidget& widget);
+
+}  // namespace window::qt

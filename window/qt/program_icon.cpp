@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+namespace window::qt {
+
 namespace {
 
 // The sizes drawn when the program is built (resources/CMakeLists.txt), smallest
@@ -71,3 +73,5 @@ QIcon ProgramIcon() {
   // is there on every installation.
   return QIcon(new DrivePicture);
 }
+
+}  // namespace window::qt

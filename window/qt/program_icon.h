@@ -4,6 +4,10 @@
 
 #include <QIcon>
 
+namespace window::qt {
+
 // The icon in every usual size, from the pictures drawn when the program was
 // built and compiled into it.
 QIcon ProgramIcon();
+
+}  // namespace window::qt

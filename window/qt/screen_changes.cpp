@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace window::qt {
+
 ScreenChanges::ScreenChanges(QObject& owner, std::function<void()> changed) : QObject(&owner) {
   // A zero interval runs once the events queued with the change are handled.
   pending_.setSingleShot(true);
@@ -27,3 +29,5 @@ void ScreenChanges::Watch(QScreen* screen) {
   connect(screen, &QScreen::availableGeometryChanged, this, later);
   connect(screen, &QScreen::logicalDotsPerInchChanged, this, later);
 }
+
+}  // namespace window::qt

@@ -10,6 +10,8 @@
 
 class QScreen;
 
+namespace window::qt {
+
 class ScreenChanges final : public QObject {
  public:
   // `changed` runs once for each burst of changes (one xrandr call reports a
@@ -22,3 +24,5 @@ class ScreenChanges final : public QObject {
 
   QTimer pending_;
 };
+
+}  // namespace window::qt

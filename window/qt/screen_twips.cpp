@@ -5,11 +5,11 @@
 
 #include "window/twips.h"
 
-namespace twips {
+namespace window::qt {
 
 double ScreenTwipsPerPixel() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return PerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
+  return twips::PerPixel(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
 }
 
-}  // namespace twips
+}  // namespace window::qt

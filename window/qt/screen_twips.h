@@ -2,8 +2,8 @@
 // The screen's twips per pixel, as every window of the program converts its
 // designed twips: 1440 divided by the primary screen's logical dots per inch.
 
-namespace twips {
+namespace window::qt {
 
 double ScreenTwipsPerPixel();
 
-}  // namespace twips
+}  // namespace window::qt

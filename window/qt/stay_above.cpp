@@ -3,8 +3,12 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace window::qt {
+
 void KeepAbove(QWidget& dialog, QWidget& owner) {
   dialog.winId();
   owner.window()->winId();
   if (QWindow* window = dialog.windowHandle()) window->setTransientParent(owner.window()->windowHandle());
 }
+
+}  // namespace window::qt

@@ -5,5 +5,9 @@
 
 class QWidget;
 
+namespace window::qt {
+
 // Call before `dialog` is shown; `owner` may be any widget of the owning window.
 void KeepAbove(QWidget& dialog, QWidget& owner);
+
+}  // namespace window::qt

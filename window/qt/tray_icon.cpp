@@ -7,19 +7,21 @@
 #include "window/qt/program_icon.h"
 #include "window/tray_code.h"
 
+namespace window::qt {
+
 namespace {
 
 // The mouse message a tray activation stands for (0 for an activation that is none).
 std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::Trigger:
-      return tray::kLeftButtonDown;
+      return window::tray::kLeftButtonDown;
     case QSystemTrayIcon::Context:
-      return tray::kRightButtonDown;
+      return window::tray::kRightButtonDown;
     case QSystemTrayIcon::DoubleClick:
-      return tray::kLeftDoubleClick;
+      return window::tray::kLeftDoubleClick;
     case QSystemTrayIcon::MiddleClick:
-      return tray::kMiddleButtonDown;
+      return window::tray::kMiddleButtonDown;
     case QSystemTrayIcon::Unknown:
       break;
   }
@@ -63,3 +65,5 @@ void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
   const std::int32_t code = TrayCodeFor(reason);
   if (code != 0) emit message(code);
 }
+
+}  // namespace window::qt

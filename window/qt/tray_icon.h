@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace window::qt {
+
 // The icon with the tip "Spacewarden", registered as the main window's last load
 // step and removed as its first close step; each activation comes out as the
 // mouse message it stands for (window/tray_code.h), which the main window's
@@ -37,3 +39,5 @@ class TrayIcon final : public QObject {
 
   QSystemTrayIcon* icon_ = nullptr;  // a child of this object, present while registered
 };
+
+}  // namespace window::qt

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace win32 {
+namespace window::win32 {
 
 LOGFONTW LogFontOf(const FontLook& look, unsigned dpi) {
   LOGFONTW font{};
@@ -30,4 +30,4 @@ HFONT CreateFontOf(const FontLook& look, unsigned dpi) {
 
 double PointsOfHeight(LONG height, unsigned dpi) { return std::abs(height) * 72.0 / dpi; }
 
-}  // namespace win32
+}  // namespace window::win32

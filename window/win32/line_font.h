@@ -2,11 +2,10 @@
 // A font as the program speaks of it (name, bold, italic, size in points) and
 // the GDI font that draws it at a window's dots per inch.
 
-#include <windows.h>
-
 #include "runtime/text.h"
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 struct FontLook final {
   rt::Text name;
@@ -15,7 +14,8 @@ struct FontLook final {
   double points = 9;
 };
 
-// The font of `look` for a window at `dpi` dots per inch; the caller deletes it.
+// The font of `look` for a window at `dpi` dots per inch; the caller owns it
+// (window::win32::OwnedFont, window/win32/scoped_gdi.h).
 HFONT CreateFontOf(const FontLook& look, unsigned dpi);
 
 // The LOGFONTW of `look` at `dpi`, as the font chooser starts from it.
@@ -24,23 +24,4 @@ LOGFONTW LogFontOf(const FontLook& look, unsigned dpi);
 // The height of a LOGFONTW (negative: character height) in points at `dpi`.
 double PointsOfHeight(LONG height, unsigned dpi);
 
-// A GDI font object that deletes itself.
-class OwnedFont final {
- public:
-  OwnedFont() = default;
-  explicit OwnedFont(HFONT font) : font_(font) {}
-  OwnedFont(const OwnedFont&) = delete;
-  OwnedFont& operator=(const OwnedFont&) = delete;
-  ~OwnedFont() { Reset(nullptr); }
-
-  void Reset(HFONT font) {
-    if (font_ != nullptr) ::DeleteObject(font_);
-    font_ = font;
-  }
-  HFONT Get() const { return font_; }
-
- private:
-  HFONT font_ = nullptr;
-};
-
-}  // namespace win32
+}  // namespace window::win32

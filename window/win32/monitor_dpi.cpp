@@ -1,8 +1,9 @@
 #include "window/win32/monitor_dpi.h"
 
 #include "window/twips.h"
+#include "window/win32/scoped_gdi.h"
 
-namespace win32 {
+namespace window::win32 {
 namespace {
 
 // Systems before Windows 10 (1607) have neither call, so both are looked up.
@@ -14,9 +15,8 @@ Function User32Function(const char* name) {
 }
 
 unsigned DesktopDpi() {
-  const HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
-  ::ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSX);
   return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
@@ -31,7 +31,7 @@ unsigned WindowDpi(HWND window) {
   return DesktopDpi();
 }
 
-double WindowTwipsPerPixel(HWND window) { return twips::PerPixel(WindowDpi(window)); }
+double WindowTwipsPerPixel(HWND window) { return window::twips::PerPixel(WindowDpi(window)); }
 
 void BecomePerMonitorDpiAware() {
   using SetContextCall = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
@@ -41,4 +41,4 @@ void BecomePerMonitorDpiAware() {
   }
 }
 
-}  // namespace win32
+}  // namespace window::win32

@@ -2,9 +2,9 @@
 // Twips on the screens of a per-monitor DPI aware program: each window's twips
 // per pixel follow the dots per inch of the monitor it is on.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The dots per inch Windows gives `window` now (those of its monitor), or the
 // desktop's when the system does not tell them per window.
@@ -17,4 +17,4 @@ double WindowTwipsPerPixel(HWND window);
 // manifest has not done so already and the system knows the mode.
 void BecomePerMonitorDpiAware();
 
-}  // namespace win32
+}  // namespace window::win32

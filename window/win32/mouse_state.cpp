@@ -1,6 +1,6 @@
 #include "window/win32/mouse_state.h"
 
-namespace win32 {
+namespace window::win32 {
 
 int ButtonState(WPARAM keys) {
   return ((keys & MK_LBUTTON) != 0 ? 1 : 0) | ((keys & MK_RBUTTON) != 0 ? 2 : 0) |
@@ -29,4 +29,4 @@ int PressedButton(UINT message) {
   }
 }
 
-}  // namespace win32
+}  // namespace window::win32

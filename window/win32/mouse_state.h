@@ -3,9 +3,9 @@
 // state with 1 for the left, 2 for the right and 4 for the middle button, and a
 // shift state with 1 for Shift, 2 for Ctrl and 4 for Alt.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The buttons held, from a mouse message's MK_ flags.
 int ButtonState(WPARAM keys);
@@ -18,4 +18,4 @@ int ShiftState(WPARAM keys);
 // or 0 for any other message.
 int PressedButton(UINT message);
 
-}  // namespace win32
+}  // namespace window::win32

@@ -1,6 +1,6 @@
 #include "window/win32/native_window.h"
 
-namespace win32 {
+namespace window::win32 {
 
 HINSTANCE ProgramModule() { return ::GetModuleHandleW(nullptr); }
 
@@ -50,4 +50,4 @@ LRESULT CALLBACK NativeWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam,
   return self->OnMessage(message, wParam, lParam);
 }
 
-}  // namespace win32
+}  // namespace window::win32

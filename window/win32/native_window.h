@@ -3,9 +3,9 @@
 // object registers its class once, creates the window with itself as the
 // creation parameter and gets every message of that window from then on.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 class NativeWindow {
  public:
@@ -41,4 +41,4 @@ class NativeWindow {
 // The program's own module, which holds its classes and resources.
 HINSTANCE ProgramModule();
 
-}  // namespace win32
+}  // namespace window::win32

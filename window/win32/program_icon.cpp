@@ -2,7 +2,7 @@
 
 #include "window/win32/native_window.h"
 
-namespace win32 {
+namespace window::win32 {
 
 HICON ProgramIcon(int side) {
   const auto icon = static_cast<HICON>(::LoadImageW(ProgramModule(), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
@@ -11,4 +11,4 @@ HICON ProgramIcon(int side) {
   return static_cast<HICON>(::LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, side, side, LR_SHARED));
 }
 
-}  // namespace win32
+}  // namespace window::win32

@@ -1,9 +1,9 @@
 #pragma once
 // The program's icon from its resources, at a size the caller asks for.
 
-#include <windows.h>
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The icon resource's ID in the program's resources.
 inline constexpr int kProgramIconId = 1;
@@ -12,4 +12,4 @@ inline constexpr int kProgramIconId = 1;
 // system's application icon when the program carries none.
 HICON ProgramIcon(int side);
 
-}  // namespace win32
+}  // namespace window::win32

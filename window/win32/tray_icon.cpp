@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-namespace win32 {
+namespace window::win32 {
 namespace {
 
 constexpr UINT kIconId = 1;
@@ -57,4 +57,4 @@ void TrayIcon::RegisterAgain() {
   if (owner_ != nullptr) Register(owner_, icon_);
 }
 
-}  // namespace win32
+}  // namespace window::win32

@@ -4,10 +4,11 @@
 // lParam is the mouse message; when Explorer restarts it announces a new
 // notification area ("TaskbarCreated"), and the icon is registered again.
 
-#include <windows.h>
+// <shellapi.h> needs the Windows headers before it.
+#include "window/win32/windows_api.h"
 #include <shellapi.h>
 
-namespace win32 {
+namespace window::win32 {
 
 class TrayIcon final {
  public:
@@ -44,4 +45,4 @@ class TrayIcon final {
   UINT taskbarCreated_ = 0;
 };
 
-}  // namespace win32
+}  // namespace window::win32

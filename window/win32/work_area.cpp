@@ -1,9 +1,9 @@
 #include "window/win32/work_area.h"
 
-namespace win32 {
+namespace window::win32 {
 namespace {
 
-placement::Rect WorkAreaOfMonitor(HMONITOR monitor) {
+window::placement::Rect WorkAreaOfMonitor(HMONITOR monitor) {
   MONITORINFO info{};
   info.cbSize = sizeof info;
   if (monitor == nullptr || !::GetMonitorInfoW(monitor, &info)) {
@@ -16,22 +16,22 @@ placement::Rect WorkAreaOfMonitor(HMONITOR monitor) {
 }
 
 BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
-  reinterpret_cast<std::vector<placement::Rect>*>(areas)->push_back(WorkAreaOfMonitor(monitor));
+  reinterpret_cast<std::vector<window::placement::Rect>*>(areas)->push_back(WorkAreaOfMonitor(monitor));
   return TRUE;
 }
 
 }  // namespace
 
-std::vector<placement::Rect> WorkAreas() {
-  std::vector<placement::Rect> areas;
+std::vector<window::placement::Rect> WorkAreas() {
+  std::vector<window::placement::Rect> areas;
   ::EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
   return areas;
 }
 
-placement::Rect WorkAreaUnder(POINT point) { return WorkAreaOfMonitor(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)); }
+window::placement::Rect WorkAreaUnder(POINT point) { return WorkAreaOfMonitor(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)); }
 
-placement::Rect WorkAreaOf(HWND window) {
+window::placement::Rect WorkAreaOf(HWND window) {
   return WorkAreaOfMonitor(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
 
-}  // namespace win32
+}  // namespace window::win32

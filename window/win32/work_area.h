@@ -1,22 +1,21 @@
 #pragma once
 // The work area (the screen without the taskbar) of the monitor under a point.
 
-#include <windows.h>
-
 #include <vector>
 
 #include "window/placement.h"
+#include "window/win32/windows_api.h"
 
-namespace win32 {
+namespace window::win32 {
 
 // The work area of the monitor under `point` (desktop pixels), or of the nearest
 // monitor when the point lies between monitors.
-placement::Rect WorkAreaUnder(POINT point);
+window::placement::Rect WorkAreaUnder(POINT point);
 
 // The work area of the monitor that holds most of `window`.
-placement::Rect WorkAreaOf(HWND window);
+window::placement::Rect WorkAreaOf(HWND window);
 
 // The work areas of every monitor of the desktop.
-std::vector<placement::Rect> WorkAreas();
+std::vector<window::placement::Rect> WorkAreas();
 
-}  // namespace win32
+}  // namespace window::win32

@@ -1,21 +1,28 @@
 #include "window/win32/zorder.h"
 
-namespace win32 {
+namespace window::win32 {
 
-void SetZOrder(HWND window, ZOrder order) {
-  HWND insertAfter = HWND_TOP;
-  if (order == ZOrder::Topmost) insertAfter = HWND_TOPMOST;
-  if (order == ZOrder::Bottom) insertAfter = HWND_BOTTOM;
+namespace {
+
+void InsertAfter(HWND window, HWND insertAfter) {
   ::SetWindowPos(window, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void ApplyFront(HWND window, bool onTop) {
-  if (onTop) {
-    SetZOrder(window, ZOrder::Topmost);
-    return;
+}  // namespace
+
+void SetZOrder(HWND window, ZOrder order) {
+  switch (order) {
+    case ZOrder::Topmost:
+      InsertAfter(window, HWND_TOPMOST);
+      break;
+    case ZOrder::Bottom:
+      InsertAfter(window, HWND_NOTOPMOST);
+      InsertAfter(window, HWND_BOTTOM);
+      break;
+    case ZOrder::Top:
+      InsertAfter(window, HWND_TOP);
+      break;
   }
-  SetZOrder(window, ZOrder::Bottom);
-  SetZOrder(window, ZOrder::Top);
 }
 
-}  // namespace win32
+}  // namespace window::win32

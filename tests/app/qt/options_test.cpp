@@ -66,8 +66,8 @@ class OptionsDialog : public test::LoadedProgram {
     PrepareSettings();
     frmMain& form = Load();
     DriveLine& first = *form.lbl[0];
-    SetForeColor(first, 0x0000FF);
-    SetBackColor(first, 0x00FF00);
+    window::qt::SetForeColor(first, 0x0000FF);
+    window::qt::SetBackColor(first, 0x00FF00);
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPointSizeF(12);
     font.setBold(true);
@@ -96,8 +96,8 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("オプション"));
-  EXPECT_EQ(BackColor(*dialog->lblColor[0]), 0x0000FFu);
-  EXPECT_EQ(BackColor(*dialog->lblColor[1]), 0x00FF00u);
+  EXPECT_EQ(window::qt::BackColor(*dialog->lblColor[0]), 0x0000FFu);
+  EXPECT_EQ(window::qt::BackColor(*dialog->lblColor[1]), 0x00FF00u);
   EXPECT_EQ(SampleName(*dialog->lblColor[2]), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
   EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
@@ -131,11 +131,11 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
     dialog.btnOK->click();
     EXPECT_EQ(Windows().Options(), nullptr);
     for (const DriveLine* label : form.lbl) {
-      EXPECT_EQ(ForeColor(*label), 0x563412u);
-      EXPECT_EQ(BackColor(*label), 0xEFCDABu);
+      EXPECT_EQ(window::qt::ForeColor(*label), 0x563412u);
+      EXPECT_EQ(window::qt::BackColor(*label), 0xEFCDABu);
       EXPECT_EQ(FontOf(*label), *choosers.font);
     }
-    EXPECT_EQ(BackColor(*form.frm), 0xEFCDABu);
+    EXPECT_EQ(window::qt::BackColor(*form.frm), 0xEFCDABu);
     EXPECT_EQ(settings->gSetting().Font, u"DejaVu Sans");
     EXPECT_EQ(settings->gSetting().Fore, u"5649426");
     EXPECT_EQ(settings->gSetting().Back, u"15715755");
@@ -160,8 +160,8 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
     AnsweredChoosers choosers;
     frmOption& dialog = Windows().ShowOptions();
     for (QPushButton* button : dialog.btnColor) button->click();
-    EXPECT_EQ(BackColor(*dialog.lblColor[0]), 0x0000FFu);
-    EXPECT_EQ(BackColor(*dialog.lblColor[1]), 0x00FF00u);
+    EXPECT_EQ(window::qt::BackColor(*dialog.lblColor[0]), 0x0000FFu);
+    EXPECT_EQ(window::qt::BackColor(*dialog.lblColor[1]), 0x00FF00u);
     EXPECT_EQ(FontOf(*dialog.lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
 
     choosers.colour = QColor(1, 2, 3);
@@ -173,14 +173,14 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
       case Way::CloseButton: dialog.close(); break;
     }
     EXPECT_EQ(Windows().Options(), nullptr);
-    EXPECT_EQ(ForeColor(*form.lbl[0]), 0x0000FFu);
-    EXPECT_EQ(BackColor(*form.lbl[1]), 0xFF8080u);
-    EXPECT_EQ(BackColor(*form.frm), 0xFF8080u);
+    EXPECT_EQ(window::qt::ForeColor(*form.lbl[0]), 0x0000FFu);
+    EXPECT_EQ(window::qt::BackColor(*form.lbl[1]), 0xFF8080u);
+    EXPECT_EQ(window::qt::BackColor(*form.frm), 0xFF8080u);
     EXPECT_EQ(FontOf(*form.lbl[0]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
     EXPECT_TRUE(settings->gSetting().Fore.empty());
     EXPECT_EQ(settings->gSetting().Size, 0);
     // The next opening starts afresh from the first line.
-    EXPECT_EQ(BackColor(*Windows().ShowOptions().lblColor[0]), 0x0000FFu);
+    EXPECT_EQ(window::qt::BackColor(*Windows().ShowOptions().lblColor[0]), 0x0000FFu);
     TearDown();
   }
 }
@@ -233,7 +233,7 @@ TEST_F(OptionsDialog, ReturnAfterAChooserButtonPressesOk) {
   QTest::keyClick(dialog.btnColor[0], Qt::Key_Return);
   EXPECT_EQ(choosers.colourStarts.size(), 1u) << "the chooser is not opened again";
   EXPECT_EQ(Windows().Options(), nullptr);
-  EXPECT_EQ(ForeColor(*form.lbl[0]), 0x563412u);
+  EXPECT_EQ(window::qt::ForeColor(*form.lbl[0]), 0x563412u);
 }
 
 // Esc and Return on the About box are its OK: it hides and lives on.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/menu_entries.h"
 #include "dialogs/win32/context_menu.h"
-#include "dialogs/win32/menu_entries.h"
 
 namespace {
 
-using dialogs_win32::MenuCommand;
+using dialogs::MenuCommand;
 
 // Reads a pop-up menu as the user sees it: one line per entry, "-" for a separator.
 std::vector<std::wstring> ShownLines(HMENU menu) {
@@ -26,24 +26,10 @@ std::vector<std::wstring> ShownLines(HMENU menu) {
   return lines;
 }
 
-// Only the drive-names entry is hidden; every entry the user may choose has its
-// command, and the separator has none.
-TEST(MenuEntries, TableInDisplayOrder) {
-  ASSERT_EQ(dialogs_win32::kMenuEntries.size(), 6u);
-  const MenuCommand commands[] = {MenuCommand::Names, MenuCommand::Front,   MenuCommand::None,
-                                  MenuCommand::About, MenuCommand::Options, MenuCommand::Exit};
-  for (std::size_t i = 0; i < dialogs_win32::kMenuEntries.size(); ++i) {
-    const dialogs_win32::MenuEntry& entry = dialogs_win32::kMenuEntries[i];
-    EXPECT_EQ(entry.command, commands[i]) << i;
-    EXPECT_EQ(entry.visible, entry.command != MenuCommand::Names) << i;
-    EXPECT_EQ(entry.checkable, entry.command == MenuCommand::Names || entry.command == MenuCommand::Front) << i;
-  }
-}
-
 // The pop-up shows five lines with their access keys, and the hidden entry is
 // not among them.
 TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
-  dialogs_win32::ContextMenu menu;
+  dialogs::win32::ContextMenu menu;
   const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"バージョン情報(&A)...", L"オプション(&O)",
                                            L"終了(&X)"};
   EXPECT_EQ(ShownLines(menu.Handle()), expected);
@@ -51,7 +37,7 @@ TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
 }
 
 TEST(ContextMenu, FrontMarkFollowsTheSwitch) {
-  dialogs_win32::ContextMenu menu;
+  dialogs::win32::ContextMenu menu;
   const auto marked = [&] {
     return (::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Front), MF_BYCOMMAND) & MF_CHECKED) != 0;
   };

@@ -16,11 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "drives/drives.h"
 #include "panel/capacity_text.h"
 #include "panel/drive_layout.h"
 #include "panel/qt/drive_line.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 #include "tests/support/qt/event_count.h"
 #include "tests/support/qt/loaded_panel.h"
 #include "window/qt/look.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using platform::Drive;
+using drives::Drive;
 
 Drive Readable(const char16_t* letter, double freeBytes) { return {letter, true, freeBytes, 80026361856}; }
 Drive NoMedium(const char16_t* letter) { return {letter, false, 0, 0}; }
@@ -39,7 +39,7 @@ class DriveLines : public test::LoadedPanel {
   void Tick(std::int16_t force = 0) { core->S_SetDisk(force); }
 
   DriveLine& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
-  int Pixels(double twipsFigure) { return twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
+  int Pixels(double twipsFigure) { return window::twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
 
   // The layout of the first `count` lines as the labels report their sizes.
   panel::PanelLayout LayoutOfLines(int count) {
@@ -57,7 +57,7 @@ class DriveLines : public test::LoadedPanel {
     for (int slot = 0; slot < count; ++slot) {
       EXPECT_TRUE(Line(slot).isVisible()) << slot;
       EXPECT_EQ(Line(slot).size(), Line(slot).sizeHint()) << slot;  // sized to its text
-      EXPECT_EQ(Line(slot).pos(), QPoint(Pixels(panel::kLineLeft), Pixels(layout.tops.at(slot)))) << slot;
+      EXPECT_EQ(Line(slot).pos(), QPoint(Pixels(100), Pixels(layout.tops.at(slot)))) << slot;
     }
     EXPECT_EQ(window->size(), QSize(Pixels(layout.windowWidth), Pixels(layout.windowHeight)));
     EXPECT_EQ(window->frm->size(), QSize(Pixels(layout.frameWidth), Pixels(layout.frameHeight)));
@@ -178,8 +178,8 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
       label.setText(text);
       for (QWidget* shown : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&label)}) {
         shown->setFont(font);
-        SetForeColor(*shown, 0xFFFFFF);
-        SetBackColor(*shown, 0xFF8080);
+        window::qt::SetForeColor(*shown, 0xFFFFFF);
+        window::qt::SetBackColor(*shown, 0xFF8080);
       }
       line.SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
       line.sizeHint();  // shapes the first caption, whose pieces the next one may reuse

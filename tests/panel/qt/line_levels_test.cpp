@@ -22,28 +22,28 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   std::array<DriveLine*, 1> lines{new DriveLine(&frame)};
   LabelSlots lineSlots(window, frame, lines);
   DriveLine& line = *lines[0];
-  SetForeColor(line, 0xFFFFFF);
-  SetBackColor(line, 0xFF8080);
+  window::qt::SetForeColor(line, 0xFFFFFF);
+  window::qt::SetBackColor(line, 0xFF8080);
   lineSlots.SetCaption(0, u"/mnt/bドライブ容量：28MB/700MB");
   const auto drawnIn = [&](std::uint32_t fore) {
     QLabel label;
     label.setTextFormat(Qt::PlainText);
     label.setFont(line.font());
     label.setText(line.Caption());
-    SetForeColor(label, fore);
-    SetBackColor(label, 0xFF8080);
+    window::qt::SetForeColor(label, fore);
+    window::qt::SetBackColor(label, 0xFF8080);
     label.resize(line.size());
     return label.grab().toImage();
   };
   const std::pair<panel::SpaceLevel, std::uint32_t> cases[] = {
-      {panel::SpaceLevel::Low, panel::kWarningFore},
-      {panel::SpaceLevel::Critical, panel::kAlarmFore},
+      {panel::SpaceLevel::Low, 0x001E3C},
+      {panel::SpaceLevel::Critical, 0x000050},
       {panel::SpaceLevel::Normal, 0xFFFFFF},
   };
   for (const auto& [level, fore] : cases) {
     lineSlots.SetLevel(0, level);
     EXPECT_EQ(line.grab().toImage(), drawnIn(fore)) << static_cast<int>(level);
-    EXPECT_EQ(ForeColor(line), 0xFFFFFFu);
+    EXPECT_EQ(window::qt::ForeColor(line), 0xFFFFFFu);
   }
   lineSlots.SetTip(0, u"約3日で満杯");
   EXPECT_EQ(line.toolTip(), QString::fromUtf8("約3日で満杯"));

@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "drives/drives.h"
 #include "panel/capacity_text.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 #include "tests/support/qt/loaded_panel.h"
 
 namespace {
 
-using platform::Drive;
+using drives::Drive;
 
 constexpr double kTotal = 80026361856;
 

@@ -1,4 +1,5 @@
 #include "tests/support/qt/loaded_panel.h"
+#include "tests/support/table_drives.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,7 +17,7 @@ bool TestAccount(rt::Text& domain, rt::Text& account) {
 
 }  // namespace
 
-std::vector<platform::Drive> OneDrive() { return {{u"C", true, 1e9, 2e9}}; }
+std::vector<drives::Drive> OneDrive() { return {{u"C", true, 1e9, 2e9}}; }
 
 void SettingsFolder::SetUp() { PrepareSettings(); }
 
@@ -45,13 +46,13 @@ std::string SettingsFolder::Stored(const char* key) const {
 
 std::string SettingsFolder::SettingsBytes() const { return folder.Read(kSettingsFile); }
 
-std::unique_ptr<platform::DriveSource> SettingsFolder::Drives(std::vector<platform::Drive> drives) {
-  auto source = std::make_unique<platform::TableDriveSource>(std::move(drives));
+std::unique_ptr<drives::DriveSource> SettingsFolder::Drives(std::vector<drives::Drive> drives) {
+  auto source = std::make_unique<test::TableDriveSource>(std::move(drives));
   table = source.get();
   return source;
 }
 
-frmMain& LoadedPanel::Load(std::vector<platform::Drive> lines) {
+frmMain& LoadedPanel::Load(std::vector<drives::Drive> lines) {
   DropWindows();
   driveSource = Drives(std::move(lines));
   core = std::make_unique<panel::MainWindow>(*settings, *driveSource, requests);

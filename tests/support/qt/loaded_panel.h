@@ -10,11 +10,12 @@
 
 #include <QPoint>
 
+#include "drives/drives.h"
 #include "ini/cIniFile.h"
 #include "panel/main_window.h"
 #include "panel/qt/frmMain.h"
-#include "platform/drives.h"
 #include "settings/settings_store.h"
+#include "tests/support/table_drives.h"
 #include "tests/support/temp_dir.h"
 
 class QString;
@@ -29,7 +30,7 @@ QPoint PointOn(QWidget& window, QWidget& target);
 DriveLine& ShowLine(frmMain& form, int slot, const QString& caption);
 
 // The drives a test window shows unless the test gives others: C, 1 GB free of 2 GB.
-std::vector<platform::Drive> OneDrive();
+std::vector<drives::Drive> OneDrive();
 
 // Start-up's settings over a settings file of the test's own.
 class SettingsFolder : public ::testing::Test {
@@ -52,11 +53,11 @@ class SettingsFolder : public ::testing::Test {
   // An INI object of the test's own, bound to the settings file and section.
   cIniFile SettingsFile() const;
   // A table drive source over `drives`, noted in `table`.
-  std::unique_ptr<platform::DriveSource> Drives(std::vector<platform::Drive> drives);
+  std::unique_ptr<drives::DriveSource> Drives(std::vector<drives::Drive> drives);
 
   TempDir folder;
   std::unique_ptr<SettingsStore> settings;
-  platform::TableDriveSource* table = nullptr;  // the loaded window's drives
+  test::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
 // The main window alone: its requests to other windows go nowhere; S_UnloadAll is counted.
@@ -69,7 +70,7 @@ class LoadedPanel : public SettingsFolder {
   }
 
   // Loads the main window over the drives.
-  frmMain& Load(std::vector<platform::Drive> drives = OneDrive());
+  frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
 
   struct Requests final : panel::MainWindowRequests {
     void OpenMenu() override {}
@@ -79,7 +80,7 @@ class LoadedPanel : public SettingsFolder {
     void CloseSaveFailed() override {}
     int unloads = 0;
   } requests;
-  std::unique_ptr<platform::DriveSource> driveSource;
+  std::unique_ptr<drives::DriveSource> driveSource;
   std::unique_ptr<panel::MainWindow> core;
   std::unique_ptr<frmMain> window;
 };

@@ -2,7 +2,7 @@
 
 namespace test {
 
-frmMain& LoadedProgram::Load(std::vector<platform::Drive> drives) {
+frmMain& LoadedProgram::Load(std::vector<drives::Drive> drives) {
   frmMain& main = Windows().Main();
   table->SetDrives(std::move(drives));
   Windows().Start();

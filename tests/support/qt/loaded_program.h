@@ -15,7 +15,7 @@ class LoadedProgram : public SettingsFolder {
   void DropWindows() override { program.reset(); }
 
   // Loads the main window over the drives.
-  frmMain& Load(std::vector<platform::Drive> drives = OneDrive());
+  frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
   // The program's windows over the test's settings and a table of drives,
   // created at first use (as start-up does before it loads the main window).
   ProgramWindows& Windows();

@@ -10,17 +10,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "window/tray_code.h"
 
 #include "window/qt/program_icon.h"
 #include "window/qt/tray_icon.h"
 
 namespace {
 
-QSystemTrayIcon* SystemIcon(TrayIcon& tray) { return tray.findChild<QSystemTrayIcon*>(); }
+QSystemTrayIcon* SystemIcon(window::qt::TrayIcon& tray) { return tray.findChild<QSystemTrayIcon*>(); }
 
 TEST(ProgramIcon, DrawsTheDrivePicture) {
-  const QIcon icon = ProgramIcon();
+  const QIcon icon = window::qt::ProgramIcon();
   ASSERT_FALSE(icon.isNull());
   const QImage small = icon.pixmap(16, 16).toImage();
   EXPECT_EQ(small.size(), QSize(16, 16));
@@ -42,7 +41,7 @@ QImage DrawnFromTheSvg(int side) {
 // Every size the icon offers is the SVG's own picture at that size, pixel for
 // pixel: none is missing, stale or scaled from another size.
 TEST(ProgramIcon, EverySizeIsTheSvgPictureAtThatSize) {
-  const QIcon icon = ProgramIcon();
+  const QIcon icon = window::qt::ProgramIcon();
   const QList<QSize> sizes = icon.availableSizes();
   ASSERT_EQ(sizes.size(), 7);
   for (const QSize& size : sizes) {
@@ -54,7 +53,7 @@ TEST(ProgramIcon, EverySizeIsTheSvgPictureAtThatSize) {
 
 // A size between the built ones, or beyond them, is still shown whole at that size.
 TEST(ProgramIcon, OtherSizesAreScaledToTheSizeAskedFor) {
-  const QIcon icon = ProgramIcon();
+  const QIcon icon = window::qt::ProgramIcon();
   for (const int side : {20, 40, 256}) {
     const QImage shown = icon.pixmap(side, side).toImage();
     EXPECT_EQ(shown.size(), QSize(side, side));
@@ -63,7 +62,7 @@ TEST(ProgramIcon, OtherSizesAreScaledToTheSizeAskedFor) {
 }
 
 TEST(TrayIcon, EachActivationComesOutAsTheMouseMessageItStandsFor) {
-  TrayIcon tray;
+  window::qt::TrayIcon tray;
   tray.Register();
   QSystemTrayIcon* icon = SystemIcon(tray);
   ASSERT_NE(icon, nullptr);
@@ -71,7 +70,7 @@ TEST(TrayIcon, EachActivationComesOutAsTheMouseMessageItStandsFor) {
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_EQ(icon->contextMenu(), nullptr);  // the program opens its own menu
 
-  QSignalSpy messages(&tray, &TrayIcon::message);
+  QSignalSpy messages(&tray, &window::qt::TrayIcon::message);
   for (const auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick,
                             QSystemTrayIcon::Unknown, QSystemTrayIcon::Context}) {
     emit icon->activated(reason);
@@ -81,22 +80,22 @@ TEST(TrayIcon, EachActivationComesOutAsTheMouseMessageItStandsFor) {
   QCoreApplication::processEvents();
   std::vector<std::int32_t> codes;
   for (const QList<QVariant>& arguments : messages) codes.push_back(arguments.at(0).value<std::int32_t>());
-  EXPECT_EQ(codes, (std::vector<std::int32_t>{tray::kLeftButtonDown, tray::kLeftDoubleClick,
-                                              tray::kMiddleButtonDown, tray::kRightButtonDown}));
+  // The shell's numbers: left press, left double-click, middle press, right press.
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{513, 515, 519, 516}));
 }
 
 // Offscreen has no notification area: the icon stays registered, ready to dock
 // when a tray comes up. (That the program says nothing without one is seen on a
 // real X display, end to end: offscreen Qt warns about its missing tray signal.)
 TEST(TrayIcon, WithoutANotificationAreaStaysReadyToDock) {
-  TrayIcon tray;
+  window::qt::TrayIcon tray;
   tray.Register();
   QCoreApplication::processEvents();
   EXPECT_TRUE(tray.IsRegistered());
 }
 
 TEST(TrayIcon, RemoveTakesTheIconAway) {
-  TrayIcon tray;
+  window::qt::TrayIcon tray;
   tray.Register();
   ASSERT_NE(SystemIcon(tray), nullptr);
   tray.Remove();

@@ -21,7 +21,7 @@ TEST(MouseState, ButtonStateFromTheMessageFlags) {
       {MK_LBUTTON | MK_SHIFT | MK_CONTROL, 1},
       {MK_XBUTTON1 | MK_XBUTTON2, 0},
   };
-  for (const KeysCase& c : cases) EXPECT_EQ(win32::ButtonState(c.keys), c.buttons) << c.keys;
+  for (const KeysCase& c : cases) EXPECT_EQ(window::win32::ButtonState(c.keys), c.buttons) << c.keys;
 }
 
 struct PressCase {
@@ -37,7 +37,7 @@ TEST(MouseState, PressedButtonOfEachMessage) {
       {WM_MBUTTONDOWN, 4}, {WM_MBUTTONDBLCLK, 4}, {WM_LBUTTONUP, 0},    {WM_RBUTTONUP, 0},
       {WM_MOUSEMOVE, 0},   {WM_XBUTTONDOWN, 0},
   };
-  for (const PressCase& c : cases) EXPECT_EQ(win32::PressedButton(c.message), c.button) << c.message;
+  for (const PressCase& c : cases) EXPECT_EQ(window::win32::PressedButton(c.message), c.button) << c.message;
 }
 
 }  // namespace

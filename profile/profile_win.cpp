@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "profile/profile.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 
 #include "runtime/text.h"
 
-namespace platform {
+namespace profile {
 namespace {
 
 // The arguments as NUL-ended texts; an absent one becomes a null pointer.
@@ -100,4 +100,4 @@ std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_v
   return ::GetPrivateProfileSectionNamesA(buffer.data(), Size(buffer), CText(fileName).Get());
 }
 
-}  // namespace platform
+}  // namespace profile

@@ -48,7 +48,7 @@
 #include <span>
 #include <string_view>
 
-namespace platform {
+namespace profile {
 
 // Copies the value of `key` in `section` into `buffer`, NUL-ended, and returns
 // its length in bytes without the NUL. A missing file, section or key gives
@@ -112,4 +112,4 @@ std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> 
 // empty entry would end the list.
 std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName);
 
-}  // namespace platform
+}  // namespace profile

@@ -1,4 +1,4 @@
-#include "platform/drives_mountinfo.h"
+#include "drives/mountinfo.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace platform::mountinfo {
+namespace drives::mountinfo {
 namespace {
 
 // One line of the table: the fields the drive rules look at.
@@ -101,4 +101,4 @@ std::vector<std::string> DriveMountPoints(std::string_view table) {
   return points;
 }
 
-}  // namespace platform::mountinfo
+}  // namespace drives::mountinfo

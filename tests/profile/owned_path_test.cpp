@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/profile.h"
+#include "profile/profile.h"
 #include "tests/support/skip.h"
 #include "tests/support/temp_dir.h"
 
@@ -93,9 +93,9 @@ class OwnedWay : public ::testing::TestWithParam<std::tuple<WayCase, bool>> {
     if (child == 0) {
       if (user_ != 0 && (::setgid(user_) != 0 || ::setuid(user_) != 0)) ::_exit(99);
       std::string buffer(32, '\0');
-      const std::size_t length = platform::GetPrivateProfileStringA("S", "k", "-", buffer, path.string());
+      const std::size_t length = profile::GetPrivateProfileStringA("S", "k", "-", buffer, path.string());
       const bool read = buffer.substr(0, length) == "old";
-      const bool written = platform::WritePrivateProfileStringA("S", "k", "new", path.string());
+      const bool written = profile::WritePrivateProfileStringA("S", "k", "new", path.string());
       ::_exit((written ? 1 : 0) | (read ? 2 : 0));
     }
     int status = 0;
@@ -145,7 +145,7 @@ TEST(OwnedWayReplace, KeepsGroupAndMode) {
   const fs::path file = root.Write("s.ini", kOld);
   ASSERT_EQ(::chown(file.c_str(), 0, kOther), 0);
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-  ASSERT_TRUE(platform::WritePrivateProfileStringA("S", "k", "new", file.string()));
+  ASSERT_TRUE(profile::WritePrivateProfileStringA("S", "k", "new", file.string()));
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, 0u);

@@ -1,12 +1,13 @@
-#include "platform/drives_reader.h"
+#include "drives/reader.h"
 
 #include <utility>
 
+#include "drives/mountinfo.h"
 #include "platform/background_thread.h"
 
-namespace platform {
+namespace drives {
 
-DriveReader::DriveReader(std::shared_ptr<DriveCalls> calls, std::shared_ptr<const ReaderClock> clock)
+DriveReader::DriveReader(std::shared_ptr<platform::DriveCalls> calls, std::shared_ptr<const ReaderClock> clock)
     : calls_(std::move(calls)), ledger_(std::make_shared<DriveLedger>(std::move(clock))) {}
 
 DriveReader::~DriveReader() { ledger_->Stop(); }
@@ -29,14 +30,19 @@ void DriveReader::SetTicker(std::function<void()> tick) { ledger_->SetTicker(std
 // A reader rounds once a second until it is replaced or stopped. It holds shares
 // of the ledger and the calls, so a stuck one may outlive the drive reader.
 bool DriveReader::StartReader() {
-  return StartBackgroundThread("drive reader", [ledger = ledger_, calls = calls_, generation = ledger_->Current()] {
-    while (ledger->ReadRound(*calls, generation) && ledger->WaitForNextRound(generation)) {
-    }
-  });
+  return platform::StartBackgroundThread(
+      "drive reader", [ledger = ledger_, calls = calls_, generation = ledger_->Current()] {
+        while (ledger->ReadRound(*calls, generation) && ledger->WaitForNextRound(generation)) {
+        }
+      });
+}
+
+std::unique_ptr<platform::DriveCalls> MakeSystemDriveCalls() {
+  return platform::MakeSystemDriveCalls(&mountinfo::DriveMountPoints);
 }
 
 std::unique_ptr<DriveSource> MakeSystemDriveSource() {
   return std::make_unique<DriveReader>(MakeSystemDriveCalls(), SteadyReaderClock());
 }
 
-}  // namespace platform
+}  // namespace drives

@@ -1,9 +1,9 @@
-#include "platform/drives_ledger.h"
+#include "drives/ledger.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace drives {
 namespace {
 
 class SteadyClock final : public ReaderClock {
@@ -13,8 +13,8 @@ class SteadyClock final : public ReaderClock {
                  TimePoint deadline) const override {
     wake.wait_until(lock, deadline);
   }
-  std::unique_ptr<Alarm> MakeAlarm(std::function<void()> ring) const override {
-    return MakeSystemAlarm(std::move(ring));
+  std::unique_ptr<platform::Alarm> MakeAlarm(std::function<void()> ring) const override {
+    return platform::MakeSystemAlarm(std::move(ring));
   }
 };
 
@@ -30,7 +30,7 @@ DriveLedger::Generation DriveLedger::Current() const {
   return current_;
 }
 
-bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
+bool DriveLedger::ReadRound(platform::DriveCalls& calls, Generation generation) {
   const bool relisted = calls.ListDrives(listing_);
   std::unique_lock<std::mutex> lock(mutex_);
   if (!InCharge(generation)) return false;
@@ -50,9 +50,9 @@ bool DriveLedger::ReadRound(DriveCalls& calls, Generation generation) {
       alarm_->Set(*entry.askedAt + kFigureDeadline);
       armed = true;
     }
-    const std::shared_ptr<const DriveName> name = entry.name;
+    const std::shared_ptr<const platform::DriveName> name = entry.name;
     lock.unlock();
-    DriveFigures figures;
+    platform::DriveFigures figures;
     const bool readable = calls.ReadFigures(*name, figures);
     lock.lock();
     Settle(name.get(), readable, figures);
@@ -133,28 +133,28 @@ bool DriveLedger::ReplaceStuckReader(ReaderClock::TimePoint now) {
 }
 
 // A drive still listed keeps its entry, with its figures and any call out for it.
-void DriveLedger::Adopt(const std::vector<DriveName>& names) {
-  const auto listed = [](const DriveName& name, const Entry& entry) {
+void DriveLedger::Adopt(const std::vector<platform::DriveName>& names) {
+  const auto listed = [](const platform::DriveName& name, const Entry& entry) {
     return entry.name->path == name.path && entry.name->letter == name.letter;
   };
   if (!std::equal(names.begin(), names.end(), entries_.begin(), entries_.end(), listed)) changed_ = true;
   std::vector<Entry> adopted;
   adopted.reserve(names.size());
-  for (const DriveName& name : names) {
+  for (const platform::DriveName& name : names) {
     const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
       return entry.name != nullptr && entry.name->path == name.path && entry.name->letter == name.letter;
     });
     if (kept != entries_.end()) {
       adopted.push_back(std::move(*kept));
     } else {
-      adopted.emplace_back().name = std::make_shared<const DriveName>(name);
+      adopted.emplace_back().name = std::make_shared<const platform::DriveName>(name);
     }
   }
   entries_ = std::move(adopted);
 }
 
 // A late answer for a drive no longer listed finds no entry and is dropped.
-void DriveLedger::Settle(const DriveName* name, bool readable, const DriveFigures& figures) {
+void DriveLedger::Settle(const platform::DriveName* name, bool readable, const platform::DriveFigures& figures) {
   const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name.get() == name; });
   if (entry == entries_.end()) return;
   // An answer after the deadline brings back a drive shown as unreadable.
@@ -197,4 +197,4 @@ void DriveLedger::Tick() {
   ticker_();
 }
 
-}  // namespace platform
+}  // namespace drives

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::mountinfo {
+namespace drives::mountinfo {
 
 // A file system a user would call a drive: one on a block device (not a loop image),
 // a network share, or a FUSE file system on a real source (a device or host:path).
@@ -22,4 +22,4 @@ bool IsDriveFileSystem(std::string_view type, std::string_view source);
 // Lines that do not parse are passed over.
 std::vector<std::string> DriveMountPoints(std::string_view table);
 
-}  // namespace platform::mountinfo
+}  // namespace drives::mountinfo

@@ -1,10 +1,10 @@
-#include "platform/profile_lines_posix.h"
+#include "profile/lines.h"
 
 #include <algorithm>
 
 #include "platform/codepage.h"
 
-namespace platform {
+namespace profile {
 namespace {
 
 constexpr std::u16string_view kBlanks = u" \t";
@@ -136,7 +136,7 @@ ProfileLines::ProfileLines(std::string_view fileBytes) {
   fileBytes.remove_prefix(byteOrderMark_.size());
   if (encoding_ == TextEncoding::CodePage) {
     SplitLines(fileBytes, [this](std::string_view bytes, std::string_view end) {
-      lines_.push_back({FromAnsi(bytes), std::string(bytes), WidenLineEnd(end)});
+      lines_.push_back({platform::FromAnsi(bytes), std::string(bytes), WidenLineEnd(end)});
     });
   } else {
     const rt::Text units = DecodeUtf16(fileBytes, encoding_);
@@ -271,7 +271,7 @@ void ProfileLines::Insert(std::size_t at, rt::Text text) {
 }
 
 std::string ProfileLines::Encode(std::u16string_view text) const {
-  return encoding_ == TextEncoding::CodePage ? ToAnsi(text) : EncodeUtf16(text, encoding_);
+  return encoding_ == TextEncoding::CodePage ? platform::ToAnsi(text) : EncodeUtf16(text, encoding_);
 }
 
-}  // namespace platform
+}  // namespace profile

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
+#include "profile/profile.h"
 #include "tests/support/killed_writer.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,7 +41,7 @@ class ProfileWritersTest : public ::testing::Test {
 
 std::string Get(const std::string& path, const std::string& key) {
   std::string buffer(64, '\0');
-  return buffer.substr(0, platform::GetPrivateProfileStringA("S", key, "0", buffer, path));
+  return buffer.substr(0, profile::GetPrivateProfileStringA("S", key, "0", buffer, path));
 }
 
 // Sets `key` to 1, 2, ... `count`, checking before each write that the one
@@ -50,7 +50,7 @@ int CountUp(const std::string& path, const std::string& key, int count) {
   int faults = 0;
   for (int i = 1; i <= count; ++i) {
     if (Get(path, key) != std::to_string(i - 1)) ++faults;
-    if (!platform::WritePrivateProfileStringA("S", key, std::to_string(i), path)) ++faults;
+    if (!profile::WritePrivateProfileStringA("S", key, std::to_string(i), path)) ++faults;
   }
   return faults;
 }
@@ -96,7 +96,7 @@ TEST_F(ProfileWritersTest, WriterKilledMidWriteLeavesAWholeFileAndOneTemporaryFi
   for (int round = 0; round < 300; ++round) {
     // Killed during a later write, after one to three have ended.
     const int got = test::KillDuringWrites(round, [&](int i) {
-      platform::WritePrivateProfileStringA("S", "k" + std::to_string(i % kKeys), std::to_string(round * 100 + i),
+      profile::WritePrivateProfileStringA("S", "k" + std::to_string(i % kKeys), std::to_string(round * 100 + i),
                                            Path());
       return true;
     });
@@ -106,7 +106,7 @@ TEST_F(ProfileWritersTest, WriterKilledMidWriteLeavesAWholeFileAndOneTemporaryFi
     ASSERT_LE(FolderEntries().size(), 2u) << "round " << round;
   }
   // The next write takes the left temporary file over.
-  ASSERT_TRUE(platform::WritePrivateProfileStringA("S", "k0", "1", Path()));
+  ASSERT_TRUE(profile::WritePrivateProfileStringA("S", "k0", "1", Path()));
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
 }
 
@@ -116,11 +116,11 @@ TEST_F(ProfileWritersTest, WriterThatCannotGetTheLockFails) {
   const int held = ::open((Path() + ".~new.tmp").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "w", Path()));
+  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", "k", "w", Path()));
   EXPECT_EQ(dir_.Read("test.ini"), "[S]\r\nk=v\r\n");
-  EXPECT_TRUE(platform::WritePrivateProfileStringA("S", "k", "v", Path()));  // nothing to change: no lock needed
+  EXPECT_TRUE(profile::WritePrivateProfileStringA("S", "k", "v", Path()));  // nothing to change: no lock needed
   ::close(held);
-  EXPECT_TRUE(platform::WritePrivateProfileStringA("S", "k", "w", Path()));
+  EXPECT_TRUE(profile::WritePrivateProfileStringA("S", "k", "w", Path()));
   EXPECT_EQ(dir_.Read("test.ini"), "[S]\r\nk=w\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
 }
@@ -130,7 +130,7 @@ TEST_F(ProfileWritersTest, TemporaryFilesOfKilledOlderWritersAreRemoved) {
   for (const char* name : {"test.ini.~123-0.tmp", "test.ini.~4567-12.tmp", "other.ini.~1-0.tmp", "test.ini.~x-0.tmp"}) {
     dir_.Write(name, "[S]\r\nk=");
   }
-  ASSERT_TRUE(platform::WritePrivateProfileStringA("S", "k", "w", Path()));
+  ASSERT_TRUE(profile::WritePrivateProfileStringA("S", "k", "w", Path()));
   EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"other.ini.~1-0.tmp", "test.ini", "test.ini.~x-0.tmp"}));
 }
 

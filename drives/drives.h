@@ -1,17 +1,14 @@
 #pragma once
 // The machine's drives as the panel shows them: for each, its letter (on POSIX the
 // mount point), and its free and total bytes or the fact that they cannot be read.
-// The system's source reads the platform; the table source stands in for it where
-// the drives must be fixed (tests, benchmarks).
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "runtime/text.h"
 
-namespace platform {
+namespace drives {
 
 // One drive of one refresh. The figures mean something only when `readable`.
 struct Drive final {
@@ -34,33 +31,13 @@ class DriveSource {
   // The refresh's pace: from now on `tick` is called, on a thread of the
   // source's, whenever a refresh would find something new, and at least once a
   // minute; an empty one stops the calls (none is under way once this returns).
-  // A source without a clock of its own (the table) never calls it: its owner
+  // A source without a clock of its own (a fixed table) never calls it: its owner
   // refreshes.
   virtual void SetTicker(std::function<void()> /*tick*/) {}
 };
 
-// The machine's drives (see drives_system.h), read on a thread of their own so that
-// a drive that hangs never holds up the refresh (see drives_reader.h).
+// The machine's drives (see platform/drives_system.h), read on a thread of their own so that
+// a drive that hangs never holds up the refresh (see drives/reader.h).
 std::unique_ptr<DriveSource> MakeSystemDriveSource();
 
-// A table of drives that its owner can change at any time; like the system's
-// drives, a change is seen from the next refresh on.
-class TableDriveSource final : public DriveSource {
- public:
-  TableDriveSource() = default;
-  explicit TableDriveSource(std::vector<Drive> drives) : table_(std::move(drives)) {}
-
-  void SetDrives(std::vector<Drive> drives) { table_ = std::move(drives); }
-  std::vector<Drive>& Drives() { return table_; }
-
-  const std::vector<Drive>& Refresh() override {
-    refreshed_ = table_;
-    return refreshed_;
-  }
-
- private:
-  std::vector<Drive> table_;
-  std::vector<Drive> refreshed_;
-};
-
-}  // namespace platform
+}  // namespace drives

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "profile/profile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,10 +9,10 @@
 #include "platform/codepage.h"
 #include "platform/owned_path.h"
 #include "platform/profile_file_posix.h"
-#include "platform/profile_lines_posix.h"
+#include "profile/lines.h"
 #include "runtime/text.h"
 
-namespace platform {
+namespace profile {
 namespace {
 
 // The longest start of `bytes`, at most `limit` bytes long, that does not end
@@ -21,9 +21,9 @@ namespace {
 // are cut where they are.
 std::size_t CharacterCut(std::string_view bytes, std::size_t limit) {
   if (bytes.size() <= limit) return bytes.size();
-  const rt::Text whole = FromAnsi(bytes);
+  const rt::Text whole = platform::FromAnsi(bytes);
   for (std::size_t cut = limit; cut > 0 && limit - cut < 4; --cut) {
-    const rt::Text head = FromAnsi(bytes.substr(0, cut));
+    const rt::Text head = platform::FromAnsi(bytes.substr(0, cut));
     if (std::u16string_view(whole).starts_with(head)) return cut;
   }
   return limit;
@@ -41,7 +41,7 @@ std::size_t PlaceList(const std::vector<rt::Text>& entries, std::span<char> buff
   if (buffer.empty()) return 0;
   std::size_t used = 0;
   for (const rt::Text& text : entries) {
-    const std::string entry = ToAnsi(text);
+    const std::string entry = platform::ToAnsi(text);
     // Room for the entry, its NUL and the NUL that ends the list.
     const std::size_t needed = used + entry.size() + 2;
     if (needed > buffer.size() || (exactFit == ExactFit::Cut && needed == buffer.size())) {
@@ -108,16 +108,16 @@ std::int32_t LeadingNumber(std::u16string_view text) {
 }
 
 // The lines of a file that could be read; a missing file has none. The path
-// has its links resolved (OwnedSettingsPath).
+// has its links resolved (platform::OwnedSettingsPath).
 std::optional<ProfileLines> ReadResolvedLines(const std::string& path) {
-  const FileContent content = ReadWholeFile(path);
-  if (content.load == FileLoad::Failed) return std::nullopt;
+  const platform::FileContent content = platform::ReadWholeFile(path);
+  if (content.load == platform::FileLoad::Failed) return std::nullopt;
   return ProfileLines(content.bytes);
 }
 
 // The lines of the file, when the way to it is the user's own.
 std::optional<ProfileLines> ReadLines(std::string_view fileName) {
-  const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
   if (!path) return std::nullopt;
   return ReadResolvedLines(*path);
 }
@@ -126,12 +126,12 @@ std::optional<ProfileLines> ReadLines(std::string_view fileName) {
 std::optional<rt::Text> ReadValue(std::string_view section, std::string_view key, std::string_view fileName) {
   const std::optional<ProfileLines> lines = ReadLines(fileName);
   if (!lines) return std::nullopt;
-  return lines->Value(TrimBlanks(FromAnsi(section)), TrimBlanks(FromAnsi(key)));
+  return lines->Value(TrimBlanks(platform::FromAnsi(section)), TrimBlanks(platform::FromAnsi(key)));
 }
 
 std::optional<rt::Text> Decoded(std::optional<std::string_view> bytes) {
   if (!bytes) return std::nullopt;
-  return FromAnsi(*bytes);
+  return platform::FromAnsi(*bytes);
 }
 
 // What a write asks for: with a key and a value, set the key; with a key and
@@ -168,7 +168,7 @@ Rewrite Rewritten(const std::string& path, std::span<const Change> changes) {
 }
 
 Change ChangeOf(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
-  Change change{rt::Text(TrimBlanks(FromAnsi(section))), Decoded(key), Decoded(value)};
+  Change change{rt::Text(TrimBlanks(platform::FromAnsi(section))), Decoded(key), Decoded(value)};
   if (change.key) change.key = rt::Text(TrimBlanks(*change.key));
   return change;
 }
@@ -178,13 +178,13 @@ bool WriteChanges(std::span<const Change> changes, std::string_view fileName, st
   for (const Change& change : changes) {
     if (!WritableNames(change.section, change.key, change.value)) return false;
   }
-  const std::optional<std::string> path = OwnedSettingsPath(fileName);
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
   if (!path) return false;
   // A write that changes nothing leaves the file alone and needs no lock.
   const Rewrite unlocked = Rewritten(*path, changes);
   if (!unlocked.readable) return false;
   if (!unlocked.changes) return true;
-  ExclusiveWrite write(*path, lockWait);
+  platform::ExclusiveWrite write(*path, lockWait);
   if (!write.Locked()) return false;
   // Read again under the lock: another writer may have replaced the file since.
   const Rewrite locked = Rewritten(*path, changes);
@@ -199,7 +199,7 @@ std::size_t GetPrivateProfileStringA(std::string_view section, std::string_view 
   if (buffer.empty()) return 0;
   const std::optional<rt::Text> found = ReadValue(section, key, fileName);
   const std::string text =
-      found ? ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
+      found ? platform::ToAnsi(*found) : std::string(defaultValue.substr(0, defaultValue.find_last_not_of(" \t") + 1));
   const std::size_t length = CharacterCut(text, buffer.size() - 1);
   std::copy_n(text.begin(), length, buffer.begin());
   buffer[length] = '\0';
@@ -229,7 +229,7 @@ bool WritePrivateProfileEntries(std::string_view section, std::span<const Profil
 
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName) {
   const std::optional<ProfileLines> lines = ReadLines(fileName);
-  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(FromAnsi(section))) : std::vector<rt::Text>(), buffer,
+  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(platform::FromAnsi(section))) : std::vector<rt::Text>(), buffer,
                    ExactFit::Fits);
 }
 
@@ -238,4 +238,4 @@ std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_v
   return PlaceList(lines ? lines->SectionNames() : std::vector<rt::Text>(), buffer, ExactFit::Cut);
 }
 
-}  // namespace platform
+}  // namespace profile

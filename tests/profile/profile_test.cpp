@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "profile/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tests/support/system_code_page.h"
 #include "tests/support/sides.h"
+#include "tests/support/system_code_page.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine.h"
 
@@ -59,14 +59,14 @@ class ProfileTest : public ::testing::Test {
   // The value as GetPrivateProfileStringA gives it, "<default>" when it gives the default.
   std::string Get(std::string_view section, std::string_view key, std::size_t size = 32767) const {
     std::string buffer(size, '\x7f');
-    const std::size_t length = platform::GetPrivateProfileStringA(section, key, "<default>", buffer, Path());
+    const std::size_t length = profile::GetPrivateProfileStringA(section, key, "<default>", buffer, Path());
     EXPECT_LT(length, size);
     EXPECT_EQ(buffer[length], '\0');
     return buffer.substr(0, length);
   }
 
   bool Set(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
-    return platform::WritePrivateProfileStringA(section, key, value, Path());
+    return profile::WritePrivateProfileStringA(section, key, value, Path());
   }
 
   // The NUL-ended list in a buffer, entries joined by "|".
@@ -154,9 +154,9 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
 
 TEST_F(ProfileTest, MissingFileAndTrailingBlanksOfDefault) {
   std::string buffer(100, 'x');
-  EXPECT_EQ(platform::GetPrivateProfileStringA("S", "k", "def  ", buffer, Path()), 3u);
+  EXPECT_EQ(profile::GetPrivateProfileStringA("S", "k", "def  ", buffer, Path()), 3u);
   EXPECT_EQ(buffer.substr(0, 4), std::string("def\0", 4));
-  EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", -9, Path()), -9);
+  EXPECT_EQ(profile::GetPrivateProfileIntA("S", "k", -9, Path()), -9);
 }
 
 TEST_F(ProfileTest, DoubleByteLettersDoNotMatchByTheirSecondByte) {
@@ -182,9 +182,9 @@ TEST_F(ProfileTest, DoubleByteCharacterWithBracketByteIsAName) {
   EXPECT_EQ(Get(ze, ze), ze + "2");
   EXPECT_EQ(Get("s" + ze, "K" + ze), "v");
   std::string buffer(100, 'x');
-  platform::GetPrivateProfileSectionNamesA(buffer, Path());
+  profile::GetPrivateProfileSectionNamesA(buffer, Path());
   EXPECT_EQ(Joined(buffer), ze + "|S" + ze);
-  platform::GetPrivateProfileSectionA(ze, buffer, Path());
+  profile::GetPrivateProfileSectionA(ze, buffer, Path());
   EXPECT_EQ(Joined(buffer), ze + "=" + ze + "2");
   EXPECT_EQ(ReadFile(), "[" + ze + "]\r\n" + ze + "=" + ze + "2\r\n[S" + ze + "]\r\nk" + ze + "=v\r\n");
 }
@@ -216,9 +216,9 @@ TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
     if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE(c.value);
     WriteFile(std::string("[S]\r\nk=") + c.value + "\r\n");
-    EXPECT_EQ(platform::GetPrivateProfileIntA("S", "k", 42, Path()), c.expected);
+    EXPECT_EQ(profile::GetPrivateProfileIntA("S", "k", 42, Path()), c.expected);
   }
-  EXPECT_EQ(platform::GetPrivateProfileIntA("S", "missing", 42, Path()), 42);
+  EXPECT_EQ(profile::GetPrivateProfileIntA("S", "missing", 42, Path()), 42);
 }
 
 TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
@@ -337,21 +337,21 @@ TEST_F(ProfileTest, RemovingKeysAndSections) {
 // other sections stay; on POSIX a refused key writes none of them.
 TEST_F(ProfileTest, SeveralKeysInOneWrite) {
   WriteFile("[S]\r\nk=1\r\n;note\r\nx=2\r\n[T]\r\nk=3\r\n");
-  const std::vector<platform::ProfileEntry> entries{{"k", "9"}, {"new", "5"}, {"Empty", ""}, {"K", "10"}};
-  ASSERT_TRUE(platform::WritePrivateProfileEntries("S", entries, Path(), std::chrono::seconds(1)));
+  const std::vector<profile::ProfileEntry> entries{{"k", "9"}, {"new", "5"}, {"Empty", ""}, {"K", "10"}};
+  ASSERT_TRUE(profile::WritePrivateProfileEntries("S", entries, Path(), std::chrono::seconds(1)));
   EXPECT_EQ(Get("S", "k"), "10");
   EXPECT_EQ(Get("S", "new"), "5");
   EXPECT_EQ(Get("S", "Empty"), "");
   EXPECT_EQ(Get("S", "x"), "2");
   EXPECT_EQ(Get("T", "k"), "3");
-  ASSERT_TRUE(platform::WritePrivateProfileEntries("U", entries, Path(), std::chrono::seconds(1)));
+  ASSERT_TRUE(profile::WritePrivateProfileEntries("U", entries, Path(), std::chrono::seconds(1)));
   EXPECT_EQ(Get("U", "new"), "5");
 #ifndef _WIN32
   EXPECT_EQ(ReadFile(), "[S]\r\nk=10\r\n;note\r\nx=2\r\nnew=5\r\nEmpty=\r\n[T]\r\nk=3\r\n[U]\r\nk=10\r\n"
                         "new=5\r\nEmpty=\r\n");
   const std::string before = ReadFile();
-  const std::vector<platform::ProfileEntry> refused{{"k", "11"}, {"a=b", "1"}};
-  EXPECT_FALSE(platform::WritePrivateProfileEntries("S", refused, Path(), std::chrono::seconds(1)));
+  const std::vector<profile::ProfileEntry> refused{{"k", "11"}, {"a=b", "1"}};
+  EXPECT_FALSE(profile::WritePrivateProfileEntries("S", refused, Path(), std::chrono::seconds(1)));
   EXPECT_EQ(ReadFile(), before);
 #endif
 }
@@ -413,11 +413,11 @@ TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
     WriteFile(c.file);
     for (const auto& [key, value] : c.keys) EXPECT_EQ(Get("S", key), value) << key;
     std::string names(100, 'x');
-    platform::GetPrivateProfileSectionNamesA(names, Path());
+    profile::GetPrivateProfileSectionNamesA(names, Path());
     EXPECT_EQ(Joined(names), c.names);
     // The listing holds every key the reads find, none lost after a NUL line.
     std::string listing(200, 'x');
-    platform::GetPrivateProfileSectionA("S", listing, Path());
+    profile::GetPrivateProfileSectionA("S", listing, Path());
     const std::string listed = "|" + Joined(listing) + "|";
     for (const auto& [key, value] : c.keys) {
       if (value != "<default>") {
@@ -464,7 +464,7 @@ TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   const fs::path link = dir_.Path() / "link.ini";
   fs::create_symlink(Path(), link);
-  ASSERT_TRUE(platform::WritePrivateProfileStringA("S", "k", "w", link.string()));
+  ASSERT_TRUE(profile::WritePrivateProfileStringA("S", "k", "w", link.string()));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(), "[S]\r\nk=w\r\n");
   EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -486,8 +486,8 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   const std::string name = std::string(245, 'n') + ".ini";
   dir_.Write(name, "[S]\r\nk=v\r\n");
   const std::string path = (dir_.Path() / name).string();
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "w", path));
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path));
+  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", "k", "w", path));
+  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path));
   EXPECT_EQ(dir_.Read(name), "[S]\r\nk=v\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
 }
@@ -511,19 +511,19 @@ TEST_F(ProfileTest, UnreadablePathsGiveDefaultsAndFailedWrites) {
     EXPECT_EQ(Get("S", "k"), "<default>");
     EXPECT_FALSE(Set("S", "k", "v"));
     std::string buffer(10, 'x');
-    EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
+    EXPECT_EQ(profile::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
     EXPECT_EQ(buffer[0], '\0');
   }
-  EXPECT_FALSE(platform::WritePrivateProfileStringA("S", "k", "v", ""));
+  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", "k", "v", ""));
 }
 
 TEST_F(ProfileTest, SectionListingGivesTheEntriesOfTheFirstSection) {
   WriteFile("[S]\r\n  Top = 1 \r\n;comment\r\n\r\nFont=\"Arial \"\r\nbare\r\nTop=2\r\n[T]\r\nx=1\r\n[s]\r\ny=2\r\n");
   std::string buffer(100, 'x');
-  const std::size_t length = platform::GetPrivateProfileSectionA("s", buffer, Path());
+  const std::size_t length = profile::GetPrivateProfileSectionA("s", buffer, Path());
   EXPECT_EQ(buffer.substr(0, length + 1), std::string("Top=1\0Font=\"Arial \"\0bare\0Top=2\0\0", 32));
   EXPECT_EQ(length, 31u);
-  EXPECT_EQ(platform::GetPrivateProfileSectionA("none", buffer, Path()), 0u);
+  EXPECT_EQ(profile::GetPrivateProfileSectionA("none", buffer, Path()), 0u);
   EXPECT_EQ(buffer[0], '\0');
 }
 
@@ -532,10 +532,10 @@ TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
   std::string buffer(100, 'x');
 #ifdef _WIN32
   // Windows lists every header with a name, duplicates too.
-  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 10u);
+  EXPECT_EQ(profile::GetPrivateProfileSectionNamesA(buffer, Path()), 10u);
   EXPECT_EQ(Joined(buffer), "B|a|b|A|C");
 #else
-  EXPECT_EQ(platform::GetPrivateProfileSectionNamesA(buffer, Path()), 6u);
+  EXPECT_EQ(profile::GetPrivateProfileSectionNamesA(buffer, Path()), 6u);
   EXPECT_EQ(Joined(buffer), "B|a|C");
 #endif
 }
@@ -576,8 +576,8 @@ TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
     if (test::SkipsRow(c.sides)) continue;
     SCOPED_TRACE((c.names ? "names " : "section ") + std::to_string(c.size));
     std::string buffer(c.size, 'x');
-    const std::size_t result = c.names ? platform::GetPrivateProfileSectionNamesA(buffer, Path())
-                                       : platform::GetPrivateProfileSectionA("Section", buffer, Path());
+    const std::size_t result = c.names ? profile::GetPrivateProfileSectionNamesA(buffer, Path())
+                                       : profile::GetPrivateProfileSectionA("Section", buffer, Path());
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(buffer, c.placed);
   }

@@ -22,11 +22,11 @@
 #include <optional>
 #include <vector>
 
+#include "drives/drives.h"
 #include "platform/alarm.h"
-#include "platform/drives.h"
 #include "platform/drives_system.h"
 
-namespace platform {
+namespace drives {
 
 // Time as the readers' deadlines and pace see it; tests move it by hand.
 class ReaderClock {
@@ -41,7 +41,7 @@ class ReaderClock {
                          TimePoint deadline) const = 0;
   // An alarm on this clock that runs `ring` on another thread; null when the
   // system gives none (a call past its deadline is then seen at the next take).
-  virtual std::unique_ptr<Alarm> MakeAlarm(std::function<void()> ring) const = 0;
+  virtual std::unique_ptr<platform::Alarm> MakeAlarm(std::function<void()> ring) const = 0;
 };
 
 // The machine's steady clock.
@@ -69,7 +69,7 @@ class DriveLedger final {
   // drives again when they may have changed, then asks every drive that has no
   // call out for its figures, one after the other. False when the reader was
   // replaced or stopped meanwhile: it must end.
-  bool ReadRound(DriveCalls& calls, Generation generation);
+  bool ReadRound(platform::DriveCalls& calls, Generation generation);
 
   // Waits until the next round is due, one interval after the last began; false
   // when the reader must end instead.
@@ -97,9 +97,9 @@ class DriveLedger final {
   // One drive: its name (the same object for as long as the drive is listed, so
   // a late answer finds its drive), its latest figures and the call out for it.
   struct Entry {
-    std::shared_ptr<const DriveName> name;
+    std::shared_ptr<const platform::DriveName> name;
     bool readable = false;
-    DriveFigures figures;
+    platform::DriveFigures figures;
     std::optional<ReaderClock::TimePoint> askedAt;
     Generation askedBy = 0;
   };
@@ -108,8 +108,8 @@ class DriveLedger final {
   bool Overdue(const Entry& entry, ReaderClock::TimePoint now) const;
   // Replaces the reader in charge when its call is overdue; true when it did.
   bool ReplaceStuckReader(ReaderClock::TimePoint now);
-  void Adopt(const std::vector<DriveName>& names);
-  void Settle(const DriveName* name, bool readable, const DriveFigures& figures);
+  void Adopt(const std::vector<platform::DriveName>& names);
+  void Settle(const platform::DriveName* name, bool readable, const platform::DriveFigures& figures);
   // The end of a round of the reader in charge: a tick when something changed
   // or when the rounds have been quiet long enough.
   void EndRound();
@@ -123,7 +123,7 @@ class DriveLedger final {
   std::condition_variable firstRound_;
   std::vector<Entry> entries_;
   // The drives as last listed; written by the reader in charge outside the lock.
-  std::vector<DriveName> listing_;
+  std::vector<platform::DriveName> listing_;
   Generation current_ = 1;
   ReaderClock::TimePoint roundStart_{};
   bool roundDone_ = false;
@@ -133,7 +133,7 @@ class DriveLedger final {
   bool tickPending_ = false;  // a tick not yet followed by a take
   int quietRounds_ = 0;       // rounds since the last tick
   // Last, so that it ends first: a ring under way still finds the ledger whole.
-  const std::unique_ptr<Alarm> alarm_;
+  const std::unique_ptr<platform::Alarm> alarm_;
 };
 
-}  // namespace platform
+}  // namespace drives

@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/drives.h"
-#include "platform/drives_mountinfo.h"
+#include "drives/drives.h"
+#include "drives/mountinfo.h"
+#include "drives/reader.h"
 #include "platform/drives_system.h"
 #include "runtime/text.h"
 #include "tests/support/mount_namespace.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-using platform::mountinfo::DriveMountPoints;
-using platform::mountinfo::IsDriveFileSystem;
+using drives::mountinfo::DriveMountPoints;
+using drives::mountinfo::IsDriveFileSystem;
 
 struct KindCase {
   const char* type;
@@ -159,12 +160,12 @@ struct FixedDrive final {
 // list has another length.
 int ListTheFixedDrivesWithTheirFigures() {
   const FixedDrive expected[] = {{"/", 64 * kMiB, 64 * kMiB}, {"/mnt/a", 3 * kMiB, 4 * kMiB}};
-  const auto source = platform::MakeSystemDriveSource();
+  const auto source = drives::MakeSystemDriveSource();
   for (int round = 0; round < 2; ++round) {  // the second without a mount change
-    const std::vector<platform::Drive>& drives = source->Refresh();
+    const std::vector<drives::Drive>& drives = source->Refresh();
     if (drives.size() != std::size(expected)) return 9;
     for (std::size_t i = 0; i < drives.size(); ++i) {
-      const platform::Drive& drive = drives[i];
+      const drives::Drive& drive = drives[i];
       if (rt::Utf8(drive.letter) != expected[i].place || !drive.readable ||
           drive.freeBytes != expected[i].freeBytes || drive.totalBytes != expected[i].totalBytes) {
         return 1 + static_cast<int>(i);
@@ -185,7 +186,7 @@ bool Lists(platform::DriveCalls& calls, std::vector<platform::DriveName>& names,
 
 int ChangeMountsAndWatch() {
   const std::string place = "/mnt/b";
-  const auto calls = platform::MakeSystemDriveCalls();
+  const auto calls = drives::MakeSystemDriveCalls();
   std::vector<platform::DriveName> names;
   if (!Lists(*calls, names, "/") || Lists(*calls, names, place)) return 1;
   if (calls->ListDrives(names)) return 6;  // nothing changed: no new list
@@ -211,9 +212,9 @@ TEST(SystemDriveSource, ListsThisMachinesDrivesWithTheirFigures) {
     const std::filesystem::space_info space = std::filesystem::space(std::string(1, letter) + ":\\", error);
     if (!error && space.capacity > 0) expected.emplace_back(1, letter);
   }
-  const auto source = platform::MakeSystemDriveSource();
+  const auto source = drives::MakeSystemDriveSource();
   std::vector<std::string> listed;
-  for (const platform::Drive& drive : source->Refresh()) {
+  for (const drives::Drive& drive : source->Refresh()) {
     if (!drive.readable) continue;
     listed.push_back(rt::Utf8(drive.letter));
     const std::filesystem::space_info space = std::filesystem::space(rt::Utf8(drive.letter) + ":\\");
@@ -248,7 +249,7 @@ const platform::DriveName* DriveQ(const std::vector<platform::DriveName>& names)
 }
 
 TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
-  const auto calls = platform::MakeSystemDriveCalls();
+  const auto calls = drives::MakeSystemDriveCalls();
   std::vector<platform::DriveName> names;
   ASSERT_TRUE(calls->ListDrives(names));
   ASSERT_EQ(DriveQ(names), nullptr) << "drive Q: is in use here";
@@ -266,7 +267,7 @@ TEST(SystemDriveCalls, ListTheDrivesAgainWhenDrivesComeAndGo) {
 // Under Wine the calls keep a drive's root open after its first reading; every
 // later reading goes through it and still gives the system's figures.
 TEST(SystemDriveCalls, ReadTheSystemDriveAgainAndAgain) {
-  const auto calls = platform::MakeSystemDriveCalls();
+  const auto calls = drives::MakeSystemDriveCalls();
   std::vector<platform::DriveName> names;
   ASSERT_TRUE(calls->ListDrives(names));
   const auto systemDrive =
@@ -283,7 +284,7 @@ TEST(SystemDriveCalls, ReadTheSystemDriveAgainAndAgain) {
 
 TEST(SystemDriveCalls, ReadTheFiguresOfADriveGivenToAFolder) {
   SW_SKIP_UNDER_WINE(test::wine::kDefinedDriveUnreadable);
-  const auto calls = platform::MakeSystemDriveCalls();
+  const auto calls = drives::MakeSystemDriveCalls();
   const SubstitutedDrive drive(L"Q:", std::filesystem::temp_directory_path());
   ASSERT_TRUE(drive.Defined());
   platform::DriveFigures figures;

@@ -12,15 +12,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/drives.h"
-#include "platform/drives_ledger.h"
+#include "drives/drives.h"
+#include "drives/ledger.h"
 #include "platform/drives_system.h"
 
-namespace platform {
+namespace drives {
+
+// The system's calls for the drives, counting as drives the mounts the rule of
+// drives/mountinfo.h finds.
+std::unique_ptr<platform::DriveCalls> MakeSystemDriveCalls();
 
 class DriveReader final : public DriveSource {
  public:
-  DriveReader(std::shared_ptr<DriveCalls> calls, std::shared_ptr<const ReaderClock> clock);
+  DriveReader(std::shared_ptr<platform::DriveCalls> calls, std::shared_ptr<const ReaderClock> clock);
   ~DriveReader() override;
   DriveReader(const DriveReader&) = delete;
   DriveReader& operator=(const DriveReader&) = delete;
@@ -31,11 +35,11 @@ class DriveReader final : public DriveSource {
  private:
   bool StartReader();
 
-  std::shared_ptr<DriveCalls> calls_;
+  std::shared_ptr<platform::DriveCalls> calls_;
   std::shared_ptr<DriveLedger> ledger_;
   std::vector<Drive> latest_;
   bool running_ = false;  // a reader is in charge (false only when no thread could start)
   bool firstRefresh_ = true;
 };
 
-}  // namespace platform
+}  // namespace drives

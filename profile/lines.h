@@ -11,7 +11,7 @@
 
 #include "runtime/text.h"
 
-namespace platform {
+namespace profile {
 
 // How a file's text is stored, told by its first bytes: UTF-16 with a
 // byte-order mark (either byte order), or the ANSI code page, after a UTF-8
@@ -63,4 +63,4 @@ class ProfileLines final {
 // Blanks (spaces, tabs) removed from both ends.
 std::u16string_view TrimBlanks(std::u16string_view text);
 
-}  // namespace platform
+}  // namespace profile

@@ -1,0 +1,4 @@
+#pragma once
+// A module below the panel reaching up to it.
+#include "runtime/value.h"
+#include "panel/drive_panel.h"
