@@ -3,7 +3,8 @@
 namespace app {
 
 struct Program::MenuWindow final {
-  explicit MenuWindow(dialogs::MenuCommands& commands) : menu(commands) {}
+  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutHidden)
+      : menu(commands), about(std::move(aboutHidden)) {}
   dialogs::Menu menu;
   dialogs::About about;
   dialogs::MenuWindowView* view = nullptr;
@@ -34,7 +35,7 @@ bool Program::MenuWindowLoaded() const { return menuWindow_ != nullptr && !menuW
 Program::MenuWindow& Program::LoadMenuWindow() {
   if (!MenuWindowLoaded()) {
     // The window made before is done with by now: this runs in a new event.
-    menuWindow_ = std::make_unique<MenuWindow>(*this);
+    menuWindow_ = std::make_unique<MenuWindow>(*this, [this] { main_.BringUp(); });
     MenuWindow& window = *menuWindow_;
     window.view = &view_.MakeMenuWindow(window.menu, window.about);
     window.menu.Form_Load(*window.view);
@@ -58,12 +59,16 @@ dialogs::Options* Program::Options() {
   return options_ != nullptr && !options_->unloaded ? &options_->options : nullptr;
 }
 
+// A window the user closed gives the keyboard's focus back to the main window,
+// where it was before the menu opened the window; not while everything closes.
 void Program::MenuWindowUnloaded() {
   if (menuWindow_ != nullptr) menuWindow_->unloaded = true;
+  if (!unloading_) main_.BringUp();
 }
 
 void Program::OptionsUnloaded() {
   if (options_ != nullptr) options_->unloaded = true;
+  if (!unloading_) main_.BringUp();
 }
 
 void Program::S_UnloadAll() {
@@ -77,7 +82,7 @@ void Program::S_UnloadAll() {
   view_.Quit(exitStatus_);
 }
 
-void Program::OpenMenu() { Menu().PopUp(); }
+void Program::OpenMenu(panel::MenuPlace place) { Menu().PopUp(place); }
 
 void Program::OpenOptions() {
   if (Options() == nullptr) {

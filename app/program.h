@@ -70,7 +70,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   int ExitStatus() const { return exitStatus_; }
 
   // The main window's requests and the menu's commands.
-  void OpenMenu() override;
+  void OpenMenu(panel::MenuPlace place) override;
   void OpenOptions() override;
   void MarkFront(bool on) override;
   void CloseSaveFailed() override;

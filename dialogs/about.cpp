@@ -17,7 +17,9 @@ void About::ShowAbout() {
 }
 
 void About::btnEnd_Click() {
-  if (view_ != nullptr) view_->HideBox();
+  if (view_ == nullptr) return;
+  view_->HideBox();
+  hidden_();
 }
 
 // When nothing on the desktop can open the address, the box says so and shows

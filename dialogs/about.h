@@ -2,6 +2,9 @@
 // The About box's sequences (the window frmVer shown): its load step, the link
 // and the OK button, for every front end over AboutView.
 
+#include <functional>
+#include <utility>
+
 #include "runtime/text.h"
 
 namespace dialogs {
@@ -27,18 +30,23 @@ class AboutView {
 
 class About final {
  public:
+  // `hidden` runs each time the box has been hidden by its OK (the program
+  // gives the keyboard's focus back to the main window).
+  explicit About(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+
   // The load step: title, address and copyright line. The box stays bound to
   // `view` from now on.
   void Form_Load(AboutView& view);
   // menVer's command.
   void ShowAbout();
-  // btnEnd: hides the box.
+  // btnEnd: hides the box, then tells of it.
   void btnEnd_Click();
   // lblAdo: opens the address; when nothing can, a message says so and shows
   // the address for the user to copy.
   void lblAdo_Click();
 
  private:
+  std::function<void()> hidden_;
   AboutView* view_ = nullptr;
 };
 

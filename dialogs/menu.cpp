@@ -8,8 +8,8 @@ void Menu::Form_Load(MenuView& view) {
   SetChecked(MenuEntry::menFront, false);
 }
 
-void Menu::PopUp() {
-  if (view_ != nullptr) view_->PopUp();
+void Menu::PopUp(panel::MenuPlace place) {
+  if (view_ != nullptr) view_->PopUp(place);
 }
 
 bool Menu::Checked(MenuEntry entry) const { return entry == MenuEntry::menName ? menName_ : menFront_; }

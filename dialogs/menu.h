@@ -6,6 +6,7 @@
 
 #include "dialogs/about.h"
 #include "dialogs/menu_entries.h"
+#include "panel/menu_place.h"
 
 namespace dialogs {
 
@@ -20,9 +21,10 @@ class MenuView {
  public:
   virtual ~MenuView() = default;
   virtual void SetChecked(MenuEntry entry, bool on) = 0;
-  // Opens the menu at the pointer, owned by the main window; returns once it is
-  // dismissed (the chosen entry's handler may have run by then).
-  virtual void PopUp() = 0;
+  // Opens the menu at `place` (the pointer, or the main window's top left
+  // corner), owned by the main window; returns once it is dismissed (the chosen
+  // entry's handler may have run by then).
+  virtual void PopUp(panel::MenuPlace place) = 0;
 };
 
 // frmVer: the menu and the About box in one window. Close destroys it; the
@@ -54,7 +56,7 @@ class Menu final {
   // `view` from now on.
   void Form_Load(MenuView& view);
 
-  void PopUp();
+  void PopUp(panel::MenuPlace place);
 
   // The handler of the entry of `command`; None (the menu dismissed) does nothing.
   void Choose(MenuCommand command);

@@ -43,4 +43,10 @@ PanelLayout LayOutLines(std::span<const SlotSize> lines) {
   return layout;
 }
 
+std::optional<std::size_t> LineAt(const PanelLayout& layout, float y) {
+  if (layout.tops.empty() || y < layout.tops.front() || y >= layout.frameHeight) return std::nullopt;
+  const auto below = std::upper_bound(layout.tops.begin(), layout.tops.end(), y);
+  return static_cast<std::size_t>(below - layout.tops.begin()) - 1;
+}
+
 }  // namespace panel

@@ -3,6 +3,7 @@
 // the panel's layout, in twips, apart from the labels that report the line sizes.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,5 +35,10 @@ inline constexpr std::int16_t kBesideLines = 190;
 // 32767, so with very large fonts the last lines gather at that edge instead of
 // wrapping round to a negative place where nothing could be seen.
 PanelLayout LayOutLines(std::span<const SlotSize> lines);
+
+// The line whose row holds the height `y` inside the frame: a row reaches from
+// its line's top to the next line's top (the last to the frame's bottom), so the
+// gap below a line belongs to it. None above the first line or below the frame.
+std::optional<std::size_t> LineAt(const PanelLayout& layout, float y);
 
 }  // namespace panel

@@ -94,13 +94,13 @@ void DrivePanel::LayOut() {
       lines.push_back({slots_.Width(slot), slots_.Height(slot)});
     }
   }
-  const PanelLayout layout = LayOutLines(lines);
-  for (std::size_t slot = 0; slot < layout.tops.size(); ++slot) {
-    slots_.Place(static_cast<int>(slot), layout.tops[slot], kLineLeft);
+  layout_ = LayOutLines(lines);
+  for (std::size_t slot = 0; slot < layout_.tops.size(); ++slot) {
+    slots_.Place(static_cast<int>(slot), layout_.tops[slot], kLineLeft);
     slots_.Show(static_cast<int>(slot));
   }
-  slots_.SizeWindow(layout.windowWidth, layout.windowHeight);
-  slots_.SizeFrame(layout.frameWidth, layout.frameHeight);
+  slots_.SizeWindow(layout_.windowWidth, layout_.windowHeight);
+  slots_.SizeFrame(layout_.frameWidth, layout_.frameHeight);
 }
 
 void DrivePanel::FitLine(int slot, const drives::Drive& drive) {

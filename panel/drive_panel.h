@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "drives/drives.h"
+#include "panel/drive_layout.h"
 #include "panel/panel_design.h"
 #include "panel/space_level.h"
 #include "runtime/text.h"
@@ -73,6 +75,10 @@ class DrivePanel final {
   // The drives of the last refresh, in the order they are shown; none before it.
   const std::vector<drives::Drive>& Drives() const;
 
+  // The shown line whose row holds the height `y` inside the frame (the gap
+  // below a line is part of its row); none outside the rows.
+  std::optional<std::size_t> LineAt(float y) const { return panel::LineAt(layout_, y); }
+
  private:
   void LayOut();
   // Writes the letter-form line of `drive` into `slot` with its mount point
@@ -85,6 +91,7 @@ class DrivePanel final {
   LowSpaceWarnings* warnings_;
   // The drives of the last refresh (none before the first), as the relayout reuses them.
   const std::vector<drives::Drive>* drives_ = nullptr;
+  PanelLayout layout_;  // the last layout
   rt::Text strOldSign;
   rt::Text strNewSign;
 };

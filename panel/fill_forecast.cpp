@@ -20,15 +20,29 @@ double Median(std::vector<double>& values) {
 }  // namespace
 
 void FreeHistory::Add(FreeSample sample) {
-  const auto notBefore = [&](const FreeSample& kept) { return kept.minute >= sample.minute; };
-  samples_.erase(std::find_if(samples_.begin(), samples_.end(), notBefore), samples_.end());
-  samples_.push_back(sample);
-  const auto recent = [&](const FreeSample& kept) { return kept.minute > sample.minute - kTrendMinutes; };
-  const auto old = [&](const FreeSample& kept) {
-    return kept.minute <= sample.minute - kHistoryMinutes || kept.minute % kThinnedEvery != 0;
+  if (sample.minute < 0 || sample.minute > kLastMinute) return;
+  // The samples are in ascending minutes, so each step below finds its range
+  // by a binary search and touches only the samples it changes.
+  const auto minuteBefore = [](std::int64_t limit) {
+    return [limit](const FreeSample& kept) { return kept.minute < limit; };
   };
-  const auto firstRecent = std::find_if(samples_.begin(), samples_.end(), recent);
-  samples_.erase(std::remove_if(samples_.begin(), firstRecent, old), firstRecent);
+  samples_.erase(std::partition_point(samples_.begin(), samples_.end(), minuteBefore(sample.minute)), samples_.end());
+  samples_.push_back(sample);
+  // Samples that left the trend's window since the last one are thinned to
+  // every tenth minute; the ones before them were thinned already.
+  const auto firstRecent =
+      std::partition_point(samples_.begin(), samples_.end(), minuteBefore(sample.minute - kTrendMinutes + 1));
+  const auto fresh = samples_.begin() + static_cast<std::ptrdiff_t>(std::min(thinned_, samples_.size()));
+  auto oldEnd = firstRecent;
+  if (fresh < firstRecent) {
+    const auto untenth = [](const FreeSample& kept) { return kept.minute % kThinnedEvery != 0; };
+    oldEnd = samples_.erase(std::remove_if(fresh, firstRecent, untenth), firstRecent);
+  }
+  // And the history reaches back kHistoryMinutes.
+  const auto firstKept =
+      std::partition_point(samples_.begin(), oldEnd, minuteBefore(sample.minute - kHistoryMinutes + 1));
+  oldEnd = samples_.erase(samples_.begin(), firstKept);
+  thinned_ = static_cast<std::size_t>(oldEnd - samples_.begin());
 }
 
 std::optional<double> FillForecast::HoursUntilFull(const std::vector<FreeSample>& samples, std::int64_t nowMinute) {

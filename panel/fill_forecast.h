@@ -11,8 +11,13 @@
 
 namespace panel {
 
+// The latest minute a sample may have: two million years after the clock's
+// start, far beyond any clock, and far enough from the type's bounds that
+// differences of minutes never overflow.
+inline constexpr std::int64_t kLastMinute = std::int64_t{1} << 40;
+
 struct FreeSample final {
-  std::int64_t minute = 0;  // minutes of the clock
+  std::int64_t minute = 0;  // minutes of the clock, from 0 to kLastMinute
   double freeBytes = 0;
 };
 
@@ -28,12 +33,16 @@ class FreeHistory final {
  public:
   // Takes the sample. One whose minute is not later than the last (the clock
   // was set back) replaces every sample from its minute on, so the history
-  // never holds samples from a time that has not come yet.
+  // never holds samples from a time that has not come yet. A sample outside
+  // 0..kLastMinute is no clock's and is passed over. Amortised, a sample costs
+  // a binary search and the samples it removes.
   void Add(FreeSample sample);
   const std::vector<FreeSample>& Samples() const { return samples_; }
 
  private:
   std::vector<FreeSample> samples_;
+  // How many of the first samples were thinned already.
+  std::size_t thinned_ = 0;
 };
 
 // The trend fit needs this many samples in the last kTrendMinutes.

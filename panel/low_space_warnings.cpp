@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "panel/capacity_text.h"
 #include "panel/warning_cache.h"
@@ -15,15 +16,30 @@ namespace {
 
 constexpr double kFullSoonHours = 24;
 
+// The cache folder's files; a file left as it is is named on stderr with the
+// reason, once for each reason, and the warnings go on without it.
 class CacheFolderFiles final : public WarningFiles {
  public:
-  std::optional<std::string> Read(std::u16string_view name) override { return platform::ReadCacheFile(name); }
+  std::optional<std::string> Read(std::u16string_view name) override {
+    return Said(platform::ReadCacheFile(name)).bytes;
+  }
   bool Append(std::u16string_view name, std::string_view bytes) override {
-    return platform::AppendCacheFile(name, bytes);
+    return Said(platform::AppendCacheFile(name, bytes)).done;
   }
   bool Replace(std::u16string_view name, std::string_view bytes) override {
-    return platform::ReplaceCacheFile(name, bytes);
+    return Said(platform::ReplaceCacheFile(name, bytes)).done;
   }
+
+ private:
+  platform::CacheOutcome Said(platform::CacheOutcome outcome) {
+    if (!outcome.done && said_.insert(outcome.refusal).second) {
+      const std::string line = "spacewarden: skipped the cache file " + outcome.refusal + "\n";
+      std::fputs(line.c_str(), stderr);
+    }
+    return outcome;
+  }
+
+  std::set<std::string> said_;
 };
 
 void NoteDiscarded(std::u16string_view name) {
@@ -85,17 +101,17 @@ void LowSpaceWarnings::Load() {
 }
 
 LowSpaceWarnings::Watched& LowSpaceWarnings::Of(const rt::Text& drive) {
-  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
-  if (found != watched_.end()) return *found;
-  Watched& added = watched_.emplace_back();
-  added.drive = drive;
-  if (Keepable(drive)) added.kept = rt::Utf8(drive);
-  return added;
+  const auto [place, added] = places_.try_emplace(drive, watched_.size());
+  if (!added) return watched_[place->second];
+  Watched& watchedNow = watched_.emplace_back();
+  watchedNow.drive = drive;
+  if (Keepable(drive)) watchedNow.kept = rt::Utf8(drive);
+  return watchedNow;
 }
 
 const LowSpaceWarnings::Watched* LowSpaceWarnings::Find(const rt::Text& drive) const {
-  const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.drive == drive; });
-  return found == watched_.end() ? nullptr : &*found;
+  const auto found = places_.find(drive);
+  return found == places_.end() ? nullptr : &watched_[found->second];
 }
 
 bool LowSpaceWarnings::Quiet(const rt::Text& drive) const { return Listed(setting_.Quiet, drive); }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "drives/drives.h"
@@ -39,7 +40,9 @@ class WarningFiles {
   virtual bool Replace(std::u16string_view name, std::string_view bytes) = 0;
 };
 
-// The files in the user's cache folder (platform/cache_files.h).
+// The files in the user's cache folder (platform/cache_files.h). A file left as
+// it is (a link, a pipe, another account's, too big, a full or read-only
+// folder) is named on stderr with the reason, once for each reason.
 WarningFiles& UserCacheFiles();
 
 // Seconds of the wall clock; tests give a fake one.
@@ -98,6 +101,8 @@ class LowSpaceWarnings final {
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
   std::vector<Watched> watched_;
+  // Each drive's place in watched_, so that a file of many drives loads in one pass.
+  std::unordered_map<rt::Text, std::size_t> places_;
   FillForecast forecast_;
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.

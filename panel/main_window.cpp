@@ -180,7 +180,7 @@ void MainWindow::TrayMessage(std::int32_t code) {
       BringUp();
       break;
     case window::tray::Action::OpenMenu:
-      program_.OpenMenu();
+      program_.OpenMenu(MenuPlace::AtPointer);
       break;
     case window::tray::Action::None:
       break;
@@ -197,7 +197,7 @@ void MainWindow::ApplyLook(const LineLook& look) {
 
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) program_.OpenMenu();
+  if (button == 2) program_.OpenMenu(MenuPlace::AtPointer);
 }
 
 void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
@@ -207,6 +207,13 @@ void MainWindow::lbl_MouseDown(int, int button, int shift, float x, float y) { f
 void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
 void MainWindow::lbl_DblClick(int) { program_.OpenOptions(); }
+
+// The lines stand 1.2 line heights apart: at a high dpi the gap between two is
+// several pixels, which a double-click aimed at a line easily hits.
+void MainWindow::frm_DblClick(float, float y) {
+  if (!panel_) return;
+  if (const auto line = panel_->LineAt(y)) lbl_DblClick(static_cast<int>(*line));
+}
 
 void MainWindow::S_SetMousePos(int, int, float x, float y) {
   sngDownX = x;
@@ -229,7 +236,7 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
 
 void MainWindow::frm_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
-  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu();
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu(MenuPlace::AtPanel);
 }
 
 }  // namespace panel

@@ -14,6 +14,7 @@
 #include "panel/drive_panel.h"
 #include "panel/line_look.h"
 #include "panel/low_space_warnings.h"
+#include "panel/menu_place.h"
 #include "settings/settings_store.h"
 #include "window/drag.h"
 
@@ -86,9 +87,9 @@ class MainWindowView : public NoticeView {
 class MainWindowRequests {
  public:
   virtual ~MainWindowRequests() = default;
-  // Opens the context menu at the pointer, owned by the main window; returns
-  // once it is dismissed.
-  virtual void OpenMenu() = 0;
+  // Opens the context menu at `place`, owned by the main window; returns once
+  // it is dismissed.
+  virtual void OpenMenu(MenuPlace place) = 0;
   // Shows the options dialog, or brings it up when it is open.
   virtual void OpenOptions() = 0;
   // The always-on-top entry's check mark is to show `on`.
@@ -166,6 +167,8 @@ class MainWindow final {
   void lbl_MouseDown(int index, int button, int shift, float x, float y);
   void lbl_MouseMove(int index, int button, int shift, float x, float y);
   void lbl_DblClick(int index);
+  // A double-click on the frame: in the gap below a line it is that line's.
+  void frm_DblClick(float x, float y);
   // A key pressed while the panel has the focus, as a Windows virtual-key code:
   // the Menu key, or F10 with Shift alone, opens the context menu.
   void frm_KeyDown(int keyCode, int shift);

@@ -1,8 +1,10 @@
 #include "panel/warning_cache.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
+#include <unordered_map>
 
 namespace panel {
 namespace {
@@ -10,31 +12,43 @@ namespace {
 constexpr std::string_view kHistoryHeader = "spacewarden free space history 1\n";
 constexpr std::string_view kNoticesHeader = "spacewarden notices 1\n";
 constexpr double kMegabyte = 1024.0 * 1024;
+// Free space beyond this (a zettabyte) is no drive's.
+constexpr std::int64_t kMostMegabytes = std::int64_t{1} << 50;
 
-// The file's lines after its header, split at tabs: nullopt when the header is
-// another or the file does not end with a line break.
-std::optional<std::vector<std::vector<std::string_view>>> Records(std::string_view bytes, std::string_view header) {
-  if (bytes.substr(0, header.size()) != header) return std::nullopt;
+// Calls `take` with each line after the header, without its line break, until
+// it returns false; false when the header is another, a line is refused or the
+// file does not end with a line break. One pass over the bytes.
+template <class Take>
+bool EachLine(std::string_view bytes, std::string_view header, Take take) {
+  if (!bytes.starts_with(header)) return false;
   bytes.remove_prefix(header.size());
-  std::vector<std::vector<std::string_view>> records;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view line = bytes.substr(0, end);
+    if (end == std::string_view::npos || !take(bytes.substr(0, end))) return false;
     bytes.remove_prefix(end + 1);
-    std::vector<std::string_view>& fields = records.emplace_back();
-    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1)) {
-      fields.push_back(line.substr(0, tab));
-    }
-    fields.push_back(line);
   }
-  return records;
+  return true;
 }
 
-template <class Number>
-bool Read(std::string_view field, Number& value) {
+// The line's tab-separated fields when it has exactly `Count` of them.
+template <std::size_t Count>
+std::optional<std::array<std::string_view, Count>> Fields(std::string_view line) {
+  std::array<std::string_view, Count> fields;
+  for (std::size_t at = 0; at + 1 < Count; ++at) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    fields[at] = line.substr(0, tab);
+    line.remove_prefix(tab + 1);
+  }
+  if (line.find('\t') != std::string_view::npos) return std::nullopt;
+  fields[Count - 1] = line;
+  return fields;
+}
+
+// The field as a whole number from `least` to `most`.
+bool Read(std::string_view field, std::int64_t& value, std::int64_t least, std::int64_t most) {
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  return error == std::errc() && end == field.data() + field.size();
+  return error == std::errc() && end == field.data() + field.size() && value >= least && value <= most;
 }
 
 void AppendMemory(std::string& bytes, const NoticeMemory& memory) {
@@ -46,11 +60,11 @@ void AppendMemory(std::string& bytes, const NoticeMemory& memory) {
   bytes += std::to_string(memory.at);
 }
 
-bool ReadMemory(const std::vector<std::string_view>& fields, std::size_t at, NoticeMemory& memory) {
+bool ReadMemory(std::span<const std::string_view, 3> fields, NoticeMemory& memory) {
   std::int64_t hundredths = 0;
-  if (fields[at] != "0" && fields[at] != "1") return false;
-  memory.sent = fields[at] == "1";
-  if (!Read(fields[at + 1], hundredths) || !Read(fields[at + 2], memory.at)) return false;
+  if (fields[0] != "0" && fields[0] != "1") return false;
+  memory.sent = fields[0] == "1";
+  if (!Read(fields[1], hundredths, 0, 100 * 100) || !Read(fields[2], memory.at, 0, kLastMinute * 60)) return false;
   memory.percent = static_cast<double>(hundredths) / 100;
   return true;
 }
@@ -73,23 +87,26 @@ void AppendSampleLine(std::string& bytes, std::string_view drive, const FreeSamp
 }
 
 std::optional<DriveHistories> ParseHistory(std::string_view bytes) {
-  const auto records = Records(bytes, kHistoryHeader);
-  if (!records) return std::nullopt;
   DriveHistories histories;
-  for (const auto& fields : *records) {
+  // Each drive's place in `histories`, by its name as read: names whose bytes
+  // differ but read alike are one drive, as the warnings take them.
+  std::unordered_map<rt::Text, std::size_t> places;
+  const bool whole = EachLine(bytes, kHistoryHeader, [&](std::string_view line) {
+    const auto fields = Fields<3>(line);
     FreeSample sample;
     std::int64_t megabytes = 0;
-    if (fields.size() != 3 || fields[0].empty() || !Read(fields[1], sample.minute) || !Read(fields[2], megabytes) ||
-        megabytes < 0) {
-      return std::nullopt;
+    if (!fields || (*fields)[0].empty() || !Read((*fields)[1], sample.minute, 0, kLastMinute) ||
+        !Read((*fields)[2], megabytes, 0, kMostMegabytes)) {
+      return false;
     }
     sample.freeBytes = static_cast<double>(megabytes) * kMegabyte;
-    const rt::Text drive = rt::FromUtf8(fields[0]);
-    const auto same = [&](const auto& kept) { return kept.first == drive; };
-    auto found = std::find_if(histories.begin(), histories.end(), same);
-    if (found == histories.end()) found = histories.insert(histories.end(), {drive, FreeHistory()});
-    found->second.Add(sample);
-  }
+    rt::Text drive = rt::FromUtf8((*fields)[0]);
+    const auto [place, added] = places.try_emplace(drive, histories.size());
+    if (added) histories.emplace_back(std::move(drive), FreeHistory());
+    histories[place->second].second.Add(sample);
+    return true;
+  });
+  if (!whole) return std::nullopt;
   return histories;
 }
 
@@ -106,17 +123,16 @@ std::string NoticesText(const std::vector<DriveNotices>& notices) {
 }
 
 std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes) {
-  const auto records = Records(bytes, kNoticesHeader);
-  if (!records) return std::nullopt;
   std::vector<DriveNotices> notices;
-  for (const auto& fields : *records) {
+  const bool whole = EachLine(bytes, kNoticesHeader, [&](std::string_view line) {
+    const auto fields = Fields<7>(line);
+    if (!fields || (*fields)[0].empty()) return false;
     DriveNotices& drive = notices.emplace_back();
-    if (fields.size() != 7 || fields[0].empty() || !ReadMemory(fields, 1, drive.critical) ||
-        !ReadMemory(fields, 4, drive.fullSoon)) {
-      return std::nullopt;
-    }
-    drive.drive = rt::FromUtf8(fields[0]);
-  }
+    drive.drive = rt::FromUtf8((*fields)[0]);
+    const std::span<const std::string_view, 7> all(*fields);
+    return ReadMemory(all.subspan<1, 3>(), drive.critical) && ReadMemory(all.subspan<4, 3>(), drive.fullSoon);
+  });
+  if (!whole) return std::nullopt;
   return notices;
 }
 

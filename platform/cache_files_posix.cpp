@@ -1,15 +1,14 @@
 #include "platform/cache_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/codepage.h"
-#include "platform/file_descriptor_posix.h"
-#include "platform/io_posix.h"
+#include "platform/guarded_file.h"
 #include "platform/owned_path.h"
 
 namespace platform {
@@ -32,53 +31,73 @@ std::string CacheFolderBytes() {
   return home.empty() ? std::string() : home + "/spacewarden";
 }
 
-// The file's path when the way to it is the user's own, with the folders made
-// (only the user may enter the program's own); nullopt otherwise.
-std::optional<std::string> OwnedCachePath(std::u16string_view name, bool makeFolders) {
-  const std::string folder = CacheFolderBytes();
-  if (folder.empty()) return std::nullopt;
-  const std::optional<std::string> path = OwnedSettingsPath(folder + "/" + ToAnsi(rt::Text(name)));
-  if (!path) return std::nullopt;
-  if (makeFolders) {
-    ::mkdir(CacheHome().c_str(), 0700);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    // A folder made just now by someone else is caught here.
-    if (!OwnedSettingsPath(*path)) return std::nullopt;
-  }
-  return path;
+// Why the program's own folder, as found at `folder`, is not one to keep files
+// in: it must be a folder of the user's that no one else may write. Empty when
+// it is one or is missing.
+std::string UnownedFolder(const std::string& folder) {
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+  if (!S_ISDIR(info.st_mode)) return "its folder is not a folder";
+  if (info.st_uid != ::geteuid()) return "its folder belongs to another account";
+  if ((info.st_mode & 022) != 0) return "its folder may be written by others";
+  return {};
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes, int flags) {
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | flags, 0600));
-  return fd.Valid() && WriteAll(fd.Get(), bytes) && fd.Close();
+struct CachePath final {
+  std::string path;     // the file's path, its folder's links resolved
+  std::string refusal;  // when the way is not to be taken: why
+};
+
+// The file's path in the cache folder when the way to the folder is the user's
+// own, with the folders made (only the user may enter the program's own). The
+// file's own name is never resolved: a link there is refused as such.
+CachePath CacheFilePath(std::u16string_view name, bool makeFolders) {
+  const std::string folder = CacheFolderBytes();
+  const std::string file = "/" + ToAnsi(rt::Text(name));
+  if (folder.empty()) return {{}, "no cache folder is known (HOME is not set)"};
+  if (makeFolders) {
+    if (!OwnedSettingsPath(CacheHome())) return {folder + file, "the way to it is not the user's own"};
+    ::mkdir(CacheHome().c_str(), 0700);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {folder + file, std::strerror(errno)};
+  }
+  // A folder made just now by someone else is caught here.
+  const std::optional<std::string> resolved = OwnedSettingsPath(folder);
+  if (!resolved) return {folder + file, "the way to it is not the user's own"};
+  if (std::string why = UnownedFolder(*resolved); !why.empty()) return {folder + file, std::move(why)};
+  return {*resolved + file, {}};
+}
+
+CacheOutcome Refusal(const std::string& path, const std::string& reason) {
+  return {false, std::nullopt, path + ": " + reason};
+}
+
+CacheOutcome Outcome(const std::string& path, const GuardedWrite& write) {
+  return write.done ? CacheOutcome{true, std::nullopt, {}} : Refusal(path, write.reason);
 }
 
 }  // namespace
 
 rt::Text UserCacheFolder() { return FromAnsi(CacheFolderBytes()); }
 
-std::optional<std::string> ReadCacheFile(std::u16string_view name) {
-  const std::optional<std::string> path = OwnedCachePath(name, false);
-  if (!path) return std::nullopt;
-  const FileDescriptor fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  std::string bytes;
-  if (!fd.Valid() || !ReadAll(fd.Get(), bytes)) return std::nullopt;
-  return bytes;
+CacheOutcome ReadCacheFile(std::u16string_view name) {
+  const CachePath file = CacheFilePath(name, false);
+  if (!file.refusal.empty()) return Refusal(file.path, file.refusal);
+  GuardedRead read = ReadGuardedFile(file.path, kCacheFileBound);
+  if (read.load == GuardedRead::Load::Refused) return Refusal(file.path, read.reason);
+  if (read.load == GuardedRead::Load::Missing) return {true, std::nullopt, {}};
+  return {true, std::move(read.bytes), {}};
 }
 
-bool AppendCacheFile(std::u16string_view name, std::string_view bytes) {
-  const std::optional<std::string> path = OwnedCachePath(name, true);
-  return path && WriteFile(*path, bytes, O_APPEND);
+CacheOutcome AppendCacheFile(std::u16string_view name, std::string_view lines) {
+  const CachePath file = CacheFilePath(name, true);
+  if (!file.refusal.empty()) return Refusal(file.path, file.refusal);
+  return Outcome(file.path, AppendGuardedLines(file.path, lines, kCacheFileBound));
 }
 
-bool ReplaceCacheFile(std::u16string_view name, std::string_view bytes) {
-  const std::optional<std::string> path = OwnedCachePath(name, true);
-  if (!path) return false;
-  const std::string fresh = *path + ".new";
-  ::unlink(fresh.c_str());
-  if (WriteFile(fresh, bytes, O_EXCL) && ::rename(fresh.c_str(), path->c_str()) == 0) return true;
-  ::unlink(fresh.c_str());
-  return false;
+CacheOutcome ReplaceCacheFile(std::u16string_view name, std::string_view bytes) {
+  const CachePath file = CacheFilePath(name, true);
+  if (!file.refusal.empty()) return Refusal(file.path, file.refusal);
+  return Outcome(file.path, ReplaceGuardedFile(file.path, bytes));
 }
 
 }  // namespace platform

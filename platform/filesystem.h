@@ -40,7 +40,9 @@ void CreateFolder(const rt::Text& path);
 // Creates an empty file; an existing file of that name is an error (no overwrite).
 void CreateTextFile(const rt::Text& path);
 
-// Writes the bytes to the file from its start, replacing what it held.
+// Writes the bytes to the existing file from its start, replacing what it held;
+// on POSIX the guarded way's checks (platform/guarded_file.h) hold: a link, a
+// named pipe or another account's file at the name is refused.
 void WriteFileBytes(const rt::Text& path, std::string_view bytes);
 
 }  // namespace platform

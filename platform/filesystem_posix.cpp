@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/codepage_posix.h"
 #include "platform/file_descriptor_posix.h"
+#include "platform/guarded_file.h"
 #include "platform/io_posix.h"
 #include "runtime/error.h"
 
@@ -90,9 +91,7 @@ void CreateTextFile(const rt::Text& path) {
 }
 
 void WriteFileBytes(const rt::Text& path, std::string_view bytes) {
-  const FileDescriptor file(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.Get() < 0) RaiseFromErrno(errno);
-  if (!WriteAll(file.Get(), bytes)) RaiseFromErrno(errno);
+  if (!OverwriteGuardedFile(NativePath(path), bytes).done) RaiseFromErrno(errno);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -34,15 +35,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
-  char chunk[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+bool ReadAll(int fd, std::string& bytes, std::size_t most) {
+  char chunk[65536];
+  for (std::size_t left = most; left > 0;) {
+    const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, left));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
     bytes.append(chunk, static_cast<std::size_t>(got));
+    left -= static_cast<std::size_t>(got);
   }
+  return true;
 }
 
 }  // namespace platform

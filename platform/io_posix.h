@@ -18,8 +18,9 @@ rt::ErrorKind ErrorKindOf(int error);
 // when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Appends everything from the descriptor's position to the end of the file, again
-// where a signal cut a read short; false (errno set) when a read fails.
-bool ReadAll(int fd, std::string& bytes);
+// Appends everything from the descriptor's position to the end of the file, or
+// `most` bytes when it holds more, again where a signal cut a read short; false
+// (errno set) when a read fails.
+bool ReadAll(int fd, std::string& bytes, std::size_t most = std::string::npos);
 
 }  // namespace platform

@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <cerrno>
 #include <chrono>
 #include <memory>
 #include <thread>
 
-#include "platform/io_posix.h"
 
 namespace platform {
 namespace {
@@ -68,20 +69,6 @@ void RemoveOldTemporaries(const std::string& path) {
 
 }  // namespace
 
-FileContent ReadWholeFile(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) return {};
-  // Without O_NONBLOCK a named pipe at the path would hold the open until a
-  // writer came; it is refused below like anything else that is not a file.
-  // The path's links are resolved already: one put there since is not followed.
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.Valid()) return {errno == ENOENT || errno == ENOTDIR ? FileLoad::Missing : FileLoad::Failed, {}};
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  FileContent content{FileLoad::Read, {}};
-  if (!ReadAll(fd.Get(), content.bytes)) return {};
-  return content;
-}
-
 ExclusiveWrite::ExclusiveWrite(std::string path, std::chrono::milliseconds lockWait)
     : path_(std::move(path)), temporaryPath_(path_ + ".~new.tmp") {
   const auto deadline = std::chrono::steady_clock::now() + lockWait;
@@ -111,25 +98,41 @@ ExclusiveWrite::~ExclusiveWrite() {
   if (folder.Valid()) ::fsync(folder.Get());
 }
 
-bool ExclusiveWrite::Replace(std::string_view bytes) {
+GuardedWrite ExclusiveWrite::Replace(std::string_view bytes) {
   struct stat old {};
   const bool existed = ::lstat(path_.c_str(), &old) == 0;
-  if (existed && !S_ISREG(old.st_mode)) return false;
+  if (existed && !S_ISREG(old.st_mode)) return {false, "it is not a regular file"};
   // A settings file the user made read-only stays as it is, even for an
   // account whose rights would let it replace the file.
-  if (existed && (::access(path_.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) return false;
+  if (existed && (::access(path_.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) {
+    return {false, "it is read-only"};
+  }
   const int fd = temporary_.Get();
   struct stat made {};
-  if (::fstat(fd, &made) != 0) return false;
+  if (::fstat(fd, &made) != 0) return {false, std::strerror(errno)};
   // The new file takes the old one's owner and mode before it takes its name;
   // one whose owner cannot be kept is not written.
-  const bool ownerKept = !existed || (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
-                         ::fchown(fd, old.st_uid, old.st_gid) == 0;
+  if (existed && !(made.st_uid == old.st_uid && made.st_gid == old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    return {false, "its owner or group cannot be kept"};
+  }
+  if (existed && ::fchmod(fd, old.st_mode & 07777) != 0) return {false, std::strerror(errno)};
   // The descriptor stays open across the rename: closing it would end the lock.
-  replaced_ = ownerKept && ::ftruncate(fd, 0) == 0 && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
+  GuardedWrite swapped = SwapInTemporary(fd, temporaryPath_, path_, bytes);
+  replaced_ = swapped.done;
   if (replaced_) RemoveOldTemporaries(path_);
-  return replaced_;
+  return swapped;
+}
+
+bool OwnerKept(uid_t owner, gid_t group) {
+  if (::geteuid() == 0) return true;
+  if (owner != ::geteuid()) return false;
+  if (group == ::getegid()) return true;
+  const int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = ::getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
 }  // namespace platform

@@ -3,24 +3,16 @@
 // functions: the whole file in, the whole file out as one step, one writer at
 // a time.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <string_view>
 
 #include "platform/file_descriptor_posix.h"
+#include "platform/guarded_file.h"
 
 namespace platform {
-
-enum class FileLoad { Read, Missing, Failed };
-
-struct FileContent final {
-  FileLoad load = FileLoad::Failed;
-  std::string bytes;
-};
-
-// The bytes of a regular file. A missing file (or folder) is Missing; anything
-// that cannot be read, or is no regular file, is Failed.
-FileContent ReadWholeFile(const std::string& path);
 
 // One write of a settings file, the only one at a time across processes. It
 // holds an exclusive lock on the file's one temporary file beside it (the
@@ -29,6 +21,10 @@ FileContent ReadWholeFile(const std::string& path);
 // about to replace. A writer killed mid-write leaves that one temporary file,
 // which the next write takes over; temporary files of the older pattern
 // (".~<pid>-<n>.tmp") are removed.
+// Whether a file made by this process can be given this owner and group: its
+// own, or any for root, or a group the process is a member of.
+bool OwnerKept(uid_t owner, gid_t group);
+
 class ExclusiveWrite final {
  public:
   // Waits for the lock for `lockWait` at most. The path has no link on it any
@@ -45,8 +41,9 @@ class ExclusiveWrite final {
   // Replaces the file's contents as one step: the new bytes go to the temporary
   // file, which is flushed to disk and renamed over the old file. Until the
   // rename the old file is untouched; after it the new one is complete. A file
-  // the user made read-only is refused.
-  bool Replace(std::string_view bytes);
+  // the user made read-only is refused, as is one whose owner and group the
+  // new file cannot take (OwnerKept).
+  GuardedWrite Replace(std::string_view bytes);
 
  private:
   std::string path_;

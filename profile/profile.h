@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace profile {
@@ -78,8 +79,25 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,
                                 std::optional<std::string_view> value, std::string_view fileName);
 
+// The largest settings file read or rewritten (POSIX): the program's own file
+// holds a few hundred bytes; a bigger one is refused as unreadable, so a huge
+// file or a device at the name cannot hold the start. Windows' profile
+// functions bound their own reads.
+inline constexpr std::size_t kProfileFileBound = 1024 * 1024;
+
 // How long a write waits for another writer's lock at most (POSIX).
 inline constexpr std::chrono::milliseconds kProfileLockWait{2000};
+
+// Why this thread's last write of a settings file that returned false failed,
+// in words for stderr (POSIX; empty on Windows, whose functions say nothing).
+std::string ProfileWriteFailure();
+
+// What is wrong with the existing settings file, for the start to say before
+// any save fails (POSIX; empty on Windows): it is not read (a named pipe, a
+// device, a file beyond kProfileFileBound: its reads give the defaults), or no
+// save could keep its owner and group (the user's file with another group, as
+// `sudo cp` leaves it). Empty when nothing is.
+std::string ProfileFileProblem(std::string_view fileName);
 
 // One key and the value a write of several keys gives it.
 struct ProfileEntry final {

@@ -1,5 +1,7 @@
 #include "profile/profile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/guarded_file.h"
 #include "platform/owned_path.h"
 #include "platform/profile_file_posix.h"
 #include "profile/lines.h"
@@ -107,11 +110,24 @@ std::int32_t LeadingNumber(std::u16string_view text) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));
 }
 
+// Why this thread's last write that failed did.
+thread_local std::string lastWriteFailure;
+
+bool Failed(std::string reason) {
+  lastWriteFailure = std::move(reason);
+  return false;
+}
+
+constexpr const char* kNotOwnWay = "the way to it is not the user's own (a link or folder of another account)";
+
 // The lines of a file that could be read; a missing file has none. The path
 // has its links resolved (platform::OwnedSettingsPath).
 std::optional<ProfileLines> ReadResolvedLines(const std::string& path) {
-  const platform::FileContent content = platform::ReadWholeFile(path);
-  if (content.load == platform::FileLoad::Failed) return std::nullopt;
+  const platform::GuardedRead content = platform::ReadGuardedFile(path, kProfileFileBound);
+  if (content.load == platform::GuardedRead::Load::Refused) {
+    lastWriteFailure = content.reason;
+    return std::nullopt;
+  }
   return ProfileLines(content.bytes);
 }
 
@@ -176,20 +192,24 @@ Change ChangeOf(std::string_view section, std::optional<std::string_view> key, s
 // Makes every change in one rewrite under the lock, or none.
 bool WriteChanges(std::span<const Change> changes, std::string_view fileName, std::chrono::milliseconds lockWait) {
   for (const Change& change : changes) {
-    if (!WritableNames(change.section, change.key, change.value)) return false;
+    if (!WritableNames(change.section, change.key, change.value)) {
+      return Failed("a name or value would break its lines");
+    }
   }
   const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
-  if (!path) return false;
+  if (!path) return Failed(kNotOwnWay);
   // A write that changes nothing leaves the file alone and needs no lock.
   const Rewrite unlocked = Rewritten(*path, changes);
   if (!unlocked.readable) return false;
   if (!unlocked.changes) return true;
   platform::ExclusiveWrite write(*path, lockWait);
-  if (!write.Locked()) return false;
+  if (!write.Locked()) return Failed("another writer holds it, or the file beside it cannot be made");
   // Read again under the lock: another writer may have replaced the file since.
   const Rewrite locked = Rewritten(*path, changes);
   if (!locked.readable) return false;
-  return !locked.changes || write.Replace(locked.bytes);
+  if (!locked.changes) return true;
+  platform::GuardedWrite replaced = write.Replace(locked.bytes);
+  return replaced.done || Failed(std::move(replaced.reason));
 }
 
 }  // namespace
@@ -211,6 +231,19 @@ std::int32_t GetPrivateProfileIntA(std::string_view section, std::string_view ke
   const std::optional<rt::Text> found = ReadValue(section, key, fileName);
   if (!found || found->empty()) return defaultValue;
   return LeadingNumber(*found);
+}
+
+std::string ProfileWriteFailure() { return lastWriteFailure; }
+
+std::string ProfileFileProblem(std::string_view fileName) {
+  const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
+  if (!path) return kNotOwnWay;
+  const platform::GuardedRead read = platform::ReadGuardedFile(*path, kProfileFileBound);
+  if (read.load == platform::GuardedRead::Load::Refused) return "it is not read (" + read.reason + "), so the defaults are used";
+  struct stat info {};
+  if (::stat(path->c_str(), &info) != 0 || platform::OwnerKept(info.st_uid, info.st_gid)) return {};
+  return "its owner or group (" + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) +
+         ") cannot be kept by a save, so every save of it will fail";
 }
 
 bool WritePrivateProfileStringA(std::string_view section, std::optional<std::string_view> key,

@@ -100,4 +100,8 @@ std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_v
   return ::GetPrivateProfileSectionNamesA(buffer.data(), Size(buffer), CText(fileName).Get());
 }
 
+std::string ProfileWriteFailure() { return {}; }
+
+std::string ProfileFileProblem(std::string_view) { return {}; }
+
 }  // namespace profile

@@ -8,6 +8,7 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/owned_path.h"
+#include "profile/profile.h"
 #include "platform/user_config.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
@@ -15,23 +16,43 @@
 
 namespace {
 
-// A new settings file holds only its section's header line.
-void CreateSettingsFile(const SettingsPlace& place) {
-  for (const rt::Text& folder : place.folders) {
-    if (!platform::PathExists(folder)) platform::CreateFolder(folder);
-  }
-  platform::CreateTextFile(place.file);
-  platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+// A line on stderr naming the settings file and, when known, why: beside the
+// message box's words, or in their place when no box is shown.
+void Say(const rt::Text& file, const std::string& reason,
+         const rt::Text& words = rt::Description(rt::ErrorKind::PermissionDenied)) {
+  std::string line = "spacewarden: " + rt::Utf8(words) + " " + rt::Utf8(file);
+  if (!reason.empty()) line += ": " + reason;
+  std::fputs((line + "\n").c_str(), stderr);
 }
 
-// A save the user asked for that failed is told at once, in the message box.
-bool SavedOrShown(bool saved) {
-  if (!saved) platform::ShowMessage(rt::Description(rt::ErrorKind::PermissionDenied), platform::MessageIcon::Stop);
-  return saved;
+// A new settings file holds only its section's header line. One that cannot be
+// made is named on stderr before its error ends the start.
+void CreateSettingsFile(const SettingsPlace& place) {
+  try {
+    for (const rt::Text& folder : place.folders) {
+      if (!platform::PathExists(folder)) platform::CreateFolder(folder);
+    }
+    platform::CreateTextFile(place.file);
+    platform::WriteFileBytes(place.file, platform::ToAnsi(u"[" + rt::Text(kSettingsSection) + u"]\r\n"));
+  } catch (const rt::Error& error) {
+    Say(place.file, "it or a folder on its way cannot be made", error.Description());
+    throw;
+  }
+}
+
+// A save the user asked for that failed is told at once, in the message box,
+// and with the file and the reason on stderr.
+bool SavedOrShown(bool saved, const rt::Text& file) {
+  if (saved) return true;
+  Say(file, profile::ProfileWriteFailure());
+  platform::ShowMessage(rt::Description(rt::ErrorKind::PermissionDenied), platform::MessageIcon::Stop);
+  return false;
 }
 
 void RequireOwnWay(const rt::Text& file) {
-  if (!platform::OwnedSettingsPath(platform::ToAnsi(file))) rt::Raise(rt::ErrorKind::PermissionDenied);
+  if (platform::OwnedSettingsPath(platform::ToAnsi(file))) return;
+  Say(file, "the way to it is not the user's own (a link or folder of another account)");
+  rt::Raise(rt::ErrorKind::PermissionDenied);
 }
 
 std::uint8_t Switch(bool on) { return on ? std::uint8_t{1} : std::uint8_t{0}; }
@@ -58,6 +79,12 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
     gSetting_.IniPath = place.file;
     if (!platform::NormalFileExists(gSetting_.IniPath)) CreateSettingsFile(place);
 
+    // A file that is not read, or whose owner no save can keep, is said now,
+    // not first when the close fails.
+    if (const std::string problem = profile::ProfileFileProblem(platform::ToAnsi(gSetting_.IniPath));
+        !problem.empty()) {
+      Say(gSetting_.IniPath, problem);
+    }
     clsIni_.FileName(gSetting_.IniPath);
     clsIni_.Section(rt::Text(kSettingsSection));
     LoadSettings(clsIni_, gSetting_);
@@ -72,12 +99,12 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
 
 bool SettingsStore::SwitchFront(bool on) {
   gSetting_.Front = Switch(on);
-  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Front"));
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Front"), gSetting_.IniPath);
 }
 
 bool SettingsStore::SwitchNames(bool on) {
   gSetting_.NameCheck = Switch(on);
-  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"NameCheck"));
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"NameCheck"), gSetting_.IniPath);
 }
 
 bool SettingsStore::QuietDrive(const rt::Text& drive) {
@@ -85,7 +112,7 @@ bool SettingsStore::QuietDrive(const rt::Text& drive) {
   if (listed.find(u"," + drive + u",") != rt::Text::npos) return true;
   if (!gSetting_.Quiet.empty()) gSetting_.Quiet += u',';
   gSetting_.Quiet += drive;
-  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Quiet"));
+  return SavedOrShown(SaveSetting(clsIni_, gSetting_, u"Quiet"), gSetting_.IniPath);
 }
 
 void SettingsStore::RecordLook(const LookSettings& look) {
@@ -106,14 +133,12 @@ bool SettingsStore::SaveDrives(const DriveSettings& drives) {
   gSetting_.CriticalGB = drives.criticalGB;
   gSetting_.Notify = Switch(drives.notify);
   gSetting_.Quiet = drives.Quiet;
-  return SavedOrShown(SaveDriveSettings(clsIni_, gSetting_, kCloseSaveLockWait));
+  return SavedOrShown(SaveDriveSettings(clsIni_, gSetting_, kCloseSaveLockWait), gSetting_.IniPath);
 }
 
 bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
   if (SaveWindowSettings(clsIni_, gSetting_, place, kCloseSaveLockWait)) return true;
   // The window is gone by now: the line on stderr is what is left to say it.
-  const std::string line = "spacewarden: " + rt::Utf8(rt::Description(rt::ErrorKind::PermissionDenied)) + " " +
-                           rt::Utf8(gSetting_.IniPath) + "\n";
-  std::fputs(line.c_str(), stderr);
+  Say(gSetting_.IniPath, profile::ProfileWriteFailure());
   return false;
 }

@@ -40,9 +40,9 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
       menOption(AddEntry(*this, core, MenuCommand::Options)),
       menEnd(AddEntry(*this, core, MenuCommand::Exit)) {}
 
-void ContextMenu::PopupFor(QWidget& owner) {
+void ContextMenu::PopupFor(QWidget& owner, panel::MenuPlace place) {
   // The pop-up belongs to the window it was opened for, not to the hidden one
   // that carries it.
   window::qt::KeepAbove(*this, owner);
-  exec(QCursor::pos());
+  exec(place == panel::MenuPlace::AtPanel ? owner.mapToGlobal(QPoint(0, 0)) : QCursor::pos());
 }

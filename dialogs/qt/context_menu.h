@@ -9,6 +9,9 @@ class QAction;
 namespace dialogs {
 class Menu;
 }
+namespace panel {
+enum class MenuPlace;
+}
 
 class ContextMenu final : public QMenu {
   Q_OBJECT
@@ -16,8 +19,9 @@ class ContextMenu final : public QMenu {
  public:
   ContextMenu(dialogs::Menu& core, QWidget* parent);
 
-  // Opens the menu at the pointer for `owner` and returns once it is dismissed.
-  void PopupFor(QWidget& owner);
+  // Opens the menu for `owner` at the pointer, or at `owner`'s top left corner
+  // for a key, and returns once it is dismissed.
+  void PopupFor(QWidget& owner, panel::MenuPlace place);
 
   // The entries in display order. menName is never visible; menName and
   // menFront carry check marks that are the live state of drive names and

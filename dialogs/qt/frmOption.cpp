@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "dialogs/caption_column.h"
 #include "dialogs/options_design.h"
 #include "dialogs/qt/choosers.h"
 #include "dialogs/qt/twips_layout.h"
@@ -83,10 +85,6 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     dialogs::PlaceInTwips(*lblColor[i], dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight);
-    // A font whose captions come out wider than designed would run under the
-    // sample; such a caption keeps its gap to the sample and grows to the left.
-    const int overlap = lblColName[i]->geometry().right() + dialogs::kCaptionGap - lblColor[i]->x();
-    if (overlap > 0) lblColName[i]->move(std::max(0, lblColName[i]->x() - overlap), lblColName[i]->y());
     btnColor[i] = new QPushButton(Qs(dialogs::kChooserButtonCaption), this);
     // Return presses OK, not the "..." last pressed.
     btnColor[i]->setAutoDefault(false);
@@ -119,6 +117,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
           [this](const QString& name) { core_.txtName_Change(name.toStdU16String()); });
   connect(chkQuiet, &QCheckBox::clicked, this, [this](bool on) { core_.chkQuiet_Click(on); });
 
+  AlignLeftColumn();
   dialogs::SizeAndCentre(*this, dialogs::kOptionsWidth, dialogs::kOptionsHeight);
   // A fixed border: the window manager offers no resize and no maximise.
   setFixedSize(size());
@@ -128,6 +127,17 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
 }
 
 frmOption::~frmOption() = default;
+
+// Every control the design puts at the captions' left edge moves with them.
+void frmOption::AlignLeftColumn() {
+  int widest = 0;
+  for (const QLabel* caption : lblColName) widest = std::max(widest, caption->width());
+  const int designed = lblColName[0]->x();
+  const int left = dialogs::CaptionColumnLeft(designed, lblColor[0]->x(), dialogs::kCaptionGap, widest);
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->x() == designed) control->move(left, control->y());
+  }
+}
 
 void frmOption::SetColourSample(int index, std::uint32_t bgr) {
   window::qt::SetBackColor(*lblColor[static_cast<std::size_t>(index)], bgr);
@@ -142,10 +152,14 @@ void frmOption::SetFontSample(const dialogs::FontSample& font) {
   drawn.setItalic(font.italic);
   if (font.size > 0) drawn.setPointSizeF(font.size);
   sample.setFont(drawn);
+  // The sample names the face it is drawn in: where the desktop has no font of
+  // the chosen name ("ＭＳ ゴシック"), the one drawn in its place (VL Gothic),
+  // as the lines are. The choice itself stays the name chosen.
+  const QString face = QFontInfo(drawn).family();
   // A name wider than the sample is cut with an ellipsis; the tip gives it whole.
-  const QString shown = QFontMetrics(drawn).elidedText(name, Qt::ElideRight, sample.contentsRect().width());
+  const QString shown = QFontMetrics(drawn).elidedText(face, Qt::ElideRight, sample.contentsRect().width());
   sample.setText(shown);
-  sample.setToolTip(shown == name ? QString() : name);
+  sample.setToolTip(shown == face ? QString() : face);
 }
 
 void frmOption::ShowDrives(const std::vector<rt::Text>& drives) {

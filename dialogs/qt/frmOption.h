@@ -65,5 +65,9 @@ class frmOption final : public QDialog, public dialogs::OptionsView {
   void reject() override;
 
  private:
+  // The captions keep one left edge clear of the samples (dialogs/caption_column.h),
+  // and the rest of the left column with them.
+  void AlignLeftColumn();
+
   dialogs::Options& core_;
 };

@@ -74,8 +74,8 @@ void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
   (entry == dialogs::MenuEntry::menName ? Menu->menName : Menu->menFront)->setChecked(on);
 }
 
-void frmVer::PopUp() {
-  if (owner_ != nullptr) Menu->PopupFor(*owner_);
+void frmVer::PopUp(panel::MenuPlace place) {
+  if (owner_ != nullptr) Menu->PopupFor(*owner_, place);
 }
 
 void frmVer::SetTitle(const rt::Text& text) { SetAutoSizedText(*lblTitle, text); }

@@ -37,7 +37,7 @@ class frmVer final : public QWidget, public dialogs::MenuWindowView {
 
   // The cores' view.
   void SetChecked(dialogs::MenuEntry entry, bool on) override;
-  void PopUp() override;
+  void PopUp(panel::MenuPlace place) override;
   void SetTitle(const rt::Text& text) override;
   void SetCopyright(const rt::Text& text) override;
   void SetAddress(const rt::Text& text) override;

@@ -1,7 +1,11 @@
 #include "dialogs/win32/frmOption.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
+#include "dialogs/caption_column.h"
 #include "dialogs/options_design.h"
 #include "dialogs/win32/choosers.h"
 #include "dialogs/win32/twips_controls.h"
@@ -28,14 +32,31 @@ RECT PlaceInParent(HWND control) {
   return place;
 }
 
-// A font whose captions come out wider than designed would run under the
-// sample; such a caption keeps its gap to the sample and grows to the left.
-void KeepClearOf(HWND caption, HWND sample) {
-  const RECT captionPlace = PlaceInParent(caption);
-  const int overlap = captionPlace.right + dialogs::kCaptionGap - PlaceInParent(sample).left;
-  if (overlap <= 0) return;
-  const int left = captionPlace.left > overlap ? captionPlace.left - overlap : 0;
-  ::SetWindowPos(caption, nullptr, left, captionPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+// The sample captions keep one left edge clear of the samples
+// (dialogs/caption_column.h); every control the design puts at that edge moves
+// with them.
+void AlignLeftColumn(HWND dialog, std::span<const HWND> captions, HWND sample) {
+  int widest = 0;
+  for (HWND caption : captions) {
+    const RECT place = PlaceInParent(caption);
+    widest = std::max(widest, static_cast<int>(place.right - place.left));
+  }
+  struct Column {
+    LONG designed;
+    int left;
+  } column{PlaceInParent(captions.front()).left, 0};
+  column.left = dialogs::CaptionColumnLeft(column.designed, PlaceInParent(sample).left, dialogs::kCaptionGap, widest);
+  ::EnumChildWindows(
+      dialog,
+      [](HWND control, LPARAM data) -> BOOL {
+        const auto& to = *reinterpret_cast<const Column*>(data);
+        const RECT place = PlaceInParent(control);
+        if (place.left == to.designed) {
+          ::SetWindowPos(control, nullptr, to.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&column));
 }
 
 void Replace(window::win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::CreateSolidBrush(colour)); }
@@ -87,18 +108,18 @@ bool frmOption::Create(HWND panel) {
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
   designFont_.Reset(window::win32::CreateFontOf(DesignFont(), window::win32::WindowDpi(Handle())));
   const HFONT font = designFont_.Get();
+  std::array<HWND, dialogs::kOptionRows.size()> captions{};
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     const int captionTop = row.top + dialogs::kCaptionBelowRow;
-    const HWND caption = AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
-                                    {dialogs::kCaptionLeft, captionTop, row.captionWidth, dialogs::kCaptionHeight}, 0,
-                                    font);
+    const HWND caption = captions[i] =
+        AddControl(Handle(), L"STATIC", row.caption, SS_LEFT | SS_NOPREFIX,
+                   {dialogs::kCaptionLeft, captionTop, row.captionWidth, dialogs::kCaptionHeight}, 0, font);
     FitToText(caption);
     // A font name wider than its sample ends in an ellipsis.
     constexpr DWORD kSample = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS | WS_BORDER;
     lblColor[i] = AddControl(Handle(), L"STATIC", {}, kSample,
                              {dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight}, 0, font);
-    KeepClearOf(caption, lblColor[i]);
     AddControl(Handle(), L"BUTTON", dialogs::kChooserButtonCaption, BS_PUSHBUTTON | WS_TABSTOP,
                {row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight},
                kFirstColorButton + static_cast<int>(i), font);
@@ -125,6 +146,7 @@ bool frmOption::Create(HWND panel) {
   Replace(levelBrush_, dialogs::kLevelSampleBack);
   AddCheck(Handle(), dialogs::kNamesCheck, kNamesCheck, font);
   AddCheck(Handle(), dialogs::kNotifyCheck, kNotifyCheck, font);
+  AlignLeftColumn(Handle(), captions, lblColor[0]);
   SizeAndCentre(Handle(), dialogs::kOptionsWidth, dialogs::kOptionsHeight);
   return true;
 }

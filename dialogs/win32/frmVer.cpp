@@ -65,9 +65,14 @@ void frmVer::SetChecked(dialogs::MenuEntry entry, bool on) {
 }
 
 // The menu belongs to this hidden window, which gets its commands.
-void frmVer::PopUp() {
+void frmVer::PopUp(panel::MenuPlace place) {
   POINT at{};
-  ::GetCursorPos(&at);
+  RECT owner{};
+  if (place == panel::MenuPlace::AtPanel && ::GetWindowRect(::GetWindow(Handle(), GW_OWNER), &owner)) {
+    at = {owner.left, owner.top};
+  } else {
+    ::GetCursorPos(&at);
+  }
   menu_.Choose(Menu.Popup(Handle(), at));
 }
 

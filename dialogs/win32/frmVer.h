@@ -27,7 +27,7 @@ class frmVer final : public window::win32::NativeWindow, public dialogs::MenuWin
 
   // dialogs::MenuView
   void SetChecked(dialogs::MenuEntry entry, bool on) override;
-  void PopUp() override;
+  void PopUp(panel::MenuPlace place) override;
   // dialogs::AboutView
   void SetTitle(const rt::Text& text) override;
   void SetCopyright(const rt::Text& text) override;

@@ -270,6 +270,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
   if (watched == frm) {
     if (press) core_.frm_MouseDown(button, shift, x, y);
+    if (type == QEvent::MouseButtonDblClick && button == 1) core_.frm_DblClick(x, y);
     if (type == QEvent::MouseMove) core_.frm_MouseMove(button, shift, x, y);
     return false;
   }

@@ -308,7 +308,15 @@ void frmMain::Moved(HWND control, int buttons, int shift, POINT at) {
   }
 }
 
-void frmMain::LineDoubleClicked(HWND control) { core_.lbl_DblClick(SlotIndex(control)); }
+void frmMain::DoubleClicked(HWND control, POINT at) {
+  const int index = SlotIndex(control);
+  if (index < 0) {
+    const double perPixel = TwipsPerPixel();
+    core_.frm_DblClick(static_cast<float>(at.x * perPixel), static_cast<float>(at.y * perPixel));
+  } else {
+    core_.lbl_DblClick(index);
+  }
+}
 
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == window::win32::TrayIcon::kCallbackMessage) {

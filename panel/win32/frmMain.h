@@ -78,7 +78,7 @@ class frmMain final : public window::win32::NativeWindow,
   // PanelMouse: forwarded to the core in twips of the control.
   void Pressed(HWND control, int button, int shift, POINT at) override;
   void Moved(HWND control, int buttons, int shift, POINT at) override;
-  void LineDoubleClicked(HWND control) override;
+  void DoubleClicked(HWND control, POINT at) override;
 
   panel::MainWindow& core_;
   window::win32::FontLook font_;

@@ -19,7 +19,7 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 // The mouse of a frame or a line, handed to the panel. A left press holds the
 // pointer for the control until the release, so the moves of a drag keep coming
 // in the pressed control's own coordinates wherever the pointer goes.
-bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam, bool isLine) {
+bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MOUSEMOVE) {
     mouse.Moved(control, window::win32::ButtonState(wParam), window::win32::ShiftState(wParam), PointOf(lParam));
     return true;
@@ -30,10 +30,10 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
   }
   const int button = window::win32::PressedButton(message);
   if (button == 0) return false;
-  // A quick second press of the left button on a line is its double-click; any
-  // other quick second press is a press like the first.
-  if (message == WM_LBUTTONDBLCLK && isLine) {
-    mouse.LineDoubleClicked(control);
+  // A quick second press of the left button is a double-click; any other quick
+  // second press is a press like the first.
+  if (message == WM_LBUTTONDBLCLK) {
+    mouse.DoubleClicked(control, PointOf(lParam));
     return true;
   }
   if (button == 1) ::SetCapture(control);
@@ -55,7 +55,7 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     FillWith(reinterpret_cast<HDC>(wParam), area, look_.frameBack);
     return 1;
   }
-  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam, false)) return 0;
+  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam)) return 0;
   return Default(message, wParam, lParam);
 }
 
@@ -131,7 +131,7 @@ LRESULT LineSlot::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam, true)) return 0;
+  if (ForwardMouse(mouse_, Handle(), message, wParam, lParam)) return 0;
   return Default(message, wParam, lParam);
 }
 

@@ -29,8 +29,8 @@ class PanelMouse {
   virtual void Pressed(HWND control, int button, int shift, POINT at) = 0;
   // A move with `buttons` held, at `at` on `control`.
   virtual void Moved(HWND control, int buttons, int shift, POINT at) = 0;
-  // A left double-click on the line `control`.
-  virtual void LineDoubleClicked(HWND control) = 0;
+  // A left double-click at `at` on `control` (a line or the frame).
+  virtual void DoubleClicked(HWND control, POINT at) = 0;
 };
 
 // The frame `frm`: class "Spacewarden.frm", painted in the frame's background.

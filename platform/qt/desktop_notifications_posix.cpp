@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/notification_markup.h"
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -31,7 +33,8 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
   const QStringList actions{QStringLiteral("open"), QStringLiteral("開く"), QStringLiteral("quiet"),
                             QStringLiteral("このドライブは警告しない")};
   call << QStringLiteral("Spacewarden") << uint{0} << QStringLiteral("drive-harddisk") << QStringLiteral("Spacewarden")
-       << body << actions << QVariantMap{} << -1;
+       << QString::fromStdU16String(platform::EscapedForMarkup(body.toStdU16String())) << actions << QVariantMap{}
+       << -1;
   // Asked without waiting: the window thread never hangs on the bus.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,

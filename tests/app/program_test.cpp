@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ class FakeFrontEnd final : public app::ProgramView {
    public:
     MenuWindow(FakeFrontEnd& owner, dialogs::Menu& forwardsTo) : front_(owner), menu(forwardsTo) {}
     void SetChecked(MenuEntry entry, bool on) override { (entry == MenuEntry::menName ? names : front) = on; }
-    void PopUp() override { front_.calls.push_back("PopUp"); }
+    void PopUp(panel::MenuPlace place) override {
+      front_.calls.push_back(place == panel::MenuPlace::AtPanel ? "PopUp(at panel)" : "PopUp(at pointer)");
+    }
     void SetTitle(const rt::Text& text) override { title = text; }
     void SetCopyright(const rt::Text&) override {}
     void SetAddress(const rt::Text&) override {}
@@ -122,7 +125,7 @@ TEST_P(StartMarks, TheFirstMenuWindowTakesStartUpsMarksAndIsMadeOnlyWhenTheMenuI
   EXPECT_EQ(front.LastMenuWindow().names, GetParam().names);
   EXPECT_EQ(front.LastMenuWindow().front, GetParam().front);
   EXPECT_EQ(front.LastMenuWindow().title, u"Spacewarden ver1.1");
-  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp"}));
+  EXPECT_EQ(front.calls, (Calls{"MakeMenuWindow", "PopUp(at pointer)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartMarks,
@@ -180,6 +183,21 @@ TEST_F(ProgramTest, AboutAndOptionsTwiceShowOneWindowEachAndAClosedDialogIsMadeA
   EXPECT_EQ(front.options.size(), 2u);
 }
 
+TEST_F(ProgramTest, ADialogTheUserClosesGivesTheFocusBackToTheMainWindow) {
+  Start();
+  const auto closeAndCountBringUps = [this](const std::function<void()>& close) {
+    mainView.calls.clear();
+    close();
+    return mainView.CallsOf({"BringUp"}).size();
+  };
+  program.Menu().menVer_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { program.About().btnEnd_Click(); }), 1u) << "the About box's OK";
+  program.Menu().menVer_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { front.LastMenuWindow().Close(); }), 1u) << "the About box's close";
+  program.Menu().menOption_Click();
+  EXPECT_EQ(closeAndCountBringUps([this] { program.Options()->btnCancel_Click(); }), 1u) << "the options' Cancel";
+}
+
 struct ExitCase {
   const char* what;
   bool fromMenu;
@@ -210,6 +228,7 @@ TEST_P(Exiting, EveryWindowClosesAfterTheCloseSequenceAndTheStatusTellsWhetherIt
   EXPECT_EQ(mainView.CallsOf({"RemoveTrayIcon", "Hide"}), (Calls{"RemoveTrayIcon", "Hide"}));
   EXPECT_TRUE(mainView.closing);
   EXPECT_EQ(front.calls, (Calls{"CloseMenuWindow", "CloseOptions", c.quit}));
+  EXPECT_EQ(mainView.CallsOf({"BringUp"}), Calls{}) << "nothing comes up while everything closes";
   EXPECT_EQ(program.ExitStatus(), c.refuseWrites ? 1 : 0);
   if (!c.refuseWrites) {
     EXPECT_EQ(settings.Stored("Top"), "450");

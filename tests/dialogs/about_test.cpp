@@ -33,7 +33,8 @@ class AboutTest : public ::testing::Test {
  protected:
   AboutTest() { about.Form_Load(view); }
   FakeAbout view;
-  dialogs::About about;
+  int hidden = 0;
+  dialogs::About about{[this] { ++hidden; }};
   test::MessageCapture messages;
 };
 
@@ -57,11 +58,13 @@ TEST_F(AboutTest, ALinkThatCannotBeOpenedIsReportedWithTheAddress) {
   EXPECT_EQ(messages.Messages()[0].text, dialogs::LinkNotOpenedMessage(view.address));
 }
 
-TEST_F(AboutTest, AboutShowsTheBoxAndOkHidesIt) {
+TEST_F(AboutTest, AboutShowsTheBoxAndOkHidesItThenTellsOfIt) {
   about.ShowAbout();
   EXPECT_TRUE(view.shown);
+  EXPECT_EQ(hidden, 0);
   about.btnEnd_Click();
   EXPECT_FALSE(view.shown);
+  EXPECT_EQ(hidden, 1);
 }
 
 }  // namespace

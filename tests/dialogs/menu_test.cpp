@@ -24,10 +24,10 @@ class RecordingCommands final : public dialogs::MenuCommands {
 class FakeMenu final : public dialogs::MenuView {
  public:
   void SetChecked(MenuEntry entry, bool on) override { (entry == MenuEntry::menName ? names : front) = on; }
-  void PopUp() override { ++popUps; }
+  void PopUp(panel::MenuPlace place) override { places.push_back(place); }
   bool names = true;
   bool front = true;
-  int popUps = 0;
+  std::vector<panel::MenuPlace> places;
 };
 
 class MenuTest : public ::testing::Test {
@@ -108,9 +108,10 @@ TEST_F(MenuTest, TheNamesEntryFlipsItsOwnMarkTheFrontEntryLeavesItsMarkToTheSwit
   EXPECT_TRUE(view.front) << "the switch sets the mark, not the entry";
 }
 
-TEST_F(MenuTest, PopUpOpensTheView) {
-  menu.PopUp();
-  EXPECT_EQ(view.popUps, 1);
+TEST_F(MenuTest, PopUpOpensTheViewWhereItIsAskedFor) {
+  menu.PopUp(panel::MenuPlace::AtPanel);
+  menu.PopUp(panel::MenuPlace::AtPointer);
+  EXPECT_EQ(view.places, (std::vector{panel::MenuPlace::AtPanel, panel::MenuPlace::AtPointer}));
 }
 
 }  // namespace

@@ -47,16 +47,27 @@ on_top "$panel_id" || fail "the panel should have come up above the widget"
 xdotool mousemove "$icon_cx" "$icon_cy" click 1
 wait_until 5 on_top "$widget_id" || fail "a left click on the icon did not raise the window"
 
-# A right click on the icon opens the menu: a window of the program's besides the
-# widget and the icon comes up.
-menu_open() {
+# An open menu is a window of the program's besides the widget and the icon.
+menu_windows() {
   local w
   for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
-    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $((icon_id)) ] && return 0
+    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $((icon_id)) ] && echo "$w"
   done
-  return 1
 }
-menu_open && fail "a menu is open before the right click"
+menu_open() { [ -n "$(menu_windows)" ]; }
+menu_gone() { ! menu_open; }
+menu_open && fail "a menu is open before the Menu key"
+
+# The Menu key, with the focus the click on the icon gave the panel, opens the
+# menu at the panel's top left corner, not at the pointer beside the tray.
+xdotool key Menu
+wait_until 5 menu_open || fail "the Menu key after a click on the icon opened no menu"
+eval "$(xdotool getwindowgeometry --shell "$(menu_windows)")"
+[ "$X $Y" = "$(position)" ] || fail "the Menu key opened the menu at $X $Y, not at the panel ($(position))"
+xdotool key Escape
+wait_until 5 menu_gone || fail "Esc did not dismiss the menu the Menu key opened"
+
+# A right click on the icon opens the menu.
 xdotool mousemove "$icon_cx" "$icon_cy" click 3
 wait_until 5 menu_open || fail "a right click on the icon opened no menu"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "panel/drive_layout.h"
@@ -54,6 +55,21 @@ TEST(LayOutLines, SumsPastTheSixteenBitRangeStayAtItsEdge) {
   EXPECT_EQ(layout.frameHeight, 32767);
   EXPECT_EQ(layout.windowWidth, 32767);
   for (std::int16_t top : layout.tops) EXPECT_GT(top, 0);
+}
+
+TEST(LineAt, ARowReachesFromItsLinesTopToTheNextLinesTopTheLastToTheFramesBottom) {
+  // Lines of 180 twips at 150, 366, 582; the frame ends at 798.
+  const std::vector<SlotSize> lines = {{2400, 180}, {2550, 180}, {2490, 180}};
+  const panel::PanelLayout layout = LayOutLines(lines);
+  struct Case {
+    float y;
+    std::optional<std::size_t> line;
+  };
+  const Case cases[] = {{149.9f, std::nullopt}, {150, 0},  {329, 0},  {330, 0} /* the gap below line 0 */,
+                        {365.9f, 0},            {366, 1},  {581, 1},  {582, 2},
+                        {797.9f, 2},            {798, std::nullopt}, {-5, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(panel::LineAt(layout, c.y), c.line) << "at " << c.y;
+  EXPECT_EQ(panel::LineAt(LayOutLines({}), 150), std::nullopt) << "no lines, no rows";
 }
 
 }  // namespace

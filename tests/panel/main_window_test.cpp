@@ -295,7 +295,7 @@ TEST_P(Pressing, ARightPressOnTheFrameOrALineOpensTheMenuOtherPressesOnlyRecordT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pressing,
-                         ::testing::Values(PressCase{1, {}}, PressCase{2, {"OpenMenu"}}, PressCase{4, {}},
+                         ::testing::Values(PressCase{1, {}}, PressCase{2, {"OpenMenu(at pointer)"}}, PressCase{4, {}},
                                            PressCase{3, {}}));
 
 // A monitor unplugged, a lower resolution, a panel reserving space: the lines
@@ -367,7 +367,20 @@ TEST_F(MainWindowTest, ADoubleClickOnALineOpensTheOptions) {
   EXPECT_EQ(program.calls, (Calls{"OpenOptions"}));
 }
 
-TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
+TEST_F(MainWindowTest, ADoubleClickInTheGapBelowALineIsThatLinesOnTheFrameAboveTheLinesNothing) {
+  Load();  // one line of 180 twips at 150 in the frame, its row to 366
+  const struct {
+    float y;
+    bool opens;
+  } cases[] = {{100, false}, {200, true}, {340, true}, {400, false}};
+  for (const auto& c : cases) {
+    program.calls.clear();
+    main.frm_DblClick(500, c.y);
+    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenOptions"} : Calls{}) << "at " << c.y;
+  }
+}
+
+TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtThePanel) {
   struct Case {
     int key;
     int shift;
@@ -381,7 +394,7 @@ TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
     SCOPED_TRACE(c.key * 10 + c.shift);
     program.calls.clear();
     main.frm_KeyDown(c.key, c.shift);
-    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenMenu"} : Calls{});
+    EXPECT_EQ(program.calls, c.opens ? Calls{"OpenMenu(at panel)"} : Calls{});
   }
 }
 
@@ -404,7 +417,7 @@ TEST_P(TrayMessages, ALeftPressBringsTheWindowUpARightPressOpensTheMenuNothingEl
 INSTANTIATE_TEST_SUITE_P(Cases, TrayMessages,
                          // The shell's numbers: 513 left press, 516 right press, 512 move,
                          // 514 left release, 517 right release, 515 left double-click, 519 middle press.
-                         ::testing::Values(TrayCase{513, {"BringUp"}, {}}, TrayCase{516, {}, {"OpenMenu"}},
+                         ::testing::Values(TrayCase{513, {"BringUp"}, {}}, TrayCase{516, {}, {"OpenMenu(at pointer)"}},
                                            TrayCase{512, {}, {}}, TrayCase{514, {}, {}}, TrayCase{517, {}, {}},
                                            TrayCase{515, {}, {}}, TrayCase{519, {}, {}}));
 

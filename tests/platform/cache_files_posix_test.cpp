@@ -34,16 +34,18 @@ TEST(CacheFiles, AppendReplaceAndReadInAFolderOfTheUsersOwn) {
   const test::TempDir dir;
   const std::string cacheHome = (dir.Path() / "cache").string();
   const ScopedVariable variable("XDG_CACHE_HOME", cacheHome.c_str());
-  EXPECT_FALSE(platform::ReadCacheFile(u"history"));
-  ASSERT_TRUE(platform::AppendCacheFile(u"history", "one\n"));
-  ASSERT_TRUE(platform::AppendCacheFile(u"history", "two\n"));
-  EXPECT_EQ(platform::ReadCacheFile(u"history"), "one\ntwo\n");
+  const platform::CacheOutcome missing = platform::ReadCacheFile(u"history");
+  EXPECT_TRUE(missing.done);
+  EXPECT_FALSE(missing.bytes);
+  ASSERT_TRUE(platform::AppendCacheFile(u"history", "one\n").done);
+  ASSERT_TRUE(platform::AppendCacheFile(u"history", "two\n").done);
+  EXPECT_EQ(platform::ReadCacheFile(u"history").bytes, "one\ntwo\n");
   struct stat folder {};
   ASSERT_EQ(::stat((cacheHome + "/spacewarden").c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
 
-  ASSERT_TRUE(platform::ReplaceCacheFile(u"history", "three\n"));
-  EXPECT_EQ(platform::ReadCacheFile(u"history"), "three\n");
+  ASSERT_TRUE(platform::ReplaceCacheFile(u"history", "three\n").done);
+  EXPECT_EQ(platform::ReadCacheFile(u"history").bytes, "three\n");
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(cacheHome + "/spacewarden")) ++entries;
   EXPECT_EQ(entries, 1u);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -492,28 +493,34 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
 }
 
-// Something that is not a file where the file should be: a folder, or a named
-// pipe, which must not make a read wait for a writer.
+// Something that is not a file to read where the file should be: a folder, a
+// named pipe, which must not make a read wait for a writer, a link to a device
+// without end, a file beyond the bound, which must not be read into memory.
 TEST_F(ProfileTest, UnreadablePathsGiveDefaultsAndFailedWrites) {
-  std::vector<bool> pipes{false};
+  std::vector<std::pair<const char*, std::function<void()>>> kinds{
+      {"folder", [this] { fs::create_directory(Path()); }}};
 #ifndef _WIN32
-  pipes.push_back(true);
+  kinds.emplace_back("named pipe", [this] { ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0); });
+  kinds.emplace_back("link to a device", [this] { fs::create_symlink("/dev/zero", Path()); });
+  kinds.emplace_back("file beyond the bound", [this] {
+    WriteFile("[S]\r\nk=v\r\n");
+    fs::resize_file(Path(), profile::kProfileFileBound + 1);
+  });
 #endif
-  for (const bool pipe : pipes) {
-    SCOPED_TRACE(pipe ? "named pipe" : "folder");
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
     fs::remove(Path());
-#ifndef _WIN32
-    if (pipe) {
-      ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
-    }
-#endif
-    if (!pipe) fs::create_directory(Path());
+    make();
     EXPECT_EQ(Get("S", "k"), "<default>");
     EXPECT_FALSE(Set("S", "k", "v"));
     std::string buffer(10, 'x');
     EXPECT_EQ(profile::GetPrivateProfileSectionNamesA(buffer, Path()), 0u);
     EXPECT_EQ(buffer[0], '\0');
   }
+#ifndef _WIN32
+  EXPECT_EQ(profile::ProfileWriteFailure(), "it is larger than 1048576 bytes");
+  EXPECT_EQ(fs::file_size(Path()), profile::kProfileFileBound + 1);
+#endif
   EXPECT_FALSE(profile::WritePrivateProfileStringA("S", "k", "v", ""));
 }
 

@@ -42,6 +42,7 @@ struct PlaceCase {
   int front;                      // as loaded: 1 from the stored file, 0 from a first-run file
   std::set<std::string> entries;  // everything below program/ and config/ afterwards
   const char* message;
+  bool userFolderMade = false;  // the user's settings folder exists before the mounts
 };
 
 void PrintTo(const PlaceCase& place, std::ostream* out) { *out << place.name; }
@@ -72,6 +73,7 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
   void SetUp() override {
     fs::create_directories(root.Path() / "program");
     fs::create_directories(root.Path() / "config");
+    if (GetParam().userFolderMade) fs::create_directories(root.Path() / "config/xdg/spacewarden");
     if (GetParam().accountFolder == AccountFolder::WithFile) root.Write("program/alice/Volumewarden.ini", kStored);
     if (GetParam().accountFolder == AccountFolder::WritableWithFile) {
       root.Write("store/alice/Volumewarden.ini", kStored);
@@ -94,7 +96,9 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
     ::setenv("XDG_CONFIG_HOME", (root.Path() / "config/xdg").c_str(), 1);
     const test::MessageCapture messages;
     SettingsStore settings;
+    ::testing::internal::CaptureStderr();
     const bool started = settings.Load(rt::FromUtf8(program.string()), FindsAlice);
+    root.Write("stderr", ::testing::internal::GetCapturedStderr());
     const typSetting& gSetting = settings.gSetting();
     std::ostringstream report;
     report << started << '\n' << rt::Utf8(gSetting.IniPath) << '\n' << int{gSetting.Front} << '\n';
@@ -120,6 +124,15 @@ TEST_P(SettingsFilePlace, ProgramFolderWhenItCanTakeTheFileElseTheUsersOwnFolder
   std::getline(report, message);
   EXPECT_EQ(started, place.starts ? "1" : "0");
   EXPECT_EQ(message, place.message);
+  // Beside the box, stderr names the file that could not be made.
+  const std::string said = root.Read("stderr");
+  if (*place.message != '\0') {
+    EXPECT_TRUE(said.starts_with("spacewarden: " + std::string(place.message) + " " +
+                                 (root.Path() / kUserFile).string() + ": it or a folder on its way cannot be made"))
+        << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
   EXPECT_EQ(Entries(root.Path()), place.entries);
   if (!place.starts) return;
   EXPECT_EQ(iniPath, (root.Path() / place.settingsFile).string());
@@ -140,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "program/alice/Volumewarden.ini", 1, {"program/alice"}, ""},
         PlaceCase{"ReadOnlyFileInReadOnlyProgramFolder", true, AccountFolder::WithFile, false, true, kUserFile, 0,
                   With(kUserEntries, {"program/alice", "program/alice/Volumewarden.ini"}), ""},
-        PlaceCase{"NothingWritable", true, AccountFolder::Absent, true, false, "", 0, {}, "書き込みできません。"}),
+        PlaceCase{"NothingWritable", true, AccountFolder::Absent, true, false, "", 0, {}, "書き込みできません。"},
+        PlaceCase{"ReadOnlySettingsFolder", true, AccountFolder::Absent, true, false, "", 0,
+                  {"config/xdg", "config/xdg/spacewarden"}, "書き込みできません。", true}),
     [](const ::testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "settings/settings_store.h"
 #include "tests/support/killed_writer.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/other_account.h"
 #include "tests/support/skip.h"
 #include "tests/support/temp_dir.h"
 
@@ -141,7 +142,9 @@ TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
   settings.RecordLook({u"DejaVu Sans", true, false, 10, 1, 2});
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.SaveAtClose(WindowPlace{750, 1500}));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "spacewarden: 書き込みできません。 " + File() + "\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + File() +
+                ": another writer holds it, or the file beside it cannot be made\n");
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), before);
   ::close(held);
   EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
@@ -151,7 +154,11 @@ TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
 TEST_F(Store, SwitchThatCannotBeWrittenShowsTheMessage) {
   ASSERT_EQ(::chmod(File().c_str(), 0444), 0);
   const test::MessageCapture messages;
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.SwitchFront(false));
+  // Beside the box, stderr names the file and why.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + File() + ": it is read-only\n");
   EXPECT_FALSE(settings.SwitchNames(true));
   EXPECT_FALSE(settings.SaveDrives({u"C", u"System", true, 10, 5, 2, true, u""}));
   ASSERT_EQ(messages.Messages().size(), 3u);
@@ -190,10 +197,60 @@ TEST(StoreStart, SettingsFileBehindAnotherAccountsLinkIsRefused) {
   ASSERT_EQ(::lchown(link.c_str(), 4343, 4343), 0);
   const test::MessageCapture messages;
   SettingsStore settings;
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  const std::string said = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, u"書き込みできません。");
+  EXPECT_NE(said.find("spacewarden: 書き込みできません。 " + (link / "Volumewarden.ini").string() +
+                      ": the way to it is not the user's own"),
+            std::string::npos)
+      << said;
   EXPECT_EQ(program.Read("elsewhere/Volumewarden.ini"), "[Spacewarden]\r\nFront=1\r\n");
+}
+
+// A settings file too big to be a settings file starts at once with the
+// defaults, says so, and is left as it is.
+TEST(StoreStart, SettingsFileBeyondTheBoundStartsWithTheDefaultsAndSaysSo) {
+  const test::TempDir program;
+  const std::filesystem::path file = program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+  std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+  ::testing::internal::CaptureStderr();
+  SettingsStore settings;
+  EXPECT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "spacewarden: 書き込みできません。 " + file.string() +
+                ": it is not read (it is larger than 1048576 bytes), so the defaults are used\n");
+  EXPECT_EQ(settings.gSetting().Front, 0);
+  EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
+}
+
+// A settings file of the user's whose group the user is no member of (as
+// `sudo cp` leaves it) starts, and the start says that no save will keep it;
+// a file whose group a save keeps starts without a word.
+TEST(StoreStart, SettingsFileWhoseGroupNoSaveCanKeepIsSaidAtTheStart) {
+  SW_SKIP_WITHOUT_ANOTHER_ACCOUNT();
+  for (const gid_t group : {gid_t{0}, gid_t{test::kOtherUid}}) {
+    const test::TempDir program;
+    program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
+    ::chmod(program.Path().c_str(), 0755);
+    for (const char* entry : {"alice", "alice/Volumewarden.ini"}) {
+      ASSERT_EQ(::chown((program.Path() / entry).c_str(), test::kOtherUid, group), 0);
+    }
+    const std::string file = (program.Path() / "alice/Volumewarden.ini").string();
+    const pid_t child = test::StartAsAnotherAccount([] {}, [&] {
+      ::testing::internal::CaptureStderr();
+      SettingsStore settings;
+      const bool started = settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      const std::string expected = group == 0 ? "spacewarden: 書き込みできません。 " + file +
+                                                    ": its owner or group (65534:0) cannot be kept by a save, so every "
+                                                    "save of it will fail\n"
+                                              : "";
+      return started && settings.gSetting().Front == 1 && said == expected ? 0 : 1;
+    });
+    EXPECT_EQ(test::ExitCodeOf(child), 0) << "group " << group;
+  }
 }
 
 TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {

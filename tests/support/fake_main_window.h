@@ -97,7 +97,9 @@ class FakeMainWindow final : public panel::MainWindowView {
 // The rest of the program as the main window asks it.
 class RecordingProgram final : public panel::MainWindowRequests {
  public:
-  void OpenMenu() override { calls.push_back("OpenMenu"); }
+  void OpenMenu(panel::MenuPlace place) override {
+    calls.push_back(place == panel::MenuPlace::AtPanel ? "OpenMenu(at panel)" : "OpenMenu(at pointer)");
+  }
   void OpenOptions() override { calls.push_back("OpenOptions"); }
   void MarkFront(bool on) override { front = on; }
   void S_UnloadAll() override { calls.push_back("S_UnloadAll"); }

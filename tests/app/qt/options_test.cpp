@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,13 @@ TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
   EXPECT_EQ(SampleName(*dialog->lblColor[2]), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(FontOf(*dialog->lblColor[2]), (FontChoice{QStringLiteral("DejaVu Serif"), true, false, 12}));
   EXPECT_EQ(dialog->lblColName[2]->text(), QString::fromUtf8("フォント"));
+  // The three captions keep one left edge (16 pixels at 96 dpi as designed, or
+  // less when the widest would run under its sample) and stay clear of the samples.
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(dialog->lblColName[i]->x(), dialog->lblColName[0]->x()) << i;
+    EXPECT_LE(dialog->lblColName[0]->x(), 16);
+    EXPECT_LT(dialog->lblColName[i]->geometry().right(), dialog->lblColor[i]->x()) << i;
+  }
   EXPECT_EQ(dialog->btnCancel->text(), QString::fromUtf8("キャンセル"));
   // Designed in twips: OK at 2760, 600, 1215 x 375 is 184, 40, 81 x 25 pixels at 96 dpi.
   EXPECT_EQ(dialog->btnOK->geometry(), QRect(184, 40, 81, 25));
@@ -250,9 +258,11 @@ TEST_F(OptionsDialog, EscAndReturnHideTheAboutBox) {
   }
 }
 
-// A font name wider than its field is cut with an ellipsis; the tip holds it whole.
-TEST_F(OptionsDialog, TheFontFieldShowsANameThatFitsOrElidesItWithTheNameAsTip) {
-  Load();
+// The font field names the face it is drawn in, which for a name the desktop has
+// no font of is the one drawn in its place, as on the lines. A face wider than
+// its field is cut with an ellipsis; the tip holds it whole.
+TEST_F(OptionsDialog, TheFontFieldShowsTheFaceDrawnThatFitsOrElidesItWithTheFaceAsTip) {
+  frmMain& form = Load();
   frmOption& dialog = Windows().ShowOptions();
   const QLabel& sample = *dialog.lblColor[2];
   struct Case {
@@ -260,16 +270,20 @@ TEST_F(OptionsDialog, TheFontFieldShowsANameThatFitsOrElidesItWithTheNameAsTip) 
     double points;
     bool cut;
   };
-  for (const Case& c : {Case{u"Serif", 9, false}, Case{u"DejaVu Serif", 16, true},
-                        Case{u"ＭＳ ゴシック", 16, true}, Case{u"Sans", 12, false}}) {
+  for (const Case& c : {Case{u"DejaVu Serif", 9, false}, Case{u"DejaVu Serif", 16, true},
+                        Case{u"ＭＳ ゴシック", 9, false}, Case{u"ＭＳ ゴシック", 16, true}}) {
     SCOPED_TRACE(rt::Utf8(c.name));
     dialog.SetFontSample({c.name, false, false, c.points});
-    const QString name = QString::fromUtf16(c.name);
+    const QString face = QFontInfo(sample.font()).family();
     EXPECT_LE(QFontMetrics(sample.font()).horizontalAdvance(sample.text()), sample.contentsRect().width());
-    EXPECT_EQ(sample.text() != name, c.cut);
-    EXPECT_EQ(sample.toolTip(), c.cut ? name : QString());
+    EXPECT_EQ(sample.text() != face, c.cut);
+    EXPECT_EQ(sample.toolTip(), c.cut ? face : QString());
     EXPECT_EQ(sample.text().endsWith(QChar(0x2026)), c.cut);
   }
+  // The panel's lines ask for ＭＳ ゴシック, 9 points, as the field does now.
+  dialog.SetFontSample({u"ＭＳ ゴシック", false, false, 9});
+  EXPECT_EQ(sample.text(), QFontInfo(form.lbl[0]->font()).family()) << "the face the lines are drawn in";
+  EXPECT_NE(sample.text(), QStringLiteral("ＭＳ ゴシック")) << "no font of that name here";
 }
 
 // The drives' part lists the panel's drives; what the user types and ticks

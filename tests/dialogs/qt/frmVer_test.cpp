@@ -42,7 +42,7 @@ class FrmVerTest : public ::testing::Test {
     aboutCore.Form_Load(box);
   }
 
-  dialogs::About aboutCore;
+  dialogs::About aboutCore{[] {}};
   AboutOnly commands{aboutCore};
   dialogs::Menu menu{commands};
   frmVer box{menu, aboutCore};

@@ -73,7 +73,7 @@ class LoadedPanel : public SettingsFolder {
   frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
 
   struct Requests final : panel::MainWindowRequests {
-    void OpenMenu() override {}
+    void OpenMenu(panel::MenuPlace) override {}
     void OpenOptions() override {}
     void MarkFront(bool) override {}
     void S_UnloadAll() override { ++unloads; }
