@@ -93,10 +93,16 @@ cp /etc/resolv.conf "$dir/etc/resolv.conf"
 # the clone: the current commit, on a branch of the same name as here
 clone=$dir/root/spacewarden
 rm -rf "$clone"
-commit=$(git -C "$repository" rev-parse HEAD)
-branch=$(git -C "$repository" symbolic-ref --short -q HEAD || echo fresh)
-git clone -q --no-checkout "$repository" "$clone"
-git -C "$clone" fetch -q "$repository" "$commit"
+# Under sudo the repository is another user's, which git refuses to read unless
+# told that it is safe; the user named it by running this script from it.
+git_config=$(mktemp)
+printf '[safe]\n\tdirectory = *\n' >"$git_config"
+reading_git() { GIT_CONFIG_GLOBAL=$git_config git "$@"; }
+commit=$(reading_git -C "$repository" rev-parse HEAD)
+branch=$(reading_git -C "$repository" symbolic-ref --short -q HEAD || echo fresh)
+reading_git clone -q --no-checkout "$repository" "$clone"
+reading_git -C "$clone" fetch -q "$repository" "$commit"
+rm -f "$git_config"
 git -C "$clone" checkout -q -B "$branch" "$commit"
 echo "Running ${*} in $dir on $branch at $(git -C "$clone" log -1 --format='%h %s')"
 
