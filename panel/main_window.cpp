@@ -70,6 +70,7 @@ void MainWindow::Form_Load(MainWindowView& view) {
   if (view.KnowsPosition()) {
     Attempt([&] { view.Move(view.Bounds().left, StoredEdge(gSetting.Top)); });
     Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
+    positionStored_ = !gSetting.Top.empty() && !gSetting.Left.empty();
   }
   view.Show();
 
@@ -95,13 +96,21 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   drives_.SetTicker({});
   view_->RemoveTrayIcon();
-  std::optional<WindowPlace> place;
-  if (view_->KnowsPosition()) place = WindowPlace{view_->Bounds().top, view_->Bounds().left};
+  const std::optional<WindowPlace> place = PlaceToSave();
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   // The store has said on stderr what could not be saved; the exit status says it too.
   if (!settings_.SaveAtClose(place)) program_.CloseSaveFailed();
   program_.S_UnloadAll();
+}
+
+// The close saves the position the window stands at when it is the widget's:
+// where the widget put it (the stored place, a drag, a move onto a screen) or,
+// with none stored, wherever it stands. One the window system placed on its own
+// leaves the stored position as it was.
+std::optional<WindowPlace> MainWindow::PlaceToSave() const {
+  if (!view_->KnowsPosition() || (positionStored_ && !view_->StandsWherePut())) return std::nullopt;
+  return WindowPlace{view_->Bounds().top, view_->Bounds().left};
 }
 
 void MainWindow::Unload() {

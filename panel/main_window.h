@@ -39,6 +39,10 @@ class MainWindowView : public NoticeView {
   // session, where the compositor places every window: the load then applies no
   // stored position, and the close saves none.
   virtual bool KnowsPosition() const { return true; }
+  // Whether the window stands where Move last put it. Not so where the window
+  // system places a window on its own and ignores the position it was given
+  // (weston's X11 window manager under XWayland).
+  virtual bool StandsWherePut() const { return true; }
   // Where the window does not know its position: hands the drag of the pressed
   // left button to the compositor's own move of the window.
   virtual void StartSystemMove() {}
@@ -178,6 +182,7 @@ class MainWindow final {
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
+  std::optional<WindowPlace> PlaceToSave() const;
 
   SettingsStore& settings_;
   drives::DriveSource& drives_;
@@ -188,6 +193,8 @@ class MainWindow final {
   float sngDownX = 0;
   float sngDownY = 0;
   bool unloaded_ = false;
+  // Whether the settings file held a position at the load.
+  bool positionStored_ = false;
 };
 
 }  // namespace panel

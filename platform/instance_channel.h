@@ -6,7 +6,8 @@
 // that start runs without the channel and says why.
 //
 // POSIX: a socket in a folder that belongs to this account and no one else
-// ($XDG_RUNTIME_DIR when it is such a folder, else <temporary folder>/spacewarden-<uid>),
+// ($XDG_RUNTIME_DIR when it is such a folder, else <temporary folder>/spacewarden-<uid>,
+// else, when another account or a link holds that place, one in the cache folder),
 // decided under a lock file beside it; each end checks the other's uid.
 // Windows: a named event in the session's own namespace (Local\) that only this
 // account may open; its owner is checked before a knock.
@@ -16,6 +17,7 @@
 //   InstanceClaim claim = ClaimInstanceChannel(settingsPath, onKnock);
 //   kHandedOver: end with status 0.
 //   kUnguarded:  write claim.whyUnguarded and a line end on stderr, run on.
+//   Whatever the outcome, a claim.elsewhere that is not empty goes to stderr too.
 //   kFirst:      keep claim.listener as long as the window; on POSIX call
 //                AnswerKnocks whenever KnockDescriptor is readable.
 
@@ -40,6 +42,10 @@ struct InstanceClaim {
   // One line (no line end) for stderr: what stands in the channel's place, or
   // what failed; paths in it are the platform's bytes.
   std::string whyUnguarded;
+  // POSIX, any outcome: one line (no line end) for stderr when the channel is
+  // not in its usual place, as another account's folder or a link stands there;
+  // empty otherwise.
+  std::string elsewhere;
 };
 
 // Claims the channel of the settings file at `settingsPath` (the same file

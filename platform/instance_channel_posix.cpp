@@ -1,6 +1,7 @@
 #include "platform/instance_channel.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,10 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "platform/codepage.h"
 #include "platform/file_descriptor_posix.h"
 #include "platform/instance_channel_name.h"
+#include "platform/start_wait.h"
 
 namespace platform {
 namespace {
@@ -54,10 +57,54 @@ std::string FaultOfSocket(const struct stat& info) {
   return {};
 }
 
+// `folder`, made with mode 0700 if it is missing, when it is a folder of this
+// account's alone; else nothing, and `fault` says why.
+bool OwnFolder(const std::string& folder, std::string& fault) {
+  struct stat info {};
+  if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+    fault = folder + " cannot be made (" + std::strerror(errno) + ")";
+    return false;
+  }
+  if (::lstat(folder.c_str(), &info) != 0) {
+    fault = folder + " cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  if (const std::string what = FaultOfFolder(info); !what.empty()) {
+    fault = folder + " " + what + ", so it is not this account's own folder";
+    return false;
+  }
+  return true;
+}
+
+// The channel's folder in the account's cache folder below its home, where no
+// other account can make anything first: <cache>/spacewarden-channel-<host>,
+// the host in its name as a home may be shared by machines and a socket is one
+// machine's. The cache folder is $XDG_CACHE_HOME, else <home>/.cache, the home
+// $HOME as the session gives it, else the account's entry's.
+std::optional<std::string> CacheChannelFolder() {
+  std::string cache;
+  if (const char* given = std::getenv("XDG_CACHE_HOME"); given != nullptr && given[0] == '/') {
+    cache = given;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    cache = std::string(home) + "/.cache";
+  } else if (const passwd* account = ::getpwuid(::geteuid()); account != nullptr && account->pw_dir != nullptr &&
+                                                                 account->pw_dir[0] == '/') {
+    cache = std::string(account->pw_dir) + "/.cache";
+  } else {
+    return std::nullopt;
+  }
+  char host[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+  ::mkdir(cache.c_str(), S_IRWXU);
+  return cache + "/spacewarden-channel-" + host;
+}
+
 // The folder for the channel, never followed through a link: the runtime folder
 // when it is this account's alone, else spacewarden-<uid> in the temporary
-// folder, made here if need be. Nothing that is found is changed.
-std::optional<std::string> PrivateFolder(std::string& why) {
+// folder, made here if need be. Another account can make that one first, or a
+// link in its place; it is then left as it is, and the one in the account's
+// cache folder is used instead (`aside` says so). Nothing found is changed.
+std::optional<std::string> PrivateFolder(std::string& why, std::string& aside) {
   struct stat info {};
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/' && ::lstat(runtime, &info) == 0 && FaultOfFolder(info).empty())
@@ -65,19 +112,16 @@ std::optional<std::string> PrivateFolder(std::string& why) {
   const char* temporary = std::getenv("TMPDIR");
   const std::string folder = std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
                              "/spacewarden-" + std::to_string(::geteuid());
-  if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-    why = Unguarded(folder + " cannot be made (" + std::strerror(errno) + ")");
-    return std::nullopt;
+  std::string fault;
+  if (OwnFolder(folder, fault)) return folder;
+  const std::optional<std::string> cached = CacheChannelFolder();
+  std::string cachedFault = "no home folder is known for uid " + std::to_string(::geteuid());
+  if (cached && OwnFolder(*cached, cachedFault)) {
+    aside = "spacewarden: " + fault + "; the single-instance channel is in " + *cached + " instead";
+    return cached;
   }
-  if (::lstat(folder.c_str(), &info) != 0) {
-    why = Unguarded(folder + " cannot be read (" + std::strerror(errno) + ")");
-    return std::nullopt;
-  }
-  if (const std::string fault = FaultOfFolder(info); !fault.empty()) {
-    why = Unguarded(folder + " " + fault + ", so it is not this account's own folder");
-    return std::nullopt;
-  }
-  return folder;
+  why = Unguarded(fault + "; " + cachedFault);
+  return std::nullopt;
 }
 
 std::optional<sockaddr_un> AddressOf(const std::string& path) {
@@ -137,18 +181,35 @@ Knock KnockAt(const std::string& path, const sockaddr_un& address, std::string& 
 // decide one after the other. The lock goes with its holder's process, so a
 // start that was killed leaves none behind; without a lock file (something else
 // at its name) the start decides unlocked, as the socket's own checks still hold.
+// A lock held longer than the patience (a process of this account that keeps
+// it) is not waited for: the start then runs without the channel.
 class Deciding final {
  public:
   explicit Deciding(const std::string& path)
       : lock_(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (lock_.Valid()) {
-      while (::flock(lock_.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    if (!lock_.Valid() || Locked()) return;
+    const StartWait waiting;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!Locked()) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        why_ = Unguarded(path + " is held by another process for more than " +
+                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kPatience).count()) + " s");
+        return;
       }
+      std::this_thread::sleep_for(kLockPoll);
     }
   }
 
+  // Empty once the start may decide; else why it may not.
+  const std::string& WhyNot() const { return why_; }
+
  private:
+  bool Locked() const { return ::flock(lock_.Get(), LOCK_EX | LOCK_NB) == 0; }
+
+  // How often a held lock is tried again.
+  static constexpr std::chrono::milliseconds kLockPoll{10};
   FileDescriptor lock_;
+  std::string why_;
 };
 
 }  // namespace
@@ -225,17 +286,21 @@ std::string InstanceChannelName(const rt::Text& settingsPath) {
   return InstanceChannelNameOf(::realpath(native.c_str(), resolved) != nullptr ? std::string_view(resolved) : native);
 }
 
-InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
+namespace {
+
+InstanceClaim ClaimIn(const std::string& folder, const rt::Text& settingsPath, std::function<void()> onKnock) {
   InstanceClaim claim;
-  const std::optional<std::string> folder = PrivateFolder(claim.whyUnguarded);
-  if (!folder) return claim;
-  const std::string path = *folder + "/" + InstanceChannelName(settingsPath);
+  const std::string path = folder + "/" + InstanceChannelName(settingsPath);
   const std::optional<sockaddr_un> address = AddressOf(path);
   if (!address) {
     claim.whyUnguarded = Unguarded(path + " is too long for a socket");
     return claim;
   }
   const Deciding deciding(path + ".lock");
+  if (!deciding.WhyNot().empty()) {
+    claim.whyUnguarded = deciding.WhyNot();
+    return claim;
+  }
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) {
@@ -248,7 +313,13 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
     claim.whyUnguarded = Unguarded(path + " " + fault + ", not this account's socket; it is left as it is");
     return claim;
   }
-  switch (KnockAt(path, *address, claim.whyUnguarded)) {
+  Knock knock = Knock::kNobody;
+  {
+    // The running widget may take up to the patience twice over to answer.
+    const StartWait waiting;
+    knock = KnockAt(path, *address, claim.whyUnguarded);
+  }
+  switch (knock) {
     case Knock::kAnswered:
       claim.outcome = InstanceClaim::Outcome::kHandedOver;
       return claim;
@@ -260,6 +331,22 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
   // This account's socket that nobody answers: a widget that was killed left it.
   ::unlink(path.c_str());
   return Listen(path, *address, std::move(onKnock));
+}
+
+}  // namespace
+
+InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<void()> onKnock) {
+  std::string whyUnguarded;
+  std::string elsewhere;
+  const std::optional<std::string> folder = PrivateFolder(whyUnguarded, elsewhere);
+  InstanceClaim claim;
+  if (folder) {
+    claim = ClaimIn(*folder, settingsPath, std::move(onKnock));
+  } else {
+    claim.whyUnguarded = whyUnguarded;
+  }
+  claim.elsewhere = elsewhere;
+  return claim;
 }
 
 }  // namespace platform

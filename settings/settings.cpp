@@ -74,17 +74,73 @@ bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view k
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
-                        std::chrono::milliseconds lockWait) {
+namespace {
+
+// Key names as the profile functions compare them: ASCII letters in either case.
+bool SameKeyName(std::u16string_view a, std::u16string_view b) {
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::vector<std::u16string_view> KeysInFile(cIniFile& ini) {
+  // From the section's listing: a key with an empty value reads as missing
+  // through Windows' GetPrivateProfileString, but is listed.
+  std::vector<rt::Text> lines;
+  ini.EnumSectionString(lines);
+  std::vector<std::u16string_view> present;
+  for (const SettingKey& key : kSettingKeys) {
+    const bool listed = std::any_of(lines.begin(), lines.end(), [&](const rt::Text& line) {
+      const std::size_t equals = line.find(u'=');
+      return equals != rt::Text::npos && SameKeyName(rt::Trim(std::u16string_view(line).substr(0, equals)), key.name);
+    });
+    if (listed) present.push_back(key.name);
+  }
+  return present;
+}
+
+namespace {
+
+bool Holds(const std::vector<std::u16string_view>& keys, std::u16string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Whether a stored edge reads as `value` (however it is spelled: "0750", "+750").
+bool SameEdge(const rt::Text& stored, float value) {
+  try {
+    return rt::ToSingle(rt::ParseNumber(stored)) == value;
+  } catch (const rt::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
+                        std::optional<WindowPlace> place, std::chrono::milliseconds lockWait) {
+  // A key is left as it stands when its value is what the load read and the
+  // file still holds it; one the file has lost since is written again.
+  const std::vector<std::u16string_view> presentNow = KeysInFile(ini);
+  const auto leftAsItStands = [&](std::u16string_view key, bool asWasRead) {
+    return asWasRead && Holds(asRead.present, key) && Holds(presentNow, key);
+  };
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   if (place) {
-    entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
-    entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
+    if (!leftAsItStands(u"Top", SameEdge(asRead.setting.Top, place->top))) {
+      entries.emplace_back(u"Top", rt::NumberTextSingle(place->top));
+    }
+    if (!leftAsItStands(u"Left", SameEdge(asRead.setting.Left, place->left))) {
+      entries.emplace_back(u"Left", rt::NumberTextSingle(place->left));
+    }
   }
   for (std::u16string_view key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
-    entries.emplace_back(rt::Text(key), FieldValue(setting, key));
+    const rt::Text value = FieldValue(setting, key);
+    if (!leftAsItStands(key, value == FieldValue(asRead.setting, key))) entries.emplace_back(rt::Text(key), value);
   }
-  return ini.SetStrings(entries, lockWait);
+  // Nothing to write is no rewrite: Windows' section write would respell every line of the section.
+  return entries.empty() || ini.SetStrings(entries, lockWait);
 }
 
 bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {

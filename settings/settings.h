@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -54,6 +55,18 @@ extern const std::array<SettingKey, 17> kSettingKeys;
 // its field's type raises an overflow.
 void LoadSettings(cIniFile& ini, typSetting& setting);
 
+// The record as the load read it, and the keys the file held then. A save that
+// is no answer to the user writes a key only where the record differs from it or
+// the file lacked the key: a value the user did not change keeps the very bytes
+// it was read with (a font name in bytes this locale cannot decode, say).
+struct SettingsAsRead {
+  typSetting setting;
+  std::vector<std::u16string_view> present;
+};
+
+// The keys of kSettingKeys that the bound settings file holds.
+std::vector<std::u16string_view> KeysInFile(cIniFile& ini);
+
 // Writes one key with the field's value as the file keeps it (numbers in
 // decimal); true when the file holds it.
 bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
@@ -65,12 +78,14 @@ struct WindowPlace final {
 };
 
 // What the main window's close sequence saves: its live position in twips (none
-// where the window cannot know its position: the stored one stays), then font,
-// colours and style from the record, all in one rewrite of the file (the old
-// keys or the new ones, never a mix), waiting for another writer at most
-// `lockWait`. True when the file holds them.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, std::optional<WindowPlace> place,
-                        std::chrono::milliseconds lockWait);
+// where the position is not the window's to save: the stored one stays), then
+// font, colours and style from the record, each only where it differs from
+// `asRead` (see there; an edge that reads as the same number is no change) or
+// the file no longer holds it, all in one rewrite of the file (the old keys or
+// the new ones, never a mix), waiting for another writer at most `lockWait`.
+// True when the file holds them.
+bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
+                        std::optional<WindowPlace> place, std::chrono::milliseconds lockWait);
 
 // What the options dialog sets for the drives: the drive list and its names,
 // the names switch, the warning thresholds, notifications and the quiet drives,

@@ -88,6 +88,7 @@ bool SettingsStore::Load(const rt::Text& programFolder, AccountLookup findAccoun
     clsIni_.FileName(gSetting_.IniPath);
     clsIni_.Section(rt::Text(kSettingsSection));
     LoadSettings(clsIni_, gSetting_);
+    asRead_ = SettingsAsRead{gSetting_, KeysInFile(clsIni_)};
     return true;
   } catch (const rt::Error& error) {
     platform::ShowMessage(error.Description(), platform::MessageIcon::Stop);
@@ -137,7 +138,7 @@ bool SettingsStore::SaveDrives(const DriveSettings& drives) {
 }
 
 bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
-  if (SaveWindowSettings(clsIni_, gSetting_, place, kCloseSaveLockWait)) return true;
+  if (SaveWindowSettings(clsIni_, gSetting_, asRead_, place, kCloseSaveLockWait)) return true;
   // The window is gone by now: the line on stderr is what is left to say it.
   Say(gSetting_.IniPath, profile::ProfileWriteFailure());
   return false;

@@ -96,4 +96,6 @@ class SettingsStore final {
  private:
   typSetting gSetting_;
   cIniFile clsIni_;
+  // What the load read: the close leaves alone what has not changed since.
+  SettingsAsRead asRead_;
 };

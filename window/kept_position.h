@@ -24,6 +24,9 @@ class KeptPosition final {
   // kept twips while they still describe it, otherwise the twips of the pixels.
   Position At(int x, int y, double perPixel) const;
 
+  // Whether the window stands on the pixel it was last placed on (at any scale).
+  bool Holds(int x, int y) const { return kept_ && x == x_ && y == y_; }
+
  private:
   bool kept_ = false;
   Position twips_{0, 0};

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/mSubMain.h"
 #include "app/qt/close_requests.h"
@@ -11,9 +13,11 @@
 #include "app/qt/program_windows.h"
 #include "app/qt/qt_translations.h"
 #include "app/qt/single_instance.h"
+#include "app/usage_command.h"
 #include "platform/filesystem.h"
 #include "platform/qt/display_pictures.h"
 #include "platform/qt/message_dialog.h"
+#include "platform/qt/session_bus.h"
 
 namespace {
 
@@ -40,6 +44,11 @@ void SayWhatWaylandCannotDo() {
 }  // namespace
 
 int RunSpacewarden(int argc, char** argv) {
+  // A report on the command line opens no window and needs no display.
+  if (const auto status = app::RunUsageCommand(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+    return *status;
+  // Without the session's bus, none is started for the widget (set before Qt's threads).
+  platform::UseOnlyTheSessionsBus();
   PreferX11ForPlacement();
   const platform::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);

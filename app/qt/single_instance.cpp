@@ -5,6 +5,7 @@
 SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent) : QObject(parent) {
   platform::InstanceClaim claim =
       platform::ClaimInstanceChannel(settingsPath.toStdU16String(), [this] { emit bringUpRequested(); });
+  if (!claim.elsewhere.empty()) std::fprintf(stderr, "%s\n", claim.elsewhere.c_str());
   switch (claim.outcome) {
     case platform::InstanceClaim::Outcome::kHandedOver:
       handedOver_ = true;

@@ -1,32 +1,58 @@
 // The Windows program: start-up, the one-widget check, the windows and the
 // message loop.
 
+// <shellapi.h> needs the Windows headers before it.
+#include "window/win32/windows_api.h"
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <atomic>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/mSubMain.h"
 #include "app/program.h"
+#include "app/usage_command.h"
 #include "app/win32/program_windows.h"
 #include "drives/drives.h"
 #include "panel/win32/frmMain.h"
 #include "platform/filesystem.h"
+#include "platform/folder_listing.h"
 #include "platform/instance_channel.h"
+#include "platform/wide_path_win.h"
 #include "platform/win32/message_box.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/windows_api.h"
 
 namespace {
 
-// Posted to the window thread when a later start for the same settings file
-// asks for the window.
-constexpr UINT kBringUpRequested = WM_APP + 2;
+// The knocks of later starts for the same settings file, heard on the
+// listener's thread, reach the main window once it exists; one heard before is
+// kept for it. Whichever side takes the mark posts, so each knock is posted once.
+class BringUpRequests final {
+ public:
+  void Knocked() {
+    pending_.store(true);
+    if (const HWND window = window_.load(); window != nullptr && pending_.exchange(false)) {
+      panel::win32::frmMain::RequestBringUp(window);
+    }
+  }
 
-int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& program) {
+  void WindowMade(HWND window) {
+    window_.store(window);
+    if (pending_.exchange(false)) panel::win32::frmMain::RequestBringUp(window);
+  }
+
+ private:
+  std::atomic<HWND> window_{nullptr};
+  std::atomic<bool> pending_{false};
+};
+
+int RunMessageLoop(const app_win32::ProgramWindows& windows) {
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.hwnd == nullptr && message.message == kBringUpRequested) {
-      program.Main().BringUp();
-      continue;
-    }
     if (windows.DialogTook(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -34,9 +60,36 @@ int RunMessageLoop(const app_win32::ProgramWindows& windows, app::Program& progr
   return static_cast<int>(message.wParam);
 }
 
+// The arguments after the program's name, as scan paths (UTF-8).
+std::vector<std::string> CommandLineArguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (words == nullptr) return arguments;
+  for (int k = 1; k < count; ++k) arguments.push_back(platform::ScanPathOf(platform::PathText(words[k])));
+  ::LocalFree(words);
+  return arguments;
+}
+
+// A program of the window subsystem has no console of its own: the report goes
+// to the streams it was given, or to the console it was started from.
+void UseTheCallersConsole() {
+  if (::GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+  }
+  // Paths are written byte for byte.
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const std::vector<std::string> arguments = CommandLineArguments();
+  if (!arguments.empty() && arguments[0] == "--usage") {
+    UseTheCallersConsole();
+    return app::RunUsageCommand(arguments, stdout, stderr).value_or(2);
+  }
   window::win32::BecomePerMonitorDpiAware();
   platform::UseMessageBoxes();
 
@@ -46,9 +99,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
 
   // One widget per settings file: a second start brings the running one up and ends.
-  const DWORD windowThread = ::GetCurrentThreadId();
-  platform::InstanceClaim claim = platform::ClaimInstanceChannel(
-      settings.gSetting().IniPath, [windowThread] { ::PostThreadMessageW(windowThread, kBringUpRequested, 0, 0); });
+  BringUpRequests bringUp;
+  platform::InstanceClaim claim =
+      platform::ClaimInstanceChannel(settings.gSetting().IniPath, [&bringUp] { bringUp.Knocked(); });
   if (claim.outcome == platform::InstanceClaim::Outcome::kHandedOver) return 0;
   if (claim.outcome == platform::InstanceClaim::Outcome::kUnguarded) {
     std::fprintf(stderr, "spacewarden: %s\n", claim.whyUnguarded.c_str());
@@ -61,8 +114,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app::Program program(settings, *drives, windows, &warnings);
   panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;
+  bringUp.WindowMade(main.Handle());
   windows.Serve(program, main.Handle());
   program.Start(main);
-  const int status = RunMessageLoop(windows, program);
+  const int status = RunMessageLoop(windows);
   return status != 0 ? status : program.ExitStatus();
 }

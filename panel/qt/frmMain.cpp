@@ -86,6 +86,7 @@ frmMain::frmMain(panel::MainWindow& core)
       slots_(*this, *frm, lbl) {
   // Before any line exists, so no line is ever given the toolkit's own interface.
   InstallPanelAccessibility();
+  slots_.OnMovedInside([this] { KeepPixelPlace(); });
   setWindowTitle(QString::fromUtf16(panel::kWindowCaption));
   window::qt::SetBackColor(*this, panel::kPanelBack);
   const double tpp = TwipsPerPixel();
@@ -140,6 +141,8 @@ void frmMain::Move(float left, float top) {
 // On a Wayland session the compositor places every window and tells no client
 // where it is.
 bool frmMain::KnowsPosition() const { return QGuiApplication::platformName() != QLatin1String("wayland"); }
+
+bool frmMain::StandsWherePut() const { return kept_.Holds(x(), y()); }
 
 void frmMain::StartSystemMove() {
   if (QWindow* native = windowHandle()) native->startSystemMove();
@@ -209,7 +212,19 @@ std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
   return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
 }
 
-void frmMain::KeepOnNearestScreen() { window::qt::KeepOnNearestScreen(*this); }
+void frmMain::KeepOnNearestScreen() {
+  const QPoint before = pos();
+  window::qt::KeepOnNearestScreen(*this);
+  if (pos() != before) KeepPixelPlace();
+}
+
+// A place the widget itself gave in pixels (onto a screen, back inside it).
+void frmMain::KeepPixelPlace() {
+  const double tpp = TwipsPerPixel();
+  kept_.Keep({static_cast<float>(window::twips::FromPixels(x(), tpp)),
+              static_cast<float>(window::twips::FromPixels(y(), tpp))},
+             x(), y(), tpp);
+}
 
 void frmMain::AddTrayIcon() { nidTray.Register(); }
 

@@ -41,6 +41,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   panel::SlotView& Slots() override { return slots_; }
   window::drag::Rect Bounds() const override;
   bool KnowsPosition() const override;
+  bool StandsWherePut() const override;
   void StartSystemMove() override;
   void Move(float left, float top) override;
   void Show() override;
@@ -71,6 +72,7 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void KeepPixelPlace();
   class Timer1Ticks;
 
   panel::MainWindow& core_;

@@ -52,7 +52,9 @@ float LabelSlots::Height(int slot) const { return Twips(Line(slot).height()); }
 
 // A window that was on its screen stays on it when its lines grow wider or more.
 void LabelSlots::SizeWindow(float width, float height) {
+  const QPoint before = window_.pos();
   window::qt::ResizeKeepingInside(window_, Pixels(width), Pixels(height));
+  if (window_.pos() != before && movedInside_) movedInside_();
 }
 
 void LabelSlots::SizeFrame(float width, float height) { frame_.resize(Pixels(width), Pixels(height)); }

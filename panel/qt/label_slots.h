@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 
 #include "panel/drive_panel.h"
@@ -31,10 +32,14 @@ class LabelSlots final : public panel::SlotView {
   // The width of the screen the window is on, less what the window adds beside its lines.
   float LineRoom() const override;
 
+  // Called when SizeWindow has moved the window back inside its screen.
+  void OnMovedInside(std::function<void()> moved) { movedInside_ = std::move(moved); }
+
  private:
   DriveLine& Line(int slot) const { return *lines_[static_cast<std::size_t>(slot)]; }
 
   QWidget& window_;
   QFrame& frame_;
   std::span<DriveLine* const> lines_;
+  std::function<void()> movedInside_;
 };

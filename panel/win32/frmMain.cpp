@@ -26,6 +26,7 @@ int KeyboardShift() {
 
 // Timer1's tick, posted by the drives' reader from its own thread.
 constexpr UINT kTimer1Tick = WM_APP + 3;
+constexpr UINT kBringUpRequested = WM_APP + 4;
 // Windows keeps window coordinates in 16-bit ranges in places; a window beyond
 // them cannot be placed.
 constexpr double kLargestCoordinate = 32767;
@@ -105,6 +106,8 @@ void frmMain::Move(float left, float top) {
 void frmMain::Show() { ::ShowWindow(Handle(), SW_SHOWNORMAL); }
 
 // Brought up with the keyboard's focus, so that the Menu key reaches it.
+void frmMain::RequestBringUp(HWND window) { ::PostMessageW(window, kBringUpRequested, 0, 0); }
+
 void frmMain::BringUp() {
   ::ShowWindow(Handle(), SW_SHOWNORMAL);
   ::BringWindowToTop(Handle());
@@ -330,6 +333,9 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kTimer1Tick:
       core_.Timer1_Timer();
+      return 0;
+    case kBringUpRequested:
+      core_.BringUp();
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -30,6 +30,11 @@ class frmMain final : public window::win32::NativeWindow,
   // False when the system gave no window.
   bool Create();
 
+  // Asks, from any thread, that the frmMain `window` come up (a later start's
+  // knock). Posted to the window, not to its thread: the loop of an open menu or
+  // chooser dispatches a window's messages and drops a thread's.
+  static void RequestBringUp(HWND window);
+
   // panel::MainWindowView
   panel::SlotView& Slots() override { return *this; }
   window::drag::Rect Bounds() const override;

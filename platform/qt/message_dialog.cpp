@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/messagebox.h"
+#include "platform/start_wait.h"
 
 namespace platform {
 
@@ -16,6 +17,8 @@ void UseMessageDialogs() {
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QStringLiteral("Spacewarden"), QString::fromStdU16String(text), QMessageBox::Ok,
                     QApplication::activeWindow());
+    // A box of start-up, before the window, ends at a termination request.
+    const StartWait waiting;
     box.exec();
   });
 }

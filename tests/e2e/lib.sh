@@ -100,6 +100,10 @@ start_widget() {
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 }
 
+# widget_said: what the widget wrote beyond the one line that it has no session
+# bus (the tests run without one, see no_session_bus.sh).
+widget_said() { grep -v "^spacewarden: no session bus" "$WIDGET_LOG" || true; }
+
 # expect_clean_exit WHAT: waits (bounded) until the widget has ended after WHAT
 # and fails unless it ended with status 0.
 expect_clean_exit() {

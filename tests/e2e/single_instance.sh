@@ -3,7 +3,9 @@
 # widget's window up above the window covering it and ends with status 0, without
 # a window of its own and without touching the settings; a widget killed outright
 # leaves its socket behind, and the next start runs all the same; something else
-# in the socket's place is left alone, and the widget runs and says why.
+# in the socket's place is left alone, and the widget runs and says why; where
+# another account holds the widget's own folder in the temporary folder, the
+# channel is in the account's cache folder instead, and says so.
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
@@ -64,9 +66,10 @@ hostile_place() {
         chown 65534:65534 "$socket" && echo "$socket|is a socket of uid 65534" ;;
     others-folders)
       # The runtime folder and the temporary folder's place for the widget's own
-      # both belong to another account, who got there first.
+      # both belong to another account, who got there first: the channel goes
+      # to the account's cache folder, where nobody else can make anything.
       chown 65534:65534 "$XDG_RUNTIME_DIR" && mkdir -m 700 "$own_folder" && chown 65534:65534 "$own_folder" &&
-        echo "$own_folder|belongs to uid 65534" ;;
+        echo "$own_folder|belongs to uid 65534, so it is not this account's own folder; the single-instance channel is in $XDG_CACHE_HOME/spacewarden-channel-$(hostname) instead" ;;
   esac
 }
 
@@ -78,8 +81,13 @@ for row in "${rows[@]}"; do
   [ -n "$kept" ] || fail "$row: could not put the thing in place"
   before=$(stat -c '%i %F %u %a %s' "$kept")
   start_widget "$1"
-  grep -qF "spacewarden runs without single-instance: $kept $said" "$WIDGET_LOG" ||
-    fail "$row: the widget did not say why it runs without single-instance"
+  if [ "$row" = others-folders ]; then
+    grep -qF "spacewarden: $kept $said" "$WIDGET_LOG" || fail "$row: the widget did not say where its channel is"
+    timeout 20 "$PROGRAM_FOLDER/spacewarden" || fail "$row: a later start did not hand over to the widget"
+  else
+    grep -qF "spacewarden runs without single-instance: $kept $said" "$WIDGET_LOG" ||
+      fail "$row: the widget did not say why it runs without single-instance"
+  fi
   if [ "$row" = folder ]; then
     "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
     EXTRA_PIDS+=($!)

@@ -40,7 +40,7 @@ wait_until 20 laid_out || fail "the drive lines were not laid out"
 took_ms=$((($(date +%s%N) - started) / 1000000))
 idle_ms=$((took_ms * 2 > 2000 ? took_ms * 2 : 2000))
 sleep "$((idle_ms / 1000)).$(printf '%03d' $((idle_ms % 1000)))"
-[ ! -s "$WIDGET_LOG" ] || fail "the widget spoke without a notification area"
+[ -z "$(widget_said)" ] || fail "the widget spoke without a notification area"
 
 start_tray
 wait_until 20 tray_icon || fail "no icon in a notification area that came up ${idle_ms} ms after the widget had settled"
@@ -53,6 +53,6 @@ start_tray
 wait_until 20 tray_icon || fail "no icon in the notification area after the panel restarted"
 
 kill -0 "$WIDGET_PID" || fail "the widget ended"
-[ ! -s "$WIDGET_LOG" ] || fail "the widget spoke"
+[ -z "$(widget_said)" ] || fail "the widget spoke"
 stop_widget TERM
 echo "tray late: passed"

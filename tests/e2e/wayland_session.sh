@@ -52,7 +52,10 @@ start_widget "$1"
 xdotool search --onlyvisible --pid "$WIDGET_PID" --name '^Spacewarden$' >/dev/null ||
   fail "the widget's window is not an X11 window of its process on XWayland"
 stop_widget TERM
-[ ! -s "$WIDGET_LOG" ] || fail "the widget spoke on XWayland"
+[ -z "$(widget_said)" ] || fail "the widget spoke on XWayland"
+# A close without a move keeps the stored position.
+[ "$(settings_value Left) $(settings_value Top)" = "1500 1500" ] ||
+  fail "under XWayland the close saved Left=$(settings_value Left) Top=$(settings_value Top) over 1500 1500"
 kill "$XWAYLAND_PID"
 wait "$XWAYLAND_PID" 2>/dev/null || true
 stop_weston
@@ -68,7 +71,7 @@ leak_check=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0
 LSAN_OPTIONS=$leak_check "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >"$WIDGET_LOG" 2>&1 &
 WIDGET_PID=$!
 wait_until 20 grep -q "need X11 or XWayland" "$WIDGET_LOG" || fail "the widget did not say what a Wayland session without X11 lacks"
-[ "$(wc -l <"$WIDGET_LOG")" -eq 1 ] || fail "the widget said more than one line"
+[ "$(widget_said | wc -l)" -eq 1 ] || fail "the widget said more than one line"
 
 # The lines on the compositor's screen: the three fixed drives' lines in the panel.
 shown() {

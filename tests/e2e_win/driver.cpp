@@ -4,6 +4,8 @@
 // what did not; what it reports goes to standard output as UTF-8.
 //   wait-panel SECONDS   the panel is shown
 //   wait-menu SECONDS    a context menu is shown
+//   wait-options SECONDS the options dialog is shown
+//   wait-chooser SECONDS a common dialog (the colour or font chooser) is shown
 //   lines                every shown line holds the caption of its drive's figures,
 //                        the lines and the panel are placed and sized as the
 //                        program's layout gives it; prints the letters shown
@@ -13,6 +15,8 @@
 //   glyphs FONT TEXT     the font of that name draws every character of TEXT
 //                        with a glyph, not the box of a missing one
 //   close                asks the panel to close (WM_CLOSE)
+//   hide                 hides the panel, as nothing in the widget does
+//   choose               clicks the options dialog's first "..." button (a chooser)
 
 #include <windows.h>
 
@@ -234,6 +238,20 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"wait-menu") {
     return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
   }
+  if (command == L"wait-options") {
+    return WaitFor(seconds, [] { return ::FindWindowW(L"Spacewarden.frmOption", nullptr); })
+               ? 0
+               : Fail("no options dialog was shown");
+  }
+  if (command == L"wait-chooser") {
+    return WaitFor(seconds, [] { return ::FindWindowW(L"#32770", nullptr); }) ? 0 : Fail("no chooser was shown");
+  }
+  if (command == L"choose") {
+    const HWND options = ::FindWindowW(L"Spacewarden.frmOption", nullptr);
+    const HWND button = options != nullptr ? ::FindWindowExW(options, nullptr, L"BUTTON", L"...") : nullptr;
+    if (button == nullptr) return Fail("no options dialog with a \"...\" button");
+    return ::PostMessageW(button, BM_CLICK, 0, 0) ? 0 : Fail("the click was not posted");
+  }
   if (command == L"glyphs") return argc > 3 ? CheckGlyphs(argv[2], argv[3]) : Fail("glyphs FONT TEXT");
   if (command == L"about-icon") return PrintAboutIconSide();
   const HWND panel = Panel();
@@ -253,5 +271,9 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"topmost") return topmost ? 0 : Fail("the panel is not topmost");
   if (command == L"not-topmost") return topmost ? Fail("the panel is topmost") : 0;
   if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
+  if (command == L"hide") {
+    ::ShowWindow(panel, SW_HIDE);
+    return ::IsWindowVisible(panel) ? Fail("the panel is still shown") : 0;
+  }
   return Fail("unknown command " + Utf8(command));
 }

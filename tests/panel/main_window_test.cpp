@@ -56,14 +56,22 @@ struct LoadCase {
 
 class LoadFromSettings : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
-  const LoadCase& c = GetParam();
-  test::LoadedSettings settings(c.lines);
+// A main window core loaded over a settings file of `lines`, with a fake frmMain and no drive.
+struct LoadedOver {
+  explicit LoadedOver(const std::string& lines) : settings(lines) { main.Form_Load(view); }
+  test::LoadedSettings settings;
   test::TableDriveSource drives;
   test::RecordingProgram program;
   test::FakeMainWindow view;
-  panel::MainWindow main(settings.store, drives, program);
-  main.Form_Load(view);
+  panel::MainWindow main{settings.store, drives, program};
+};
+
+TEST_P(LoadFromSettings, AppliesWhatTheSettingsCanGiveAndKeepsTheRest) {
+  const LoadCase& c = GetParam();
+  LoadedOver loaded(c.lines);
+  const test::FakeMainWindow& view = loaded.view;
+  const test::RecordingProgram& program = loaded.program;
+  panel::MainWindow& main = loaded.main;
 
   ASSERT_TRUE(view.look);
   EXPECT_EQ(view.look->font, c.look.font);
@@ -330,6 +338,40 @@ TEST_F(MainWindowTest, AChangeOfScreensBeforeTheLoadOrAfterTheCloseDoesNothing) 
   main.ScreensChanged();
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(view.slots.layouts, layouts);
+}
+
+// The close saves the position only where it is the widget's: a window still
+// where the file had it writes none (its bytes stay, however they are spelled),
+// one the widget moved writes where it stands, one the window system placed on
+// its own (XWayland under weston) leaves the stored one, and without a stored
+// one the window's place is all there is.
+TEST(ClosePosition, IsSavedOnlyWhereItIsTheWidgetsOwn) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    std::optional<window::drag::Position> movedTo;
+    bool standsWherePut;
+    const char* top;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"not moved", "Top=0750\r\nLeft=+1500\r\n", std::nullopt, true, "0750", "+1500"},
+      {"moved by the widget", "Top=750\r\nLeft=1500\r\n", window::drag::Position{3000, 2250}, true, "2250", "3000"},
+      {"placed by the window system", "Top=750\r\nLeft=1500\r\n", window::drag::Position{0, 0}, false, "750", "1500"},
+      {"none stored", "", window::drag::Position{960, 960}, false, "960", "960"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedOver loaded(c.lines);
+    if (c.movedTo) {
+      loaded.view.bounds.left = c.movedTo->left;
+      loaded.view.bounds.top = c.movedTo->top;
+    }
+    loaded.view.standsWherePut = c.standsWherePut;
+    loaded.main.Form_Unload();
+    EXPECT_EQ(loaded.settings.Stored("Top"), c.top);
+    EXPECT_EQ(loaded.settings.Stored("Left"), c.left);
+  }
 }
 
 // A window the compositor places (a Wayland session): no stored place applied,

@@ -1,9 +1,12 @@
 // The channel between starts on POSIX: a socket of this account's own left by a
-// killed widget is taken over; a listener too busy to answer still counts;
-// anything else at the socket's place, or a folder that is not this account's
-// alone, is left as it is and the start runs without the channel, saying why;
-// each end trusts only a peer of its own uid.
+// killed widget is taken over; a listener too busy to answer still counts; a
+// lock kept by another process is waited for the patience at most; anything
+// else at the socket's place, or a folder that is not this account's alone, is
+// left as it is and the start runs without the channel (or, for the folder in
+// the temporary folder, with one below the home), saying why; each end trusts
+// only a peer of its own uid.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -61,6 +64,22 @@ class PosixInstanceChannel : public InstanceChannelTest {
   int listening = -1;
   // The folder a start makes when the runtime folder will not do.
   const fs::path ownFolder = temporary.Path() / ("spacewarden-" + std::to_string(::geteuid()));
+  // The one in the cache folder it uses when another account or a link holds
+  // that one; a cache folder of a short path, so that the socket's path fits.
+  struct ShortHome {
+    fs::path path;
+    ShortHome() {
+      char name[] = "/tmp/swh.XXXXXX";
+      path = ::mkdtemp(name);
+    }
+    ~ShortHome() { fs::remove_all(path); }
+  } home;
+  const test::ScopedVariable cacheVariable{"XDG_CACHE_HOME", home.path.c_str()};
+  fs::path HomeChannelFolder() const {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return home.path / (std::string("spacewarden-channel-") + host);
+  }
 };
 
 TEST_F(PosixInstanceChannel, ASocketLeftByAKilledWidgetIsTakenOverForThisAccountAlone) {
@@ -103,6 +122,23 @@ TEST_F(PosixInstanceChannel, APathTooLongForASocketRunsWithoutTheChannel) {
   EXPECT_THAT(claim.whyUnguarded, HasSubstr("too long for a socket"));
 }
 
+TEST_F(PosixInstanceChannel, ALockKeptByAnotherProcessHoldsTheStartForThePatienceAtMost) {
+  // A process of this account that takes the lock beside the socket and keeps it.
+  const fs::path lock = socket.string() + ".lock";
+  const int kept = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(kept, LOCK_EX), 0) << std::strerror(errno);
+
+  const platform::InstanceClaim claim = platform::ClaimInstanceChannel(file, [] {});
+  EXPECT_EQ(claim.outcome, Outcome::kUnguarded);
+  EXPECT_THAT(claim.whyUnguarded, HasSubstr("runs without single-instance: " + lock.string() +
+                                            " is held by another process for more than 3 s"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket)));
+
+  // Once it is let go, the next start claims the channel.
+  ::close(kept);
+  EXPECT_EQ(platform::ClaimInstanceChannel(file, [] {}).outcome, Outcome::kFirst);
+}
+
 // What stands at a path, to show that a start left it as it was.
 struct Found {
   bool exists = false;
@@ -132,8 +168,9 @@ struct HostileCase {
   // Prepares the place and returns the path that must be left as it is.
   std::function<fs::path(PosixInstanceChannel&)> prepare;
   Outcome expected;
-  // What the line on stderr says of the kept path (kUnguarded only); a start
-  // that is kFirst listens in its own folder in the temporary folder.
+  // What the line on stderr says of the kept path. A start that is kFirst
+  // listens in its own folder in the temporary folder when nothing is said, else
+  // in the one below the home, and says why.
   const char* said;
 };
 
@@ -185,17 +222,17 @@ const HostileCase kHostileCases[] = {
        OwnedByAnotherAccount(FolderInThePlaceOfTheOwnOne(h, fs::perms::owner_all));
        return h.ownFolder;
      },
-     Outcome::kUnguarded, "belongs to uid 65534"},
+     Outcome::kFirst, "belongs to uid 65534"},
     {"ALinkInThePlaceOfTheOwnFolder", false,
      [](PosixInstanceChannel& h) {
        ::unsetenv("XDG_RUNTIME_DIR");
        fs::create_directory_symlink(h.runtime.Path(), h.ownFolder);
        return h.ownFolder;
      },
-     Outcome::kUnguarded, "is a symbolic link"},
+     Outcome::kFirst, "is a symbolic link"},
     {"AnOwnFolderOpenToOthers", false,
      [](PosixInstanceChannel& h) { return FolderInThePlaceOfTheOwnOne(h, fs::perms::all); },
-     Outcome::kUnguarded, "is open to other accounts (mode 0777)"},
+     Outcome::kFirst, "is open to other accounts (mode 0777)"},
     {"ARuntimeFolderOfAnotherOwner", true,
      [](PosixInstanceChannel& h) {
        OwnedByAnotherAccount(h.runtime.Path());
@@ -227,11 +264,20 @@ TEST_P(HostilePlace, IsLeftAsItIsAndNeverStopsTheWidget) {
     EXPECT_THAT(claim.whyUnguarded, HasSubstr("runs without single-instance"));
     EXPECT_THAT(claim.whyUnguarded, HasSubstr(kept.string() + " " + row.said));
     EXPECT_EQ(claim.listener, nullptr);
+  } else if (row.said != nullptr) {
+    // Nobody else can make a folder in the account's cache folder first.
+    EXPECT_THAT(claim.elsewhere, HasSubstr(kept.string() + " " + row.said));
+    EXPECT_THAT(claim.elsewhere, HasSubstr("the single-instance channel is in " + HomeChannelFolder().string()));
+    EXPECT_TRUE(fs::is_socket(SocketIn(HomeChannelFolder())));
+    EXPECT_EQ(Found::At(HomeChannelFolder()).mode & 07777, 0700u);
+    ASSERT_NE(claim.listener, nullptr);
+    EXPECT_EQ(ClaimFromALaterStart(file, *claim.listener), Outcome::kHandedOver);
   } else {
     // A runtime folder that is not this account's alone is not used at all.
     EXPECT_TRUE(fs::is_empty(runtime.Path()));
     EXPECT_TRUE(fs::is_socket(SocketIn(ownFolder)));
     EXPECT_EQ(Found::At(ownFolder).mode & 07777, 0700u);
+    EXPECT_EQ(claim.elsewhere, "");
   }
   // Nobody knocked at a listener that stood there.
   if (listening >= 0) {

@@ -25,7 +25,7 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  EXPECT_TRUE(SaveWindowSettings(ini, setting, WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, SettingsAsRead{}, WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
@@ -47,7 +47,7 @@ TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
   cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
   typSetting setting;
   setting.Size = 11;
-  EXPECT_TRUE(SaveWindowSettings(ini, setting, std::nullopt, std::chrono::seconds(1)));
+  EXPECT_TRUE(SaveWindowSettings(ini, setting, SettingsAsRead{}, std::nullopt, std::chrono::seconds(1)));
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1061");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"12000");
   EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");

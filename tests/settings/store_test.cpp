@@ -14,6 +14,7 @@
 #endif
 
 #include "ini/cIniFile.h"
+#include "platform/codepage.h"
 #include "settings/settings_store.h"
 #include "tests/support/killed_writer.h"
 #include "tests/support/message_capture.h"
@@ -99,6 +100,47 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(Stored(u"Front"), "1");
   EXPECT_EQ(Stored(u"Drive"), "C");
   EXPECT_EQ(Stored(u"NameCheck"), "?");
+}
+
+// A close without changes writes nothing it read: undecodable bytes (a CP932
+// font name read in UTF-8), a number spelled otherwise than the close would
+// write it and an empty value all stay byte for byte, through every close. Only
+// a value that changed, or a key the file lacked or has lost since, is written.
+TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
+  platform::SetAnsiCodePage("UTF-8");
+  test::TempDir program;
+  const std::string file = "[Spacewarden]\r\nTop=0750\r\nLeft=+1500\r\nFont=\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+                           "Fore= 255\r\nBack=\r\nItar=-1\r\nBold=0\r\nSize=012\r\nDrive=\x82\xa0\r\n";
+  program.Write("alice/Volumewarden.ini", file);
+  for (int start = 0; start < 2; ++start) {
+    SettingsStore settings;
+    ASSERT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+    ASSERT_NE(settings.gSetting().Font.find(u'\uFFFD'), rt::Text::npos) << "the font name was decodable";
+    EXPECT_TRUE(settings.SaveAtClose(std::nullopt));
+    EXPECT_EQ(program.Read("alice/Volumewarden.ini"), file) << "close " << start;
+  }
+
+  // A changed look writes what changed, and what the file lacked; the rest keeps its bytes.
+  program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFont=\x82\x6c\x82\x72\r\nSize=012\r\n");
+  SettingsStore settings;
+  ASSERT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
+  settings.RecordLook({settings.gSetting().Font, false, false, 12, 0, 0});
+  EXPECT_TRUE(settings.SaveAtClose(std::nullopt));
+  const std::string saved = program.Read("alice/Volumewarden.ini");
+  EXPECT_NE(saved.find("Font=\x82\x6c\x82\x72\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Size=012\r\n"), std::string::npos) << saved;
+  for (const char* written : {"Fore=0\r\n", "Back=0\r\n", "Bold=0\r\n", "Itar=0\r\n"}) {
+    EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
+  }
+
+  // A file removed while the widget ran gets every key again, position too.
+  std::filesystem::remove(program.Path() / "alice/Volumewarden.ini");
+  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
+  const std::string anew = program.Read("alice/Volumewarden.ini");
+  for (const char* written : {"Top=750\r\n", "Left=1500\r\n", "Font=", "Size=12\r\n", "Fore=0\r\n"}) {
+    EXPECT_NE(anew.find(written), std::string::npos) << written << " in " << anew;
+  }
+  platform::SetAnsiCodePage("");
 }
 
 // The options dialog's drives: the eight keys in the file at once, read back

@@ -19,6 +19,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   panel::SlotView& Slots() override { return slots; }
   window::drag::Rect Bounds() const override { return bounds; }
   bool KnowsPosition() const override { return knowsPosition; }
+  bool StandsWherePut() const override { return standsWherePut; }
   void StartSystemMove() override { calls.push_back("StartSystemMove"); }
   void Move(float left, float top) override {
     // Like a toolkit that holds no window beyond its coordinate range.
@@ -85,6 +86,7 @@ class FakeMainWindow final : public panel::MainWindowView {
   bool visible = false;
   // False: like a window on a Wayland session, placed by the compositor.
   bool knowsPosition = true;
+  bool standsWherePut = true;
   bool closing = false;
   int timerTicks = 0;
   // What the front end does on a close: runs the close sequence.
