@@ -4,8 +4,12 @@
 
 #include "runtime/text.h"
 
+namespace app {
+
 // Looks the token's user up and fills `domain` and `account` with its domain and
 // account names. False when the token cannot be read or the lookup fails; the
 // outputs then hold what the lookup left in them (empty, or blanks when only the
 // second lookup call failed).
 bool F_GetTokenUser(rt::Text& domain, rt::Text& account);
+
+}  // namespace app

@@ -1,10 +1,12 @@
 #include "app/program.h"
 
+#include "usage/scan_tree.h"
+
 namespace app {
 
 struct Program::MenuWindow final {
-  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutHidden)
-      : menu(commands), about(std::move(aboutHidden)) {}
+  MenuWindow(dialogs::MenuCommands& commands, std::function<void()> aboutClosing)
+      : menu(commands), about(std::move(aboutClosing)) {}
   dialogs::Menu menu;
   dialogs::About about;
   dialogs::MenuWindowView* view = nullptr;
@@ -12,15 +14,43 @@ struct Program::MenuWindow final {
 };
 
 struct Program::OptionsWindow final {
-  OptionsWindow(panel::MainWindow& main, SettingsStore& settings) : options(main, settings) {}
+  OptionsWindow(panel::MainWindow& main, settings::SettingsStore& settings) : options(main, settings) {}
   dialogs::Options options;
   dialogs::OptionsView* view = nullptr;
   bool unloaded = false;
 };
 
-Program::Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
+struct Program::UsageWindow final {
+  UsageWindow(std::unique_ptr<usage::UsageTree> scanTree, usage::EntryActions& actions, const drives::Drive& drive)
+      : tree(std::move(scanTree)), core(*tree, actions, drive.letter, RootOf(drive.letter), UsedBytes(drive)) {}
+
+  // A drive's folder to scan: a mount point as it is, a Windows letter's root.
+  static std::string RootOf(const rt::Text& letter) {
+    return !letter.empty() && letter.front() == u'/' ? rt::Utf8(letter) : rt::Utf8(letter) + ":\\";
+  }
+  static std::uint64_t UsedBytes(const drives::Drive& drive) {
+    const double used = drive.totalBytes - drive.freeBytes;
+    return used > 0 ? static_cast<std::uint64_t>(used) : 0;
+  }
+
+  std::unique_ptr<usage::UsageTree> tree;
+  usage::UsageWindow core;
+  usage::UsageView* view = nullptr;
+  bool unloaded = false;
+};
+
+Program::Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
                  panel::LowSpaceWarnings* warnings)
-    : settings_(settings), view_(view), main_(settings, drives, *this, warnings) {}
+    : settings_(settings),
+      view_(view),
+      main_(settings, drives, *this, warnings),
+      makeTree_(usage::MakeScanTree),
+      usageActions_(&usage::SystemActions()) {}
+
+void Program::UseForUsage(TreeMaker makeTree, usage::EntryActions& actions) {
+  makeTree_ = std::move(makeTree);
+  usageActions_ = &actions;
+}
 
 Program::~Program() = default;
 
@@ -71,6 +101,40 @@ void Program::OptionsUnloaded() {
   if (!unloading_) main_.BringUp();
 }
 
+usage::UsageWindow* Program::Usage() { return usage_ != nullptr && !usage_->unloaded ? &usage_->core : nullptr; }
+
+void Program::UsageUnloaded() {
+  if (usage_ == nullptr) return;
+  usage_->unloaded = true;
+  usage_->core.Form_Unload();
+}
+
+void Program::OpenUsage(const rt::Text& drive) {
+  if (unloading_) return;
+  const drives::Drive* found = nullptr;
+  for (const drives::Drive& listed : main_.Drives()) {
+    if (listed.readable && listed.letter == drive) found = &listed;
+  }
+  if (found == nullptr) return;
+  if (usage::UsageWindow* open = Usage()) {
+    if (open->Drive() == drive) {
+      usage_->view->Show();
+      return;
+    }
+    usage_->view->Close();
+  }
+  // The window closed last is done with by now (this runs in a new event); the
+  // one just closed may still be on its way out, so it is kept one more turn.
+  retiredUsage_ = std::move(usage_);
+  usage_ = std::make_unique<UsageWindow>(makeTree_(), *usageActions_, *found);
+  usage_->view = &view_.MakeUsage(usage_->core);
+  usage_->core.Form_Load(*usage_->view);
+}
+
+void Program::UsageChosen() {
+  if (const drives::Drive* drive = main_.MenuDrive()) OpenUsage(drive->letter);
+}
+
 void Program::S_UnloadAll() {
   if (unloading_) return;
   unloading_ = true;
@@ -79,6 +143,7 @@ void Program::S_UnloadAll() {
   main_.Unload();
   if (MenuWindowLoaded()) menuWindow_->view->Close();
   if (dialogs::Options* options = Options()) options->btnCancel_Click();
+  if (Usage() != nullptr) usage_->view->Close();
   view_.Quit(exitStatus_);
 }
 

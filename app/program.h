@@ -6,6 +6,7 @@
 // front end makes the toolkit's windows when asked (ProgramView) and forwards
 // their input to the cores this object holds.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "drives/drives.h"
 #include "panel/main_window.h"
 #include "settings/settings_store.h"
+#include "usage/usage_window.h"
 
 namespace app {
 
@@ -29,6 +31,9 @@ class ProgramView {
   // Makes frmOption (not shown yet), forwarding to `options`. It lives until it
   // closes; the front end then calls Program::OptionsUnloaded.
   virtual dialogs::OptionsView& MakeOptions(dialogs::Options& options) = 0;
+  // Makes the usage window (not shown yet), forwarding to `usage`. It lives
+  // until it closes; the front end then calls Program::UsageUnloaded.
+  virtual usage::UsageView& MakeUsage(usage::UsageWindow& usage) = 0;
   // Ends the event loop once the current event is handled; the process ends
   // with `status`.
   virtual void Quit(int status) = 0;
@@ -39,8 +44,12 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The windows read and change their settings through `settings` and show the
   // drives of `drives`; both outlive the program's windows.
   // With `warnings`, the main window shows and sends the low-space warnings.
-  Program(SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
+  // The usage view scans with trees from `makeTree` and acts through `actions`
+  // (the scanner and the system's file manager and trash unless given).
+  Program(settings::SettingsStore& settings, drives::DriveSource& drives, ProgramView& view,
           panel::LowSpaceWarnings* warnings = nullptr);
+  using TreeMaker = std::function<std::unique_ptr<usage::UsageTree>()>;
+  void UseForUsage(TreeMaker makeTree, usage::EntryActions& actions);
   ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -57,10 +66,13 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The open options dialog, or null.
   dialogs::Options* Options();
   bool MenuWindowLoaded() const;
+  // The open usage window, or null.
+  usage::UsageWindow* Usage();
 
   // The front end's windows tell of their end.
   void MenuWindowUnloaded();
   void OptionsUnloaded();
+  void UsageUnloaded();
 
   // Closes every loaded window, shown or hidden (a window already closing is
   // left alone), and ends the event loop.
@@ -72,10 +84,14 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // The main window's requests and the menu's commands.
   void OpenMenu(panel::MenuPlace place) override;
   void OpenOptions() override;
+  // The usage view of `drive` (a letter or mount point the panel lists); one
+  // window at a time: another drive's closes first.
+  void OpenUsage(const rt::Text& drive) override;
   void MarkFront(bool on) override;
   void CloseSaveFailed() override;
   void FrontChosen(bool marked) override;
   void NamesSwitched(bool on) override;
+  void UsageChosen() override;
   void AboutChosen() override;
   void OptionsChosen() override;
   void ExitChosen() override;
@@ -85,10 +101,11 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // until the next is made, since its close may run inside its own handler.
   struct MenuWindow;
   struct OptionsWindow;
+  struct UsageWindow;
 
   MenuWindow& LoadMenuWindow();
 
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   ProgramView& view_;
   panel::MainWindow main_;
   // The marks given before the first frmVer was made; it takes them, later ones start clear.
@@ -99,6 +116,10 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   std::optional<StartMarks> startMarks_{StartMarks{}};
   std::unique_ptr<MenuWindow> menuWindow_;
   std::unique_ptr<OptionsWindow> options_;
+  std::unique_ptr<UsageWindow> usage_;
+  std::unique_ptr<UsageWindow> retiredUsage_;
+  TreeMaker makeTree_;
+  usage::EntryActions* usageActions_;
   bool unloading_ = false;
   int exitStatus_ = 0;
 };

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "panel/warning_cache.h"
+#include "warnings/warning_cache.h"
 
 namespace {
 
 std::string ManyDrives(std::int64_t drives) {
-  std::string bytes(panel::HistoryHeader());
+  std::string bytes(warnings::HistoryHeader());
   for (std::int64_t drive = 0; drive < drives; ++drive) {
     bytes += "/media/d" + std::to_string(drive) + "\t29999999\t100\n";
   }
@@ -19,7 +19,7 @@ std::string ManyDrives(std::int64_t drives) {
 }
 
 std::string OneDrive(std::int64_t samples) {
-  std::string bytes(panel::HistoryHeader());
+  std::string bytes(warnings::HistoryHeader());
   for (std::int64_t minute = 0; minute < samples; ++minute) {
     bytes += "/home\t" + std::to_string(29'000'000 + minute) + "\t100\n";
   }
@@ -27,7 +27,7 @@ std::string OneDrive(std::int64_t samples) {
 }
 
 void Parse(benchmark::State& state, const std::string& bytes) {
-  for (auto _ : state) benchmark::DoNotOptimize(panel::ParseHistory(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(warnings::ParseHistory(bytes));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetComplexityN(state.range(0));
 }

@@ -61,7 +61,7 @@ class NullSlots final : public panel::SlotView {
   void Show(int) override {}
   float Width(int) const override { return 2400; }
   float Height(int) const override { return 180; }
-  void SetLevel(int, panel::SpaceLevel) override {}
+  void SetLevel(int, warnings::SpaceLevel) override {}
   void SetTip(int, const rt::Text&) override {}
   void SizeWindow(float, float) override {}
   void SizeFrame(float, float) override {}
@@ -110,7 +110,7 @@ class NoFiles final : public panel::WarningFiles {
 // full week (kept on every tenth minute beyond the last hours) before the run.
 void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t drives, bool warnings = false) {
   NullSlots view;
-  const typSetting setting;
+  const settings::typSetting setting;
   NoFiles files;
   std::int64_t now = 1'800'000'000;
   panel::LowSpaceWarnings watch(setting, files, [&now] { return now; });
@@ -123,7 +123,7 @@ void RunTicks(benchmark::State& state, drives::DriveSource& source, std::size_t 
     ++now;
   };
   if (warnings) {
-    for (std::int64_t minute = 0; minute < panel::kHistoryMinutes + 60; ++minute, now += 59) tick();
+    for (std::int64_t minute = 0; minute < warnings::kHistoryMinutes + 60; ++minute, now += 59) tick();
   }
   const std::uint64_t allocationsBefore = gAllocations.load();
   for (auto _ : state) {

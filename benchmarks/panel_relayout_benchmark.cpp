@@ -27,7 +27,7 @@ void Settle() { QApplication::processEvents(); }
 // The widget over two drives of the table; `change` says whether each tick finds
 // the second one's free space a megabyte away from the last tick's.
 void PanelTick(benchmark::State& state, bool change) {
-  SettingsStore settings;
+  settings::SettingsStore settings;
   test::TableDriveSource table(std::vector<drives::Drive>{
       {u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
   // The main window alone: its requests to other windows go nowhere.
@@ -39,7 +39,7 @@ void PanelTick(benchmark::State& state, bool change) {
     void CloseSaveFailed() override {}
   } requests;
   panel::MainWindow core(settings, table, requests);
-  frmMain window(core);
+  panel::qt::frmMain window(core);
   // The table has no clock of its own: the loop below is the only tick.
   window.Load();
   Settle();
@@ -74,7 +74,7 @@ BENCHMARK(BM_BareLabelTextChanges)->MeasureProcessCPUTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
   // The pictures reach the display as the widget's do.
-  const platform::PicturesThroughTheDisplayConnection pictures;
+  const platform::qt::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
   pictures.DisplayOpened();
   benchmark::Initialize(&argc, argv);

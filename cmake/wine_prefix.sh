@@ -9,7 +9,17 @@ export WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # A Japanese system, as the program assumes: Wine takes the ANSI code page
 # (CP932) and the user's language from the locale.
-sw_wine=(env LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64)
+sw_wine=(env LC_ALL=ja_JP.UTF-8)
+# Wine keeps an address of every process for itself (the shared user data at
+# 0x7ffe0000). Debian's Wine has no preloader to claim it before the kernel
+# lays the process out, and the kernel puts the heap anywhere in the GiB above
+# Wine's loader (0x7d000000): now and then over that address, and Wine ends at
+# once ("failed to map the shared user data", status 1). Without address
+# randomization the heap starts right after the loader, below Wine's address.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  sw_wine+=(setarch "$(uname -m)" -R)
+fi
+sw_wine+=(/usr/lib/wine/wine64)
 sw_wineserver=(env LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wineserver)
 
 # The Japanese system fonts the program asks for by name, drawn with the

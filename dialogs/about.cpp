@@ -18,8 +18,8 @@ void About::ShowAbout() {
 
 void About::btnEnd_Click() {
   if (view_ == nullptr) return;
+  closing_();
   view_->HideBox();
-  hidden_();
 }
 
 // When nothing on the desktop can open the address, the box says so and shows

@@ -30,23 +30,24 @@ class AboutView {
 
 class About final {
  public:
-  // `hidden` runs each time the box has been hidden by its OK (the program
-  // gives the keyboard's focus back to the main window).
-  explicit About(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+  // `closing` runs each time OK is about to hide the box: the program gives the
+  // keyboard's focus back to the main window first, so the window manager never
+  // meets a box gone with no window focused, which it fills with one of its own.
+  explicit About(std::function<void()> closing) : closing_(std::move(closing)) {}
 
   // The load step: title, address and copyright line. The box stays bound to
   // `view` from now on.
   void Form_Load(AboutView& view);
   // menVer's command.
   void ShowAbout();
-  // btnEnd: hides the box, then tells of it.
+  // btnEnd: tells of the close, then hides the box.
   void btnEnd_Click();
   // lblAdo: opens the address; when nothing can, a message says so and shows
   // the address for the user to copy.
   void lblAdo_Click();
 
  private:
-  std::function<void()> hidden_;
+  std::function<void()> closing_;
   AboutView* view_ = nullptr;
 };
 

@@ -23,7 +23,7 @@ std::int16_t Bounded(int value, int most) { return static_cast<std::int16_t>(std
 
 }  // namespace
 
-DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const typSetting& setting) {
+DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const settings::typSetting& setting) {
   const std::vector<rt::Text> listed = panel::SplitList(setting.Drive);
   const std::vector<rt::Text> names = panel::SplitList(setting.Name);
   const std::vector<rt::Text> quiet = panel::SplitList(setting.Quiet);
@@ -37,7 +37,7 @@ DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const typ
   return setup;
 }
 
-DriveSettings SettingsFromSetup(const DriveSetup& setup, const typSetting& setting) {
+settings::DriveSettings SettingsFromSetup(const DriveSetup& setup, const settings::typSetting& setting) {
   std::vector<rt::Text> listed = panel::SplitList(setting.Drive);
   std::vector<rt::Text> names = panel::SplitList(setting.Name);
   const std::size_t namesGiven = names.size();
@@ -76,7 +76,7 @@ DriveSettings SettingsFromSetup(const DriveSetup& setup, const typSetting& setti
           panel::JoinList(quiet)};
 }
 
-DriveSettings CurrentDriveSettings(const typSetting& setting) {
+settings::DriveSettings CurrentDriveSettings(const settings::typSetting& setting) {
   return {setting.Drive,           setting.Name,       setting.NameCheck == 1, setting.LowPercent,
           setting.CriticalPercent, setting.CriticalGB, setting.Notify == 1,    setting.Quiet};
 }

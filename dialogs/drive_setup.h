@@ -43,15 +43,15 @@ inline constexpr int kMostGB = 32767;
 
 // What the dialog starts from: a row per drive of the panel's last refresh, in
 // its order, named and marked as the settings give it, and the settings' switches.
-DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const typSetting& setting);
+DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const settings::typSetting& setting);
 
 // The settings the edited setup gives. The lists keep every item of drives the
 // rows do not hold, as they were; a row's drive keeps its place in `Drive` with
 // its new name, and a drive not in the list yet is added at its end when it has
 // a name. A "," cannot be held by a name in the list and is dropped from it.
-DriveSettings SettingsFromSetup(const DriveSetup& setup, const typSetting& setting);
+settings::DriveSettings SettingsFromSetup(const DriveSetup& setup, const settings::typSetting& setting);
 
 // The drives' settings the record holds now.
-DriveSettings CurrentDriveSettings(const typSetting& setting);
+settings::DriveSettings CurrentDriveSettings(const settings::typSetting& setting);
 
 }  // namespace dialogs

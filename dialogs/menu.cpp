@@ -25,6 +25,8 @@ void Menu::Choose(MenuCommand command) {
       return menName_Click();
     case MenuCommand::Front:
       return menFront_Click();
+    case MenuCommand::Usage:
+      return menUsage_Click();
     case MenuCommand::About:
       return menVer_Click();
     case MenuCommand::Options:
@@ -44,6 +46,8 @@ void Menu::menName_Click() {
 
 // The switch decides by the mark which way to go; the program sets the mark.
 void Menu::menFront_Click() { commands_.FrontChosen(menFront_); }
+
+void Menu::menUsage_Click() { commands_.UsageChosen(); }
 
 void Menu::menVer_Click() { commands_.AboutChosen(); }
 

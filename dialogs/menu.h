@@ -43,6 +43,8 @@ class MenuCommands {
   virtual void FrontChosen(bool marked) = 0;
   // Drive names were switched to `on` (the mark's new state).
   virtual void NamesSwitched(bool on) = 0;
+  // The usage view of the drive the menu was opened for.
+  virtual void UsageChosen() = 0;
   virtual void AboutChosen() = 0;
   virtual void OptionsChosen() = 0;
   virtual void ExitChosen() = 0;
@@ -63,6 +65,7 @@ class Menu final {
 
   void menName_Click();
   void menFront_Click();
+  void menUsage_Click();
   void menVer_Click();
   void menOption_Click();
   void menEnd_Click();

@@ -9,7 +9,7 @@ namespace dialogs {
 
 // The command of an entry; the separator has none. A Windows menu takes the
 // number as the entry's item ID.
-enum class MenuCommand { None = 0, Names = 1, Front, About, Options, Exit };
+enum class MenuCommand { None = 0, Names = 1, Front, About, Options, Exit, Usage };
 
 struct MenuItemDesign final {
   MenuCommand command;
@@ -20,10 +20,11 @@ struct MenuItemDesign final {
 
 // 名称表示 is an entry of the menu that nothing shows; its mark is the drive
 // names switch. The separator's caption is "-".
-inline constexpr std::array<MenuItemDesign, 6> kMenuItems{{
+inline constexpr std::array<MenuItemDesign, 7> kMenuItems{{
     {MenuCommand::Names, u"名称表示", false, true},
     {MenuCommand::Front, u"最前面表示(&Z)", true, true},
     {MenuCommand::None, u"-", true, false},
+    {MenuCommand::Usage, u"使用状況(&U)...", true, false},
     {MenuCommand::About, u"バージョン情報(&A)...", true, false},
     {MenuCommand::Options, u"オプション(&O)", true, false},
     {MenuCommand::Exit, u"終了(&X)", true, false},

@@ -61,8 +61,8 @@ void Options::btnOK_Click() {
   const panel::LineLook look{font_.name, font_.bold, font_.italic, font_.size, fore_, back_};
   main_.ApplyLook(look);
   // Saved while the dialog stands, so that a failure's message box is over it.
-  const typSetting& gSetting = settings_.gSetting();
-  const DriveSettings drives = SettingsFromSetup({rows_, view_->EditedSwitches()}, gSetting);
+  const settings::typSetting& gSetting = settings_.gSetting();
+  const settings::DriveSettings drives = SettingsFromSetup({rows_, view_->EditedSwitches()}, gSetting);
   if (drives != CurrentDriveSettings(gSetting)) settings_.SaveDrives(drives);
   // The dialog may be gone once closed: nothing of it is used after this.
   OptionsView& view = *view_;

@@ -59,7 +59,7 @@ class OptionsView {
 class Options final {
  public:
   // The dialog over the main window's lines; OK records the look in `settings`.
-  Options(panel::MainWindow& main, SettingsStore& settings) : main_(main), settings_(settings) {}
+  Options(panel::MainWindow& main, settings::SettingsStore& settings) : main_(main), settings_(settings) {}
 
   // The load step: the samples from the look of the first line, the drives'
   // setup from the panel's last refresh and the settings. The dialog stays
@@ -86,7 +86,7 @@ class Options final {
 
  private:
   panel::MainWindow& main_;
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   OptionsView* view_ = nullptr;
   std::uint32_t fore_ = 0;
   std::uint32_t back_ = 0;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "panel/panel_design.h"
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 namespace dialogs {
 
@@ -102,8 +102,8 @@ inline constexpr int kLevelSampleLeft = 2760;
 inline constexpr int kLevelSampleWidth = 1215;
 inline constexpr std::uint32_t kLevelSampleBack = panel::kPanelBack;
 inline constexpr std::array<LevelSampleDesign, 2> kLevelSamples{{
-    {u"少ない", 2880, panel::kWarningFore},
-    {u"残りわずか", 3300, panel::kAlarmFore},
+    {u"少ない", 2880, warnings::kWarningFore},
+    {u"残りわずか", 3300, warnings::kAlarmFore},
 }};
 inline constexpr OptionCheckDesign kNamesCheck{u"名前を表示", 240, 4200, 1800};
 inline constexpr OptionCheckDesign kNotifyCheck{u"通知する", 2160, 4200, 1815};

@@ -9,9 +9,13 @@
 #include "helpers/number_helpers.h"
 #include "helpers/text_helpers.h"
 
+namespace helpers {
+
 class cFunc final : public DateHelpers,
                     public NumberHelpers,
                     public TextHelpers,
                     public ListHelpers,
                     public FolderHelpers,
                     public NoticeHelpers {};
+
+}  // namespace helpers

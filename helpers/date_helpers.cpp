@@ -5,6 +5,8 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
+namespace helpers {
+
 namespace {
 
 using rt::Mid;
@@ -100,3 +102,5 @@ void DateHelpers::S_SetTime(const std::int32_t& L_Second, std::int16_t& L_outHou
   L_outMinute = rt::ToInteger(L_Second / 60 % 60);
   L_outHour = rt::ToInteger(L_Second / 60 / 60);
 }
+
+}  // namespace helpers

@@ -9,6 +9,8 @@
 
 #include "runtime/text.h"
 
+namespace helpers {
+
 class DateHelpers {
  public:
   // "2007/03/05" or "2007/03/05 12:34:56" to "20070305"; other lengths unchanged.
@@ -47,3 +49,5 @@ class DateHelpers {
   void S_SetTime(const std::int32_t& L_Second, std::int16_t& L_outHour, std::int16_t& L_outMinute,
                  std::int16_t& L_outSecond) const;
 };
+
+}  // namespace helpers

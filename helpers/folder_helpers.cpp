@@ -10,6 +10,8 @@
 #include "platform/filesystem.h"
 #include "runtime/error.h"
 
+namespace helpers {
+
 namespace {
 
 // Stores every name the search finds at names[count], names[count + 1], ...,
@@ -64,3 +66,5 @@ std::int16_t FolderHelpers::F_GetPicture(const rt::Text& impPath, rt::Text& outP
     return 9;
   }
 }
+
+}  // namespace helpers

@@ -9,6 +9,8 @@
 
 #include "runtime/text.h"
 
+namespace helpers {
+
 // cFunc's methods that list a folder's files of one extension or pick a picture.
 class FolderHelpers {
  public:
@@ -25,3 +27,5 @@ class FolderHelpers {
   // folder could not be read, with outPath unchanged.
   std::int16_t F_GetPicture(const rt::Text& impPath, rt::Text& outPath) const;
 };
+
+}  // namespace helpers

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace helpers {
+
 namespace {
 
 // Reads the entries by selecting each in turn, so the list's selection handlers
@@ -70,3 +72,5 @@ void ListHelpers::S_LstDown(ListBox& lst) const { MoveSelectedEntry(lst, +1); }
 void ListHelpers::S_LstUp2(Grid& lst) const { MoveCurrentRow(lst, -1); }
 
 void ListHelpers::S_LstDown2(Grid& lst) const { MoveCurrentRow(lst, +1); }
+
+}  // namespace helpers

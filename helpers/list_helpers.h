@@ -7,6 +7,8 @@
 
 #include "runtime/text.h"
 
+namespace helpers {
+
 // A list box as the reordering methods see it: text entries, one selection.
 class ListBox {
  public:
@@ -59,3 +61,5 @@ class ListHelpers {
   void S_LstUp2(Grid& lst) const;
   void S_LstDown2(Grid& lst) const;
 };
+
+}  // namespace helpers

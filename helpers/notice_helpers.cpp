@@ -9,6 +9,8 @@
 #include "platform/spreadsheet.h"
 #include "runtime/error.h"
 
+namespace helpers {
+
 typInfor gInfor;
 
 namespace {
@@ -165,3 +167,5 @@ std::int16_t NoticeHelpers::F_SetInforIniFile(const TextList& AryName, const Tex
 std::int16_t NoticeHelpers::F_CheckDate(rt::Date L_datDate) const {
   return CheckCalendarDate(CalendarWorkbookPath(), L_datDate);
 }
+
+}  // namespace helpers

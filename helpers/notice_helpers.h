@@ -17,6 +17,8 @@
 #include "runtime/date.h"
 #include "runtime/text.h"
 
+namespace helpers {
+
 // The fields of the selected notices, in list order, joined by ",".
 struct typInfor {
   rt::Text strName;
@@ -70,3 +72,5 @@ class NoticeHelpers {
   // raises its rt::Error to the caller.
   std::int16_t F_CheckDate(rt::Date L_datDate) const;
 };
+
+}  // namespace helpers

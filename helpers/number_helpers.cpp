@@ -3,6 +3,8 @@
 #include "runtime/decimal.h"
 #include "runtime/number.h"
 
+namespace helpers {
+
 namespace {
 
 using rt::Decimal;
@@ -81,3 +83,5 @@ rt::Value NumberHelpers::DecFloor(const rt::Value& dec, const std::int16_t& pos)
   const Scaled v = Scale(dec, pos);
   return (v.x * v.f).Truncate() / v.f;
 }
+
+}  // namespace helpers

@@ -9,6 +9,8 @@
 #include "runtime/text.h"
 #include "runtime/value.h"
 
+namespace helpers {
+
 class NumberHelpers {
  public:
   // The text methods walk their text with a 16-bit position counter: a text of
@@ -33,3 +35,5 @@ class NumberHelpers {
   rt::Value DecCeil(const rt::Value& dec, const std::int16_t& pos) const;
   rt::Value DecFloor(const rt::Value& dec, const std::int16_t& pos) const;
 };
+
+}  // namespace helpers

@@ -5,6 +5,8 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
+namespace helpers {
+
 namespace {
 
 constexpr std::int16_t kTrue = -1;
@@ -63,3 +65,5 @@ std::int32_t TextHelpers::HeightRightText(TextControl* mTxt) const {
     return e.Number();
   }
 }
+
+}  // namespace helpers

@@ -8,6 +8,8 @@
 #include "runtime/text.h"
 #include "runtime/value.h"
 
+namespace helpers {
+
 // A control with a text and a selection, reached by property as late binding
 // reaches it. A control that lacks a property raises "property not supported";
 // one that no longer exists raises "object required".
@@ -41,3 +43,5 @@ class TextHelpers {
   // the error keep their new values.
   std::int32_t HeightRightText(TextControl* mTxt) const;
 };
+
+}  // namespace helpers

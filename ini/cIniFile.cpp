@@ -7,6 +7,8 @@
 #include "platform/codepage.h"
 #include "profile/profile.h"
 
+namespace ini {
+
 namespace {
 
 // Every read fills a buffer of this many bytes, all NUL at the start.
@@ -91,3 +93,5 @@ void cIniFile::Section(const rt::Text& strNewValue) { section_ = strNewValue; }
 const rt::Text& cIniFile::Section() const { return section_; }
 
 const rt::Text& cIniFile::FileName() const { return fileName_; }
+
+}  // namespace ini

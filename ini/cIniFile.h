@@ -9,6 +9,8 @@
 
 #include "runtime/text.h"
 
+namespace ini {
+
 class cIniFile final {
  public:
   cIniFile();
@@ -42,3 +44,5 @@ class cIniFile final {
   static std::int32_t SplitNullString(std::vector<rt::Text>& list, rt::Text text);
   rt::Text fileName_, section_;
 };
+
+}  // namespace ini

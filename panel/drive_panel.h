@@ -12,8 +12,8 @@
 #include "drives/drives.h"
 #include "panel/drive_layout.h"
 #include "panel/panel_design.h"
-#include "panel/space_level.h"
 #include "runtime/text.h"
+#include "warnings/space_level.h"
 
 namespace panel {
 
@@ -31,7 +31,7 @@ class SlotView {
   // The line's text colour for its level of low space: the look's for a
   // normal line, the warning colour for a low one, the alarm colour for a
   // critical one.
-  virtual void SetLevel(int slot, SpaceLevel level) = 0;
+  virtual void SetLevel(int slot, warnings::SpaceLevel level) = 0;
   // The line's tip (empty: none).
   virtual void SetTip(int slot, const rt::Text& tip) = 0;
   virtual void SizeWindow(float width, float height) = 0;

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "panel/capacity_text.h"
-#include "panel/warning_cache.h"
 #include "platform/cache_files.h"
 #include "runtime/number.h"
 #include "settings/settings.h"
+#include "warnings/warning_cache.h"
 
 namespace panel {
 namespace {
@@ -69,33 +69,33 @@ std::int64_t SystemSeconds() {
 }
 
 rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes) {
-  const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(FreePercent(freeBytes, totalBytes)));
+  const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
   return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
          u"%）です";
 }
 
-LowSpaceWarnings::LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock)
+LowSpaceWarnings::LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock)
     : setting_(setting), files_(files), clock_(std::move(clock)) {
   Load();
 }
 
 void LowSpaceWarnings::Load() {
-  if (const std::optional<std::string> bytes = files_.Read(kHistoryFile)) {
-    if (std::optional<DriveHistories> histories = ParseHistory(*bytes)) {
+  if (const std::optional<std::string> bytes = files_.Read(warnings::kHistoryFile)) {
+    if (std::optional<warnings::DriveHistories> histories = warnings::ParseHistory(*bytes)) {
       for (auto& [drive, history] : *histories) Of(drive).history = std::move(history);
     } else {
-      NoteDiscarded(kHistoryFile);
+      NoteDiscarded(warnings::kHistoryFile);
     }
   }
-  if (const std::optional<std::string> bytes = files_.Read(kNoticesFile)) {
-    if (const auto notices = ParseNotices(*bytes)) {
-      for (const DriveNotices& drive : *notices) {
+  if (const std::optional<std::string> bytes = files_.Read(warnings::kNoticesFile)) {
+    if (const auto notices = warnings::ParseNotices(*bytes)) {
+      for (const warnings::DriveNotices& drive : *notices) {
         Watched& watched = Of(drive.drive);
         watched.critical = drive.critical;
         watched.fullSoon = drive.fullSoon;
       }
     } else {
-      NoteDiscarded(kNoticesFile);
+      NoteDiscarded(warnings::kNoticesFile);
     }
   }
 }
@@ -105,7 +105,7 @@ LowSpaceWarnings::Watched& LowSpaceWarnings::Of(const rt::Text& drive) {
   if (!added) return watched_[place->second];
   Watched& watchedNow = watched_.emplace_back();
   watchedNow.drive = drive;
-  if (Keepable(drive)) watchedNow.kept = rt::Utf8(drive);
+  if (warnings::Keepable(drive)) watchedNow.kept = rt::Utf8(drive);
   return watchedNow;
 }
 
@@ -118,9 +118,9 @@ bool LowSpaceWarnings::Quiet(const rt::Text& drive) const { return Listed(settin
 
 bool LowSpaceWarnings::Notifying(const rt::Text& drive) const { return setting_.Notify == 1 && !Quiet(drive); }
 
-SpaceLevel LowSpaceWarnings::LevelOf(const rt::Text& drive) const {
+warnings::SpaceLevel LowSpaceWarnings::LevelOf(const rt::Text& drive) const {
   const Watched* watched = Find(drive);
-  return watched == nullptr || Quiet(drive) ? SpaceLevel::Normal : watched->level;
+  return watched == nullptr || Quiet(drive) ? warnings::SpaceLevel::Normal : watched->level;
 }
 
 const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
@@ -130,17 +130,17 @@ const rt::Text& LowSpaceWarnings::TipOf(const rt::Text& drive) const {
 }
 
 void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
-  const SpaceThresholds thresholds = ThresholdsOf(setting_);
+  const warnings::SpaceThresholds thresholds = warnings::ThresholdsOf(setting_);
   const std::int64_t now = clock_();
   bool remembered = false;
   for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
-    watched.level = NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
+    watched.level = warnings::NextLevel(watched.level, drive.freeBytes, drive.totalBytes, thresholds);
     if (!Notifying(drive.letter)) continue;
-    const NoticeMemory before = watched.critical;
-    const bool critical = watched.level == SpaceLevel::Critical;
-    if (ShouldNotify(watched.critical, critical, FreePercent(drive.freeBytes, drive.totalBytes), now)) {
+    const warnings::NoticeMemory before = watched.critical;
+    const bool critical = watched.level == warnings::SpaceLevel::Critical;
+    if (warnings::ShouldNotify(watched.critical, critical, warnings::FreePercent(drive.freeBytes, drive.totalBytes), now)) {
       Send(watched, drive, {});
     }
     remembered |= before != watched.critical;
@@ -159,19 +159,19 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   for (const drives::Drive& drive : drives) {
     if (!drive.readable) continue;
     Watched& watched = Of(drive.letter);
-    const FreeSample sample{minute, drive.freeBytes};
+    const warnings::FreeSample sample{minute, drive.freeBytes};
     watched.history.Add(sample);
-    if (!watched.kept.empty()) AppendSampleLine(line_, watched.kept, sample);
+    if (!watched.kept.empty()) warnings::AppendSampleLine(line_, watched.kept, sample);
     const std::optional<double> hours = forecast_.HoursUntilFull(watched.history.Samples(), minute);
-    rt::Text tip = hours ? FullInText(*hours) : rt::Text();
+    rt::Text tip = hours ? warnings::FullInText(*hours) : rt::Text();
     if (tip != watched.tip) {
       watched.tip = std::move(tip);
       tipsChanged = true;
     }
     if (!Notifying(drive.letter)) continue;
-    const NoticeMemory before = watched.fullSoon;
+    const warnings::NoticeMemory before = watched.fullSoon;
     const bool fullSoon = hours && *hours <= kFullSoonHours;
-    if (ShouldNotify(watched.fullSoon, fullSoon, FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
+    if (warnings::ShouldNotify(watched.fullSoon, fullSoon, warnings::FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
       Send(watched, drive, u"。" + watched.tip);
     }
     remembered |= before != watched.fullSoon;
@@ -179,10 +179,10 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   if (remembered) SaveNotices();
   // The first sample after the start, and every few hours after it, rewrites
   // the history without what it no longer keeps; the others add one line each.
-  if (first || appended_ >= kTrendMinutes) {
+  if (first || appended_ >= warnings::kTrendMinutes) {
     CompactHistory(drives);
   } else if (!line_.empty()) {
-    files_.Append(kHistoryFile, line_);
+    files_.Append(warnings::kHistoryFile, line_);
     ++appended_;
   }
   return tipsChanged;
@@ -194,12 +194,12 @@ void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive, 
 }
 
 void LowSpaceWarnings::SaveNotices() {
-  std::vector<DriveNotices> notices;
+  std::vector<warnings::DriveNotices> notices;
   for (const Watched& watched : watched_) {
     if (!watched.critical.sent && !watched.fullSoon.sent) continue;
     notices.push_back({watched.drive, watched.critical, watched.fullSoon});
   }
-  files_.Replace(kNoticesFile, NoticesText(notices));
+  files_.Replace(warnings::kNoticesFile, warnings::NoticesText(notices));
 }
 
 void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) {
@@ -208,16 +208,16 @@ void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) 
     return std::any_of(drives.begin(), drives.end(), same);
   };
   std::string& bytes = compacted_;
-  bytes.assign(HistoryHeader());
+  bytes.assign(warnings::HistoryHeader());
   for (Watched& watched : watched_) {
     if (!present(watched)) {
-      watched.history = FreeHistory();
+      watched.history = warnings::FreeHistory();
       continue;
     }
     if (watched.kept.empty()) continue;
-    for (const FreeSample& sample : watched.history.Samples()) AppendSampleLine(bytes, watched.kept, sample);
+    for (const warnings::FreeSample& sample : watched.history.Samples()) warnings::AppendSampleLine(bytes, watched.kept, sample);
   }
-  files_.Replace(kHistoryFile, bytes);
+  files_.Replace(warnings::kHistoryFile, bytes);
   appended_ = 0;
 }
 

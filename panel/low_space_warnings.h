@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "drives/drives.h"
-#include "panel/fill_forecast.h"
-#include "panel/notice_rule.h"
-#include "panel/space_level.h"
 #include "runtime/text.h"
+#include "warnings/fill_forecast.h"
+#include "warnings/notice_rule.h"
+#include "warnings/space_level.h"
 
+namespace settings {
 struct typSetting;
+}
 
 namespace panel {
 
@@ -57,7 +59,7 @@ class LowSpaceWarnings final {
   // Reads `LowPercent`, `CriticalPercent`, `CriticalGB`, `Notify` and `Quiet`
   // live from `setting`, and what the files remember (a broken file is
   // discarded with a line on stderr).
-  LowSpaceWarnings(const typSetting& setting, WarningFiles& files, SecondsClock clock = SystemSeconds);
+  LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock = SystemSeconds);
 
   // The front end that sends the notifications; none before.
   void Bind(NoticeView& notices) { notices_ = &notices; }
@@ -71,7 +73,7 @@ class LowSpaceWarnings final {
   // when a line's tip changed.
   bool Tick(const std::vector<drives::Drive>& drives);
 
-  SpaceLevel LevelOf(const rt::Text& drive) const;
+  warnings::SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
   const rt::Text& TipOf(const rt::Text& drive) const;
 
@@ -79,10 +81,10 @@ class LowSpaceWarnings final {
   struct Watched {
     rt::Text drive;
     std::string kept;  // the name as the files keep it; empty when they cannot
-    SpaceLevel level = SpaceLevel::Normal;
-    NoticeMemory critical;
-    NoticeMemory fullSoon;
-    FreeHistory history;
+    warnings::SpaceLevel level = warnings::SpaceLevel::Normal;
+    warnings::NoticeMemory critical;
+    warnings::NoticeMemory fullSoon;
+    warnings::FreeHistory history;
     rt::Text tip;
   };
 
@@ -96,14 +98,14 @@ class LowSpaceWarnings final {
   void CompactHistory(const std::vector<drives::Drive>& drives);
   void Load();
 
-  const typSetting& setting_;
+  const settings::typSetting& setting_;
   WarningFiles& files_;
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
   std::vector<Watched> watched_;
   // Each drive's place in watched_, so that a file of many drives loads in one pass.
   std::unordered_map<rt::Text, std::size_t> places_;
-  FillForecast forecast_;
+  warnings::FillForecast forecast_;
   std::int64_t lastMinute_ = 0;
   // Samples appended since the history was last rewritten.
   std::int64_t appended_ = 0;

@@ -32,7 +32,7 @@ float StoredEdge(const rt::Text& text) { return text.empty() ? 0.0f : rt::ToSing
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
+MainWindow::MainWindow(settings::SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
                        LowSpaceWarnings* warnings)
     : settings_(settings), drives_(drives), program_(program), warnings_(warnings) {}
 
@@ -44,7 +44,7 @@ MainWindow::~MainWindow() {
 void MainWindow::Form_Load(MainWindowView& view) {
   if (view_ != nullptr) return;
   view_ = &view;
-  const typSetting& gSetting = settings_.gSetting();
+  const settings::typSetting& gSetting = settings_.gSetting();
   if (warnings_ != nullptr) warnings_->Bind(view);
   panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots(), warnings_);
   drives_.SetTicker(view.StartTimer());
@@ -96,7 +96,7 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   drives_.SetTicker({});
   view_->RemoveTrayIcon();
-  const std::optional<WindowPlace> place = PlaceToSave();
+  const std::optional<settings::WindowPlace> place = PlaceToSave();
   // Hidden first: the widget is gone from the desktop however long the save takes.
   view_->Hide();
   // The store has said on stderr what could not be saved; the exit status says it too.
@@ -108,9 +108,9 @@ void MainWindow::Form_Unload() {
 // where the widget put it (the stored place, a drag, a move onto a screen) or,
 // with none stored, wherever it stands. One the window system placed on its own
 // leaves the stored position as it was.
-std::optional<WindowPlace> MainWindow::PlaceToSave() const {
+std::optional<settings::WindowPlace> MainWindow::PlaceToSave() const {
   if (!view_->KnowsPosition() || (positionStored_ && !view_->StandsWherePut())) return std::nullopt;
-  return WindowPlace{view_->Bounds().top, view_->Bounds().left};
+  return settings::WindowPlace{view_->Bounds().top, view_->Bounds().left};
 }
 
 void MainWindow::Unload() {
@@ -189,7 +189,7 @@ void MainWindow::TrayMessage(std::int32_t code) {
       BringUp();
       break;
     case window::tray::Action::OpenMenu:
-      program_.OpenMenu(MenuPlace::AtPointer);
+      OpenMenuFor(0, MenuPlace::AtPointer);
       break;
     case window::tray::Action::None:
       break;
@@ -204,14 +204,35 @@ void MainWindow::ApplyLook(const LineLook& look) {
   view_->SetFrameBackColor(look.back);
 }
 
+void MainWindow::OpenMenuFor(int line, MenuPlace place) {
+  menuLine_ = line;
+  program_.OpenMenu(place);
+}
+
+const drives::Drive* MainWindow::MenuDrive() const {
+  int line = 0;
+  const drives::Drive* first = nullptr;
+  for (const drives::Drive& drive : Drives()) {
+    if (!drive.readable) continue;
+    if (first == nullptr) first = &drive;
+    if (line++ == menuLine_) return &drive;
+  }
+  return first;
+}
+
+void MainWindow::ExamineDrive(const rt::Text& drive) { program_.OpenUsage(drive); }
+
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);
-  if (button == 2) program_.OpenMenu(MenuPlace::AtPointer);
+  if (button == 2) OpenMenuFor(0, MenuPlace::AtPointer);
 }
 
 void MainWindow::frm_MouseMove(int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
-void MainWindow::lbl_MouseDown(int, int button, int shift, float x, float y) { frm_MouseDown(button, shift, x, y); }
+void MainWindow::lbl_MouseDown(int index, int button, int shift, float x, float y) {
+  S_SetMousePos(button, shift, x, y);
+  if (button == 2) OpenMenuFor(index, MenuPlace::AtPointer);
+}
 
 void MainWindow::lbl_MouseMove(int, int button, int shift, float x, float y) { S_MoveForm(button, shift, x, y); }
 
@@ -245,7 +266,7 @@ void MainWindow::S_MoveForm(int button, int, float x, float y) {
 
 void MainWindow::frm_KeyDown(int keyCode, int shift) {
   if (view_ == nullptr) return;
-  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) program_.OpenMenu(MenuPlace::AtPanel);
+  if (keyCode == kKeyApps || (keyCode == kKeyF10 && shift == 1)) OpenMenuFor(0, MenuPlace::AtPanel);
 }
 
 }  // namespace panel

@@ -98,6 +98,8 @@ class MainWindowRequests {
   virtual void OpenOptions() = 0;
   // The always-on-top entry's check mark is to show `on`.
   virtual void MarkFront(bool on) = 0;
+  // Opens the usage view of `drive` (its letter or mount point), or brings it up.
+  virtual void OpenUsage(const rt::Text& /*drive*/) {}
   // Closes every window of the program.
   virtual void S_UnloadAll() = 0;
   // The close sequence could not save the settings: the program is to end
@@ -115,7 +117,7 @@ class MainWindow final {
  public:
   // With `warnings` (outliving the window), the lines show the low-space
   // levels and forecasts and the window sends their notifications.
-  MainWindow(SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
+  MainWindow(settings::SettingsStore& settings, drives::DriveSource& drives, MainWindowRequests& program,
              LowSpaceWarnings* warnings = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -145,6 +147,12 @@ class MainWindow final {
   void S_SetItem();
   // The drives of the last refresh (the options dialog lists them); none before it.
   const std::vector<drives::Drive>& Drives() const;
+  // The drive the context menu was opened for: the line under the pointer, the
+  // first line when opened from the frame, the tray or the keyboard; null
+  // without a readable drive.
+  const drives::Drive* MenuDrive() const;
+  // A notification's "examine" action: the drive's usage view.
+  void ExamineDrive(const rt::Text& drive);
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -182,9 +190,10 @@ class MainWindow final {
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);
-  std::optional<WindowPlace> PlaceToSave() const;
+  std::optional<settings::WindowPlace> PlaceToSave() const;
+  void OpenMenuFor(int line, MenuPlace place);
 
-  SettingsStore& settings_;
+  settings::SettingsStore& settings_;
   drives::DriveSource& drives_;
   MainWindowRequests& program_;
   LowSpaceWarnings* warnings_;
@@ -192,6 +201,8 @@ class MainWindow final {
   std::optional<DrivePanel> panel_;
   float sngDownX = 0;
   float sngDownY = 0;
+  // The line the context menu was last opened for (the first for the frame, the tray, the keys).
+  int menuLine_ = 0;
   bool unloaded_ = false;
   // Whether the settings file held a position at the load.
   bool positionStored_ = false;

@@ -33,5 +33,8 @@ inline constexpr char16_t kSlotDesignCaption[] = u"Label1";
 
 // One label slot per possible drive letter; drives beyond that get no line.
 inline constexpr int kSlotCount = 26;
+// The form's names of the frame and of the slots, the slot i being "lbl(i)".
+inline constexpr char16_t kFrameName[] = u"frm";
+inline constexpr char16_t kSlotName[] = u"lbl";
 
 }  // namespace panel

@@ -45,12 +45,18 @@ for set in "$@"; do
         weston xwayland qt6-wayland
         # a FUSE file system that hangs, for the hung-drive test
         fuse3 libfuse3-dev
-        # a notification daemon on a private session bus, for the low-space notification test
-        dunst dbus dbus-x11
-        # the installed-package test checks the package as scripts/package.sh does
+        # a notification daemon on a private session bus, for the low-space notification
+        # test, and systemd's busctl, which dunstctl asks the daemon's history with
+        dunst dbus dbus-x11 systemd
+        # the installed-package test checks the package as scripts/package.sh does;
+        # dpkg-source (dpkg-dev) unpacks FreeXL's source for the Windows build
         dpkg-dev lintian desktop-file-utils appstream
         # the screen readers' bus and a client of it, for the accessibility test
         dbus-bin at-spi2-core python3-pyatspi
+        # the faces the font tests choose (DejaVu Sans and Serif, upright and oblique)
+        fonts-dejavu-core fonts-dejavu-extra
+        # the tests' Python scripts and the summary of scripts/test.sh
+        python3
       )
       ;;
     package)

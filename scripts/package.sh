@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with Debian's hardening flags and checks it with
 # lintian: build/package/spacewarden_<version>_amd64.deb. Install it with
-#   sudo apt install ./build/package/spacewarden_*_amd64.deb
+#   sudo apt-get install -y ./build/package/spacewarden_*_amd64.deb
 # Then cross-builds the Windows program, optimised as the Debian package's and
 # stripped, and its two packages (packaging/windows/):
 # build/package/spacewarden-<version>-win64.zip and the per-user installer

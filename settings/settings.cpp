@@ -8,6 +8,8 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
+namespace settings {
+
 const std::array<SettingKey, 17> kSettingKeys{{
     {u"Top", &typSetting::Top},
     {u"Left", &typSetting::Left},
@@ -38,7 +40,7 @@ const SettingKey& FindKey(std::u16string_view name) {
 }
 
 struct FieldReader {
-  cIniFile& ini;
+  ini::cIniFile& ini;
   typSetting& setting;
   rt::Text key;
   std::int16_t absent;
@@ -64,13 +66,13 @@ rt::Text FieldValue(const typSetting& setting, std::u16string_view key) {
 
 }  // namespace
 
-void LoadSettings(cIniFile& ini, typSetting& setting) {
+void LoadSettings(ini::cIniFile& ini, typSetting& setting) {
   for (const SettingKey& key : kSettingKeys) {
     std::visit(FieldReader{ini, setting, rt::Text(key.name), key.absent}, key.field);
   }
 }
 
-bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key) {
+bool SaveSetting(ini::cIniFile& ini, const typSetting& setting, std::u16string_view key) {
   return ini.SetString(rt::Text(key), FieldValue(setting, key));
 }
 
@@ -85,7 +87,7 @@ bool SameKeyName(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-std::vector<std::u16string_view> KeysInFile(cIniFile& ini) {
+std::vector<std::u16string_view> KeysInFile(ini::cIniFile& ini) {
   // From the section's listing: a key with an empty value reads as missing
   // through Windows' GetPrivateProfileString, but is listed.
   std::vector<rt::Text> lines;
@@ -118,7 +120,7 @@ bool SameEdge(const rt::Text& stored, float value) {
 
 }  // namespace
 
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
+bool SaveWindowSettings(ini::cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
                         std::optional<WindowPlace> place, std::chrono::milliseconds lockWait) {
   // A key is left as it stands when its value is what the load read and the
   // file still holds it; one the file has lost since is written again.
@@ -143,7 +145,7 @@ bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const Settings
   return entries.empty() || ini.SetStrings(entries, lockWait);
 }
 
-bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
+bool SaveDriveSettings(ini::cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
   std::vector<std::pair<rt::Text, rt::Text>> entries;
   for (std::u16string_view key : {u"Drive", u"Name", u"NameCheck", u"LowPercent", u"CriticalPercent", u"CriticalGB",
                                   u"Notify", u"Quiet"}) {
@@ -151,3 +153,5 @@ bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::mi
   }
   return ini.SetStrings(entries, lockWait);
 }
+
+}  // namespace settings

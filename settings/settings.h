@@ -14,7 +14,11 @@
 
 #include "runtime/text.h"
 
+namespace ini {
 class cIniFile;
+}
+
+namespace settings {
 
 struct typSetting {
   rt::Text IniPath;          // full path of the settings file; no key
@@ -53,7 +57,7 @@ extern const std::array<SettingKey, 17> kSettingKeys;
 
 // Reads every key of the bound settings file into the record. A number outside
 // its field's type raises an overflow.
-void LoadSettings(cIniFile& ini, typSetting& setting);
+void LoadSettings(ini::cIniFile& ini, typSetting& setting);
 
 // The record as the load read it, and the keys the file held then. A save that
 // is no answer to the user writes a key only where the record differs from it or
@@ -65,11 +69,11 @@ struct SettingsAsRead {
 };
 
 // The keys of kSettingKeys that the bound settings file holds.
-std::vector<std::u16string_view> KeysInFile(cIniFile& ini);
+std::vector<std::u16string_view> KeysInFile(ini::cIniFile& ini);
 
 // Writes one key with the field's value as the file keeps it (numbers in
 // decimal); true when the file holds it.
-bool SaveSetting(cIniFile& ini, const typSetting& setting, std::u16string_view key);
+bool SaveSetting(ini::cIniFile& ini, const typSetting& setting, std::u16string_view key);
 
 // The main window's position in twips.
 struct WindowPlace final {
@@ -84,10 +88,12 @@ struct WindowPlace final {
 // the file no longer holds it, all in one rewrite of the file (the old keys or
 // the new ones, never a mix), waiting for another writer at most `lockWait`.
 // True when the file holds them.
-bool SaveWindowSettings(cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
+bool SaveWindowSettings(ini::cIniFile& ini, const typSetting& setting, const SettingsAsRead& asRead,
                         std::optional<WindowPlace> place, std::chrono::milliseconds lockWait);
 
 // What the options dialog sets for the drives: the drive list and its names,
 // the names switch, the warning thresholds, notifications and the quiet drives,
 // from the record, all in one rewrite of the file. True when the file holds them.
-bool SaveDriveSettings(cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);
+bool SaveDriveSettings(ini::cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait);
+
+}  // namespace settings

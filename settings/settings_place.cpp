@@ -4,6 +4,8 @@
 #include "platform/user_config.h"
 #include "settings/settings_store.h"
 
+namespace settings {
+
 namespace {
 
 rt::Text Below(const rt::Text& folder, std::u16string_view name) {
@@ -36,3 +38,5 @@ SettingsPlace ChooseSettingsPlace(const rt::Text& programFolder, const rt::Text&
   const rt::Text programConfigFolder = Below(userConfigFolder, platform::kUserConfigProgramFolder);
   return PlaceIn({userConfigFolder, programConfigFolder, Below(programConfigFolder, account)});
 }
+
+}  // namespace settings

@@ -8,6 +8,8 @@
 
 #include "runtime/text.h"
 
+namespace settings {
+
 struct SettingsPlace final {
   std::vector<rt::Text> folders;  // the folders that hold the file, outermost first
   rt::Text file;                  // full path of the settings file
@@ -24,3 +26,5 @@ rt::Text ProgramPlaceFile(const rt::Text& programFolder, const rt::Text& account
 // no user settings folder known the program folder's place stays.
 SettingsPlace ChooseSettingsPlace(const rt::Text& programFolder, const rt::Text& account,
                                   const rt::Text& userConfigFolder);
+
+}  // namespace settings

@@ -8,11 +8,13 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/owned_path.h"
-#include "profile/profile.h"
 #include "platform/user_config.h"
+#include "profile/profile.h"
 #include "runtime/error.h"
 #include "runtime/number.h"
 #include "settings/settings_place.h"
+
+namespace settings {
 
 namespace {
 
@@ -143,3 +145,5 @@ bool SettingsStore::SaveAtClose(std::optional<WindowPlace> place) {
   Say(gSetting_.IniPath, profile::ProfileWriteFailure());
   return false;
 }
+
+}  // namespace settings

@@ -11,6 +11,8 @@
 #include "runtime/text.h"
 #include "settings/settings.h"
 
+namespace settings {
+
 // The settings file's name and its one section.
 inline constexpr std::u16string_view kSettingsFileName = u"Volumewarden.ini";
 inline constexpr std::u16string_view kSettingsSection = u"Spacewarden";
@@ -63,7 +65,7 @@ class SettingsStore final {
   bool Load(const rt::Text& programFolder, AccountLookup findAccount);
 
   const typSetting& gSetting() const { return gSetting_; }
-  const cIniFile& clsIni() const { return clsIni_; }
+  const ini::cIniFile& clsIni() const { return clsIni_; }
 
   // The always-on-top and drive-names switches: the record takes 1 or 0 and the
   // key is written at once. When the file could not be written the message box
@@ -95,7 +97,9 @@ class SettingsStore final {
 
  private:
   typSetting gSetting_;
-  cIniFile clsIni_;
+  ini::cIniFile clsIni_;
   // What the load read: the close leaves alone what has not changed since.
   SettingsAsRead asRead_;
 };
+
+}  // namespace settings

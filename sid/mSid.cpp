@@ -6,6 +6,8 @@
 #include "runtime/error.h"
 #include "runtime/number.h"
 
+namespace sid {
+
 namespace {
 
 constexpr std::size_t kLookupDomainLength = 255;
@@ -169,3 +171,5 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   use = static_cast<std::int32_t>(accountUse);
   return result;
 }
+
+}  // namespace sid

@@ -10,6 +10,8 @@
 #include "platform/security.h"
 #include "runtime/text.h"
 
+namespace sid {
+
 // `sidCells` holds one identifier byte for byte in 32-bit cells: cell 0 the
 // revision, the sub-authority count and authority bytes 0 and 1, cell 1 authority
 // bytes 2 to 5, cells 2 and on one sub-authority each, so that an identifier with
@@ -44,3 +46,5 @@ std::int32_t F_LookupNameSid(std::u16string_view system, std::u16string_view acc
 // that size. Returns the last call's result: nonzero for success.
 std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid, rt::Text& account,
                              rt::Text& domain, std::int32_t& use);
+
+}  // namespace sid

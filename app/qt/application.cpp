@@ -19,6 +19,8 @@
 #include "platform/qt/message_dialog.h"
 #include "platform/qt/session_bus.h"
 
+namespace app::qt {
+
 namespace {
 
 // The panel places itself and is dragged by its own position, which a Wayland
@@ -50,7 +52,7 @@ int RunSpacewarden(int argc, char** argv) {
   // Without the session's bus, none is started for the widget (set before Qt's threads).
   platform::UseOnlyTheSessionsBus();
   PreferX11ForPlacement();
-  const platform::PicturesThroughTheDisplayConnection pictures;
+  const platform::qt::PicturesThroughTheDisplayConnection pictures;
   QApplication app(argc, argv);
   pictures.DisplayOpened();
   SayWhatWaylandCannotDo();
@@ -59,12 +61,12 @@ int RunSpacewarden(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteJapaneseFonts();
   InstallQtJapanese();
-  platform::UseMessageDialogs();
+  platform::qt::UseMessageDialogs();
 
   // The settings live until the process ends; the windows go first.
-  SettingsStore settings;
+  settings::SettingsStore settings;
   // A start refused (the settings file cannot be written) ends with status 1.
-  if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
+  if (!app::PrepareSettings(settings, platform::ProgramFolder())) return 1;
   // One widget per settings file: a second start brings the running one up and ends.
   SingleInstance instance(QString::fromStdU16String(settings.gSetting().IniPath));
   if (instance.HandedOver()) return 0;
@@ -72,7 +74,7 @@ int RunSpacewarden(int argc, char** argv) {
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
   ProgramWindows windows(settings, drives::MakeSystemDriveSource(), &warnings);
-  frmMain& main = windows.Main();
+  panel::qt::frmMain& main = windows.Main();
   QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window
   // like any other close, so its close sequence saves the settings. Requests held
@@ -82,3 +84,5 @@ int RunSpacewarden(int argc, char** argv) {
   // Non-zero when the close sequence could not save the settings.
   return QApplication::exec();
 }
+
+}  // namespace app::qt

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace app::qt {
+
 namespace {
 
 std::function<void()> Closing(QWidget& window) {
@@ -16,3 +18,5 @@ std::function<void()> Closing(QWidget& window) {
 CloseRequests::CloseRequests(QWidget& mainWindow) : signals_(Closing(mainWindow)) {
   QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &connections_, Closing(mainWindow));
 }
+
+}  // namespace app::qt

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace app::qt {
+
 class CloseRequests final {
  public:
   explicit CloseRequests(QWidget& mainWindow);
@@ -17,5 +19,7 @@ class CloseRequests final {
  private:
   // The session-end connection lives as long as this object.
   QObject connections_;
-  platform::TerminationWatch signals_;
+  platform::qt::TerminationWatch signals_;
 };
+
+}  // namespace app::qt

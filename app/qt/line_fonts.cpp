@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace app::qt {
+
 namespace {
 
 // The first of the candidates that is installed; empty when none is.
@@ -29,3 +31,5 @@ void SubstituteJapaneseFonts() {
              {QStringLiteral("VL PGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
               QStringLiteral("TakaoPGothic"), QStringLiteral("VL Gothic")});
 }
+
+}  // namespace app::qt

@@ -11,8 +11,13 @@
 #include "dialogs/qt/on_demand_window.h"
 #include "drives/drives.h"
 #include "panel/qt/frmMain.h"
+#include "usage/qt/frmUsage.h"
 
+namespace settings {
 class SettingsStore;
+}
+
+namespace app::qt {
 
 class ProgramWindows final : public app::ProgramView {
  public:
@@ -20,7 +25,7 @@ class ProgramWindows final : public app::ProgramView {
   // outlives them. The drive lines show the machine's drives unless another
   // source is given.
   // With `warnings`, the main window shows and sends the low-space warnings.
-  explicit ProgramWindows(SettingsStore& settings,
+  explicit ProgramWindows(settings::SettingsStore& settings,
                           std::unique_ptr<drives::DriveSource> drives = drives::MakeSystemDriveSource(),
                           panel::LowSpaceWarnings* warnings = nullptr);
   ~ProgramWindows() override;
@@ -28,17 +33,19 @@ class ProgramWindows final : public app::ProgramView {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   app::Program& Program() { return program_; }
-  frmMain& Main() { return *main_; }
+  panel::qt::frmMain& Main() { return *main_; }
   // Start-up's last steps: the drive-names mark, then the main window's load.
   void Start() { program_.Start(*main_); }
 
   // The loaded frmVer, made (hidden) when none is.
-  frmVer& MenuWindow();
+  dialogs::qt::frmVer& MenuWindow();
   bool MenuWindowLoaded() const { return menuWindow_.Loaded() != nullptr; }
   // The open options dialog, or null.
-  frmOption* Options() const { return options_.Loaded(); }
+  dialogs::qt::frmOption* Options() const { return options_.Loaded(); }
+  // The open usage window, or null.
+  frmUsage* Usage() const { return usage_.Loaded(); }
   // Shows the options dialog non-modally, or brings it up when it is open.
-  frmOption& ShowOptions();
+  dialogs::qt::frmOption& ShowOptions();
 
   // Closes every loaded window, shown or hidden, and ends the event loop.
   void S_UnloadAll() { program_.S_UnloadAll(); }
@@ -48,13 +55,18 @@ class ProgramWindows final : public app::ProgramView {
   // The core's view.
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
+  usage::UsageView& MakeUsage(usage::UsageWindow& usage) override;
   void Quit(int status) override;
 
  private:
   std::unique_ptr<drives::DriveSource> drives_;
   app::Program program_;
-  std::unique_ptr<frmMain> main_;
-  OnDemandWindow<frmVer> menuWindow_;
+  std::unique_ptr<panel::qt::frmMain> main_;
+  dialogs::qt::OnDemandWindow<dialogs::qt::frmVer> menuWindow_;
+  // The usage window; after the program, whose core it forwards to, it goes first.
+  dialogs::qt::OnDemandWindow<frmUsage> usage_;
   // Declared last, so it goes first: the dialog works on the main window's lines.
-  OnDemandWindow<frmOption> options_;
+  dialogs::qt::OnDemandWindow<dialogs::qt::frmOption> options_;
 };
+
+}  // namespace app::qt

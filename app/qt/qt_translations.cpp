@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace app::qt {
+
 QTranslator* InstallQtJapanese() {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
@@ -13,3 +15,5 @@ QTranslator* InstallQtJapanese() {
   }
   return translator;
 }
+
+}  // namespace app::qt

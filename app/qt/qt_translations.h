@@ -5,7 +5,11 @@
 
 class QTranslator;
 
+namespace app::qt {
+
 // Installs Qt's Japanese translation from Qt's translations folder and returns
 // it (owned by the application), or null when it is not installed; the
 // dialogs then keep Qt's English texts.
 QTranslator* InstallQtJapanese();
+
+}  // namespace app::qt

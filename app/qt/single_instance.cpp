@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace app::qt {
+
 SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent) : QObject(parent) {
   platform::InstanceClaim claim =
       platform::ClaimInstanceChannel(settingsPath.toStdU16String(), [this] { emit bringUpRequested(); });
@@ -15,9 +17,11 @@ SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent) : Q
       break;
     case platform::InstanceClaim::Outcome::kFirst:
       listener_ = std::move(claim.listener);
-      knocks_ = std::make_unique<platform::KnockNotifier>(*listener_);
+      knocks_ = std::make_unique<platform::qt::KnockNotifier>(*listener_);
       break;
   }
 }
 
 SingleInstance::~SingleInstance() = default;
+
+}  // namespace app::qt

@@ -14,6 +14,8 @@
 #include "platform/instance_channel.h"
 #include "platform/qt/knock_notifier.h"
 
+namespace app::qt {
+
 class SingleInstance final : public QObject {
   Q_OBJECT
 
@@ -35,6 +37,8 @@ class SingleInstance final : public QObject {
  private:
   std::unique_ptr<platform::InstanceListener> listener_;
   // Declared after the listener, so it stops watching before the listener goes.
-  std::unique_ptr<platform::KnockNotifier> knocks_;
+  std::unique_ptr<platform::qt::KnockNotifier> knocks_;
   bool handedOver_ = false;
 };
+
+}  // namespace app::qt

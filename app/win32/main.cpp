@@ -94,9 +94,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   platform::UseMessageBoxes();
 
   // The settings live until the process ends; the windows go first.
-  SettingsStore settings;
+  settings::SettingsStore settings;
   // A start refused (the settings file cannot be written) ends with status 1.
-  if (!PrepareSettings(settings, platform::ProgramFolder())) return 1;
+  if (!app::PrepareSettings(settings, platform::ProgramFolder())) return 1;
 
   // One widget per settings file: a second start brings the running one up and ends.
   BringUpRequests bringUp;

@@ -14,9 +14,16 @@ dialogs::OptionsView& ProgramWindows::MakeOptions(dialogs::Options& options) {
   return *options_;
 }
 
+usage::UsageView& ProgramWindows::MakeUsage(usage::UsageWindow& usage) {
+  usage_ = std::make_unique<usage::win32::frmUsage>(usage, [this] { program_->UsageUnloaded(); });
+  usage_->Create();
+  return *usage_;
+}
+
 void ProgramWindows::Quit(int status) { ::PostQuitMessage(status); }
 
 bool ProgramWindows::DialogTook(MSG& message) const {
+  if (usage_ != nullptr && usage_->TookKey(message)) return true;
   for (const window::win32::NativeWindow* dialog : {static_cast<const window::win32::NativeWindow*>(options_.get()),
                                             static_cast<const window::win32::NativeWindow*>(menuWindow_.get())}) {
     if (dialog == nullptr || dialog->Handle() == nullptr) continue;

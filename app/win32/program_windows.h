@@ -10,6 +10,7 @@
 #include "dialogs/win32/frmOption.h"
 #include "dialogs/win32/frmVer.h"
 #include "panel/win32/frmMain.h"
+#include "usage/win32/frmUsage.h"
 #include "window/win32/windows_api.h"
 
 namespace app_win32 {
@@ -27,10 +28,11 @@ class ProgramWindows final : public app::ProgramView {
 
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About& about) override;
   dialogs::OptionsView& MakeOptions(dialogs::Options& options) override;
+  usage::UsageView& MakeUsage(usage::UsageWindow& usage) override;
   void Quit(int status) override;
 
-  // Hands `message` to the shown dialog it belongs to (Tab, Enter, Esc); true
-  // when the dialog took it.
+  // Hands `message` to the shown dialog it belongs to (Tab, Enter, Esc), or
+  // the usage window's keys to its core; true when one took it.
   bool DialogTook(MSG& message) const;
 
  private:
@@ -38,6 +40,8 @@ class ProgramWindows final : public app::ProgramView {
   HWND panel_ = nullptr;
   std::unique_ptr<dialogs::win32::frmVer> menuWindow_;
   std::unique_ptr<dialogs::win32::frmOption> options_;
+  // The window closed last stays until the next is made: it went inside its own messages.
+  std::unique_ptr<usage::win32::frmUsage> usage_;
 };
 
 }  // namespace app_win32

@@ -10,7 +10,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
-namespace dialogs {
+namespace dialogs::qt {
 namespace {
 
 ColourChooser& CurrentColourChooser() {
@@ -102,4 +102,4 @@ QString StyleToOpenOn(const QString& family, bool bold, bool italic) {
   return best;
 }
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

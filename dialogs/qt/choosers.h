@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace dialogs {
+namespace dialogs::qt {
 
 // A font as the options dialog keeps it: name, bold, italic and size in points.
 struct FontChoice {
@@ -43,4 +43,4 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
 // italic (empty for a family the font system does not have).
 QString StyleToOpenOn(const QString& family, bool bold, bool italic);
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

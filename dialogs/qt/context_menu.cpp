@@ -7,6 +7,8 @@
 #include "dialogs/menu.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
 using dialogs::MenuCommand;
@@ -36,6 +38,7 @@ ContextMenu::ContextMenu(dialogs::Menu& core, QWidget* parent)
       // The separator's caption is "-" by its nature; it carries no text of its
       // own, since Qt would draw a separator's text as a heading.
       btnKugiri1(addSeparator()),
+      menUsage(AddEntry(*this, core, MenuCommand::Usage)),
       menVer(AddEntry(*this, core, MenuCommand::About)),
       menOption(AddEntry(*this, core, MenuCommand::Options)),
       menEnd(AddEntry(*this, core, MenuCommand::Exit)) {}
@@ -46,3 +49,5 @@ void ContextMenu::PopupFor(QWidget& owner, panel::MenuPlace place) {
   window::qt::KeepAbove(*this, owner);
   exec(place == panel::MenuPlace::AtPanel ? owner.mapToGlobal(QPoint(0, 0)) : QCursor::pos());
 }
+
+}  // namespace dialogs::qt

@@ -13,6 +13,8 @@ namespace panel {
 enum class MenuPlace;
 }
 
+namespace dialogs::qt {
+
 class ContextMenu final : public QMenu {
   Q_OBJECT
 
@@ -29,7 +31,10 @@ class ContextMenu final : public QMenu {
   QAction* const menName;
   QAction* const menFront;
   QAction* const btnKugiri1;
+  QAction* const menUsage;
   QAction* const menVer;
   QAction* const menOption;
   QAction* const menEnd;
 };
+
+}  // namespace dialogs::qt

@@ -22,13 +22,15 @@
 #include "window/qt/program_icon.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
 QString Qs(const char16_t* text) { return QString::fromUtf16(text); }
 
 QLabel* Caption(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
   auto* caption = new QLabel(Qs(field.caption), &dialog);
-  dialogs::PlaceInTwips(*caption, dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow,
+  dialogs::qt::PlaceInTwips(*caption, dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow,
                         field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight);
   caption->adjustSize();
   return caption;
@@ -38,25 +40,25 @@ template <typename Field>
 Field* PlacedField(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
   Caption(dialog, field);
   auto* control = new Field(&dialog);
-  dialogs::PlaceInTwips(*control, field.left, field.top, field.width, dialogs::kFieldHeight);
+  dialogs::qt::PlaceInTwips(*control, field.left, field.top, field.width, dialogs::kFieldHeight);
   return control;
 }
 
 void PlaceButton(QPushButton& button, const dialogs::OptionButtonDesign& design) {
-  dialogs::PlaceInTwips(button, design.box.left, design.box.top, design.box.width, design.box.height);
+  dialogs::qt::PlaceInTwips(button, design.box.left, design.box.top, design.box.width, design.box.height);
 }
 
 QCheckBox* PlacedCheck(QWidget& dialog, const dialogs::OptionCheckDesign& check) {
   auto* box = new QCheckBox(Qs(check.caption), &dialog);
-  dialogs::PlaceInTwips(*box, check.left, check.top, check.width, dialogs::kFieldHeight);
+  dialogs::qt::PlaceInTwips(*box, check.left, check.top, check.width, dialogs::kFieldHeight);
   return box;
 }
 
-dialogs::FontChoice ChoiceOf(const dialogs::FontSample& font) {
+dialogs::qt::FontChoice ChoiceOf(const dialogs::FontSample& font) {
   return {QString::fromStdU16String(font.name), font.bold, font.italic, font.size};
 }
 
-dialogs::FontSample SampleOf(const dialogs::FontChoice& choice) {
+dialogs::FontSample SampleOf(const dialogs::qt::FontChoice& choice) {
   return {choice.name.toStdU16String(), choice.bold, choice.italic, choice.size};
 }
 
@@ -74,21 +76,21 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
       chkNotify(PlacedCheck(*this, dialogs::kNotifyCheck)),
       core_(core) {
   setWindowTitle(Qs(dialogs::kOptionsCaption));
-  setFont(dialogs::DesignFont());
+  setFont(dialogs::qt::DesignFont());
   setWindowIcon(window::qt::ProgramIcon());
   for (std::size_t i = 0; i < dialogs::kOptionRows.size(); ++i) {
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
-    dialogs::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
+    dialogs::qt::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
                           row.captionWidth, dialogs::kCaptionHeight);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    dialogs::PlaceInTwips(*lblColor[i], dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight);
+    dialogs::qt::PlaceInTwips(*lblColor[i], dialogs::kSampleLeft, row.top, row.sampleWidth, dialogs::kSampleHeight);
     btnColor[i] = new QPushButton(Qs(dialogs::kChooserButtonCaption), this);
     // Return presses OK, not the "..." last pressed.
     btnColor[i]->setAutoDefault(false);
-    dialogs::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight);
+    dialogs::qt::PlaceInTwips(*btnColor[i], row.buttonLeft, row.top, dialogs::kSampleHeight, dialogs::kSampleHeight);
     connect(btnColor[i], &QPushButton::clicked, this, [this, i] { core_.btnColor_Click(static_cast<int>(i)); });
   }
   lblColor[2]->setText(Qs(dialogs::kFontSampleCaption));
@@ -109,7 +111,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     sample->setAlignment(Qt::AlignCenter);
     window::qt::SetForeColor(*sample, level.fore);
     window::qt::SetBackColor(*sample, dialogs::kLevelSampleBack);
-    dialogs::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
+    dialogs::qt::PlaceInTwips(*sample, dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
                           dialogs::kFieldHeight);
   }
   connect(cboDrive, &QComboBox::activated, this, [this](int index) { core_.cboDrive_Click(index); });
@@ -118,7 +120,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
   connect(chkQuiet, &QCheckBox::clicked, this, [this](bool on) { core_.chkQuiet_Click(on); });
 
   AlignLeftColumn();
-  dialogs::SizeAndCentre(*this, dialogs::kOptionsWidth, dialogs::kOptionsHeight);
+  dialogs::qt::SizeAndCentre(*this, dialogs::kOptionsWidth, dialogs::kOptionsHeight);
   // A fixed border: the window manager offers no resize and no maximise.
   setFixedSize(size());
   // Stacked over the panel whose lines it styles, even one that stays on top,
@@ -190,13 +192,13 @@ dialogs::DriveSwitches frmOption::EditedSwitches() const {
 }
 
 std::optional<std::uint32_t> frmOption::ChooseColour(std::uint32_t initial) {
-  const std::optional<QColor> chosen = dialogs::ChooseColour(this, window::qt::ColorFromBgr(initial));
+  const std::optional<QColor> chosen = dialogs::qt::ChooseColour(this, window::qt::ColorFromBgr(initial));
   if (!chosen) return std::nullopt;
   return window::qt::BgrFromColor(*chosen);
 }
 
 std::optional<dialogs::FontSample> frmOption::ChooseFont(const dialogs::FontSample& initial) {
-  const std::optional<dialogs::FontChoice> chosen = dialogs::ChooseFont(this, ChoiceOf(initial));
+  const std::optional<dialogs::qt::FontChoice> chosen = dialogs::qt::ChooseFont(this, ChoiceOf(initial));
   if (!chosen) return std::nullopt;
   return SampleOf(*chosen);
 }
@@ -216,3 +218,5 @@ void frmOption::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
 }
+
+}  // namespace dialogs::qt

@@ -19,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+namespace dialogs::qt {
+
 class frmOption final : public QDialog, public dialogs::OptionsView {
   Q_OBJECT
 
@@ -71,3 +73,5 @@ class frmOption final : public QDialog, public dialogs::OptionsView {
 
   dialogs::Options& core_;
 };
+
+}  // namespace dialogs::qt

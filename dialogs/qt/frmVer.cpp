@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "dialogs/about_design.h"
 #include "dialogs/qt/context_menu.h"
 #include "dialogs/qt/twips_layout.h"
 #include "platform/qt/shell.h"
@@ -17,13 +18,17 @@
 #include "window/qt/program_icon.h"
 #include "window/qt/stay_above.h"
 
+namespace dialogs::qt {
+
 namespace {
 
-constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR
+void Place(QWidget& control, const dialogs::OptionBoxDesign& box) {
+  dialogs::qt::PlaceInTwips(control, box.left, box.top, box.width, box.height);
+}
 
-QLabel* PlacedLabel(QWidget& window, double left, double top, double width, double height) {
+QLabel* PlacedLabel(QWidget& window, const dialogs::OptionBoxDesign& box) {
   auto* label = new QLabel(&window);
-  dialogs::PlaceInTwips(*label, left, top, width, height);
+  Place(*label, box);
   return label;
 }
 
@@ -39,33 +44,33 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Menu(new ContextMenu(menu, this)),
       Image1(new QLabel(this)),
-      lblTitle(PlacedLabel(*this, 1620, 315, 1560, 180)),
-      lblCopy(PlacedLabel(*this, 1620, 675, 1755, 180)),
-      lblAdo(PlacedLabel(*this, 1620, 1050, 2250, 180)),
-      btnEnd(new QPushButton(QStringLiteral("OK"), this)),
+      lblTitle(PlacedLabel(*this, dialogs::kAboutTitle)),
+      lblCopy(PlacedLabel(*this, dialogs::kAboutCopyright)),
+      lblAdo(PlacedLabel(*this, dialogs::kAboutAddress)),
+      btnEnd(new QPushButton(QString::fromUtf16(dialogs::kAboutOkButton.caption), this)),
       about_(about),
       owner_(owner) {
-  setWindowTitle(QString::fromUtf8("バージョン情報"));
-  setFont(dialogs::DesignFont());
+  setWindowTitle(QString::fromUtf16(dialogs::kAboutCaption));
+  setFont(dialogs::qt::DesignFont());
 
   setWindowIcon(window::qt::ProgramIcon());
-  dialogs::PlaceInTwips(*Image1, 525, 525, 480, 480);
+  Place(*Image1, dialogs::kAboutIcon);
   Image1->setPixmap(window::qt::ProgramIcon().pixmap(32, 32));
-  dialogs::PlaceInTwips(*btnEnd, 4935, 315, 1470, 315);
-  QFont linkFont = dialogs::DesignFont();
+  Place(*btnEnd, dialogs::kAboutOkButton.box);
+  QFont linkFont = dialogs::qt::DesignFont();
   linkFont.setUnderline(true);
   lblAdo->setFont(linkFont);
-  window::qt::SetForeColor(*lblAdo, kLinkBlue);
+  window::qt::SetForeColor(*lblAdo, dialogs::kAboutLinkFore);
   lblAdo->setCursor(Qt::PointingHandCursor);
   lblAdo->installEventFilter(this);
 
   connect(btnEnd, &QPushButton::clicked, this, [this] { about_.btnEnd_Click(); });
 
-  dialogs::SizeAndCentre(*this, 6720, 1545);
+  dialogs::qt::SizeAndCentre(*this, dialogs::kAboutWidth, dialogs::kAboutHeight);
   setFixedSize(size());
   // The About box has no task button; the hint is set before it is first shown.
   winId();
-  platform::SkipTaskbar(*this);
+  platform::qt::SkipTaskbar(*this);
 }
 
 frmVer::~frmVer() = default;
@@ -84,7 +89,7 @@ void frmVer::SetAddress(const rt::Text& text) { SetAutoSizedText(*lblAdo, text);
 rt::Text frmVer::Address() const { return lblAdo->text().toStdU16String(); }
 
 bool frmVer::OpenAddress(const rt::Text& address) {
-  return platform::ShellOpen(this, QString::fromStdU16String(address));
+  return platform::qt::ShellOpen(this, QString::fromStdU16String(address));
 }
 
 // Stacked over the panel, even one that stays on top; one the window manager
@@ -129,3 +134,5 @@ bool frmVer::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace dialogs::qt

@@ -13,6 +13,8 @@ class QKeyEvent;
 class QEvent;
 class QLabel;
 class QPushButton;
+
+namespace dialogs::qt {
 class ContextMenu;
 
 class frmVer final : public QWidget, public dialogs::MenuWindowView {
@@ -60,3 +62,5 @@ class frmVer final : public QWidget, public dialogs::MenuWindowView {
   dialogs::About& about_;
   const QPointer<QWidget> owner_;
 };
+
+}  // namespace dialogs::qt

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace dialogs::qt {
+
 template <typename Window>
 class OnDemandWindow final {
  public:
@@ -35,3 +37,5 @@ class OnDemandWindow final {
  private:
   std::unique_ptr<Window> window_;
 };
+
+}  // namespace dialogs::qt

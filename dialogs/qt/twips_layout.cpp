@@ -9,7 +9,7 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
-namespace dialogs {
+namespace dialogs::qt {
 namespace {
 
 QScreen* ScreenOf(const QWidget& widget) {
@@ -41,4 +41,4 @@ void SizeAndCentre(QWidget& window, double width, double height) {
 
 QFont DesignFont() { return QFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9); }
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

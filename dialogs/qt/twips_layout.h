@@ -5,7 +5,7 @@
 class QFont;
 class QWidget;
 
-namespace dialogs {
+namespace dialogs::qt {
 
 // Puts a control at its designed place and size, in twips of its window's client area.
 void PlaceInTwips(QWidget& control, double left, double top, double width, double height);
@@ -17,4 +17,4 @@ void SizeAndCentre(QWidget& window, double width, double height);
 // which the captions' designed widths assume).
 QFont DesignFont();
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

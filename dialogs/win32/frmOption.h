@@ -11,8 +11,8 @@
 
 #include "dialogs/options.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/windows_api.h"
 
 namespace dialogs::win32 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/about_design.h"
 #include "dialogs/win32/twips_controls.h"
 #include "platform/win32/shell_open.h"
 #include "platform/win32/wide_text.h"
@@ -13,10 +14,10 @@
 namespace dialogs::win32 {
 namespace {
 
-constexpr COLORREF kLinkBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr int kIconId = 200;
-constexpr int kIconSideTwips = 480;  // the picture's box, 32 pixels at 96 dpi
 constexpr int kLinkId = 201;
+
+TwipsRect Box(const dialogs::OptionBoxDesign& box) { return {box.left, box.top, box.width, box.height}; }
 
 void SetAutoSizedText(HWND label, const rt::Text& text) {
   ::SetWindowTextW(label, platform::Wide(text));
@@ -31,7 +32,7 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()>
 bool frmVer::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button; an
   // owned window, so it has no task button.
-  if (!NativeWindow::Create(L"Spacewarden.frmVer", L"バージョン情報", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", platform::Wide(dialogs::kAboutCaption), WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                             CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
@@ -45,18 +46,20 @@ bool frmVer::Create(HWND panel) {
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
   const HWND image =
-      AddControl(Handle(), L"STATIC", {}, SS_ICON, {525, 525, kIconSideTwips, kIconSideTwips}, kIconId, nullptr);
+      AddControl(Handle(), L"STATIC", {}, SS_ICON, Box(dialogs::kAboutIcon), kIconId, nullptr);
   // The icon drawn at the box's size for this window's dpi (48 pixels at 144 dpi),
   // not scaled up from a smaller one.
-  const int iconSide = window::twips::ToPixels(kIconSideTwips, window::win32::WindowTwipsPerPixel(Handle()));
+  const int iconSide =
+      window::twips::ToPixels(dialogs::kAboutIcon.width, window::win32::WindowTwipsPerPixel(Handle()));
   ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(window::win32::ProgramIcon(iconSide)), 0);
   const HFONT font = designFont_.Get();
-  lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 315, 1560, 180}, 0, font);
-  lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, {1620, 675, 1755, 180}, 0, font);
-  lblAdo = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {1620, 1050, 2250, 180}, kLinkId,
+  lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, Box(dialogs::kAboutTitle), 0, font);
+  lblCopy = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, Box(dialogs::kAboutCopyright), 0, font);
+  lblAdo = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, Box(dialogs::kAboutAddress), kLinkId,
                       linkFont_.Get());
-  AddControl(Handle(), L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {4935, 315, 1470, 315}, IDOK, font);
-  SizeAndCentre(Handle(), 6720, 1545);
+  AddControl(Handle(), L"BUTTON", dialogs::kAboutOkButton.caption, BS_DEFPUSHBUTTON | WS_TABSTOP,
+             Box(dialogs::kAboutOkButton.box), IDOK, font);
+  SizeAndCentre(Handle(), dialogs::kAboutWidth, dialogs::kAboutHeight);
   return true;
 }
 
@@ -110,7 +113,7 @@ LRESULT frmVer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lParam) == lblAdo) {
         const auto dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, kLinkBlue);
+        ::SetTextColor(dc, dialogs::kAboutLinkFore);
         ::SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
       }

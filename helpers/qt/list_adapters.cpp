@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTableWidget>
 
+namespace helpers::qt {
+
 namespace {
 
 rt::Text ToText(const QString& text) { return text.toStdU16String(); }
@@ -63,3 +65,5 @@ void TableWidgetGrid::SetText(const rt::Text& text) {
     table_.setItem(row, col, new QTableWidgetItem(ToQString(text)));
   }
 }
+
+}  // namespace helpers::qt

@@ -8,10 +8,12 @@
 class QListWidget;
 class QTableWidget;
 
+namespace helpers::qt {
+
 // A QListWidget as a list box: the selection index is the current row while
 // that row is selected, and selecting an entry makes it current and the only
 // selected one, which emits the widget's selection-change signals.
-class ListWidgetBox final : public ListBox {
+class ListWidgetBox final : public helpers::ListBox {
  public:
   explicit ListWidgetBox(QListWidget& list) : list_(list) {}
 
@@ -29,7 +31,7 @@ class ListWidgetBox final : public ListBox {
 // A QTableWidget as a grid: the table's row 0 is the grid's header row (the
 // table's own header view is not part of the grid), the current cell is the
 // table's current cell, and a cell without an item reads as the empty text.
-class TableWidgetGrid final : public Grid {
+class TableWidgetGrid final : public helpers::Grid {
  public:
   explicit TableWidgetGrid(QTableWidget& table) : table_(table) {}
 
@@ -45,3 +47,5 @@ class TableWidgetGrid final : public Grid {
  private:
   QTableWidget& table_;
 };
+
+}  // namespace helpers::qt

@@ -9,6 +9,8 @@
 
 #include "runtime/error.h"
 
+namespace helpers::qt {
+
 namespace {
 
 // The widget, or "object required" when it is gone.
@@ -91,3 +93,5 @@ rt::Text WidgetTextControl::Text() const {
   }
   return rt::Text(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
+
+}  // namespace helpers::qt

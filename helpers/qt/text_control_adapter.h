@@ -10,7 +10,9 @@
 
 #include "helpers/text_helpers.h"
 
-class WidgetTextControl final : public TextControl {
+namespace helpers::qt {
+
+class WidgetTextControl final : public helpers::TextControl {
  public:
   explicit WidgetTextControl(QWidget* widget) : widget_(widget) {}
 
@@ -21,3 +23,5 @@ class WidgetTextControl final : public TextControl {
  private:
   QPointer<QWidget> widget_;
 };
+
+}  // namespace helpers::qt

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace panel::qt {
+
 namespace {
 
 // The figures of a line come in a few hundred pieces in their contexts over
@@ -192,3 +194,5 @@ std::optional<CaptionGlyphs::Shaped> CaptionGlyphs::Shape(const QString& caption
   }
   return shaped;
 }
+
+}  // namespace panel::qt

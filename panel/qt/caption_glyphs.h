@@ -21,6 +21,8 @@
 
 #include <optional>
 
+namespace panel::qt {
+
 class CaptionGlyphs final {
  public:
   // The caption in one line at baseline 0: one glyph run per font it uses.
@@ -65,3 +67,5 @@ class CaptionGlyphs final {
   std::optional<Primary> primary_;
   QHash<QString, Piece> pieces_;
 };
+
+}  // namespace panel::qt

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace panel::qt {
+
 DriveLine::DriveLine(QWidget* parent) : QWidget(parent) {
   laidOut_.setTextFormat(Qt::PlainText);
   laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -105,3 +107,5 @@ void DriveLine::paintEvent(QPaintEvent*) {
   }
   for (const QGlyphRun& run : shaped_->runs) painter.drawGlyphRun(QPointF(0, top + shaped_->ascent), run);
 }
+
+}  // namespace panel::qt

@@ -20,6 +20,8 @@
 class QEvent;
 class QPaintEvent;
 
+namespace panel::qt {
+
 class DriveLine final : public QWidget {
  public:
   explicit DriveLine(QWidget* parent);
@@ -55,3 +57,5 @@ class DriveLine final : public QWidget {
   mutable bool stale_ = true;  // caption or font changed since the last shaping
   QColor levelColour_;
 };
+
+}  // namespace panel::qt

@@ -22,6 +22,8 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
+namespace panel::qt {
+
 namespace {
 
 // The program's button state (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
@@ -42,16 +44,16 @@ int PixelCoordinate(float twips, double perPixel) {
   return window::twips::ToPixels(twips, perPixel);
 }
 
-platform::ZOrder PlatformOrder(panel::ZOrder order) {
+platform::qt::ZOrder PlatformOrder(panel::ZOrder order) {
   switch (order) {
     case panel::ZOrder::Topmost:
-      return platform::ZOrder::Topmost;
+      return platform::qt::ZOrder::Topmost;
     case panel::ZOrder::Bottom:
-      return platform::ZOrder::Bottom;
+      return platform::qt::ZOrder::Bottom;
     case panel::ZOrder::Top:
       break;
   }
-  return platform::ZOrder::Top;
+  return platform::qt::ZOrder::Top;
 }
 
 }  // namespace
@@ -92,6 +94,7 @@ frmMain::frmMain(panel::MainWindow& core)
   const double tpp = TwipsPerPixel();
   resize(window::twips::ToPixels(panel::kDesignWidth, tpp), window::twips::ToPixels(panel::kDesignHeight, tpp));
 
+  frm->setObjectName(QString::fromUtf16(panel::kFrameName));
   frm->setFrameShape(QFrame::NoFrame);
   window::qt::SetBackColor(*frm, panel::kPanelBack);
   frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
@@ -100,7 +103,7 @@ frmMain::frmMain(panel::MainWindow& core)
   for (int i = 0; i < kSlotCount; ++i) {
     auto* line = new DriveLine(frm);
     line->SetCaption(panel::kSlotDesignCaption);
-    line->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    line->setObjectName(QString::fromUtf16(panel::kSlotName) + QStringLiteral("(%1)").arg(i));
     line->installEventFilter(this);
     lbl[static_cast<std::size_t>(i)] = line;
   }
@@ -110,9 +113,10 @@ frmMain::frmMain(panel::MainWindow& core)
   setWindowIcon(window::qt::ProgramIcon());
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
-  // address (no shell reads it), or no more warnings for it.
+  // address (no shell reads it), its usage view, or no more warnings for it.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
+    if (action == QLatin1String("examine")) core_.ExamineDrive(drive.toStdU16String());
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
   });
 }
@@ -153,7 +157,7 @@ void frmMain::Show() {
     shown_ = true;
     // The task-bar hint is set on the native window before it is first mapped.
     winId();
-    platform::SkipTaskbar(*this);
+    platform::qt::SkipTaskbar(*this);
   }
   show();
 }
@@ -171,7 +175,7 @@ void frmMain::Hide() { hide(); }
 // QWidget::close does nothing for a window that is already closing.
 void frmMain::Close() { close(); }
 
-void frmMain::SetZOrder(panel::ZOrder order) { platform::SetZOrder(*this, PlatformOrder(order)); }
+void frmMain::SetZOrder(panel::ZOrder order) { platform::qt::SetZOrder(*this, PlatformOrder(order)); }
 
 void frmMain::ResetLines() {
   for (DriveLine* line : lbl) {
@@ -247,7 +251,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::event(QEvent* event) {
   // Qt re-creates the native window when some flags change; the new one must
   // be kept off the taskbar as well.
-  if (event->type() == QEvent::WinIdChange && shown_) platform::SkipTaskbar(*this);
+  if (event->type() == QEvent::WinIdChange && shown_) platform::qt::SkipTaskbar(*this);
   // The panel has no task button that could bring it back from minimised. A
   // window manager minimises it all the same, by its own keys or together with
   // a dialog that stands over it; it comes straight back.
@@ -301,3 +305,5 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace panel::qt

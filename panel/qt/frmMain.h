@@ -20,6 +20,8 @@
 #include "window/qt/screen_changes.h"
 #include "window/qt/tray_icon.h"
 
+namespace panel::qt {
+
 class frmMain final : public QWidget, public panel::MainWindowView {
   Q_OBJECT
 
@@ -83,9 +85,11 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   // The notification-area icon, from the last load step to the first close step.
   window::qt::TrayIcon nidTray{this};
   LabelSlots slots_;
-  DesktopNotifications notifications_{this};
+  platform::qt::DesktopNotifications notifications_{this};
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   window::qt::ScreenChanges screens_{*this, [this] { core_.ScreensChanged(); }};
   bool shown_ = false;
 };
+
+}  // namespace panel::qt

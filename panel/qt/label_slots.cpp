@@ -10,6 +10,8 @@
 #include "window/qt/screen_twips.h"
 #include "window/twips.h"
 
+namespace panel::qt {
+
 namespace {
 
 int Pixels(float twipsFigure) { return window::twips::ToPixels(twipsFigure, window::qt::ScreenTwipsPerPixel()); }
@@ -29,13 +31,13 @@ void LabelSlots::Place(int slot, float top, float left) { Line(slot).move(Pixels
 
 void LabelSlots::Show(int slot) { Line(slot).show(); }
 
-void LabelSlots::SetLevel(int slot, panel::SpaceLevel level) {
+void LabelSlots::SetLevel(int slot, warnings::SpaceLevel level) {
   switch (level) {
-    case panel::SpaceLevel::Low:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kWarningFore));
-    case panel::SpaceLevel::Critical:
-      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(panel::kAlarmFore));
-    case panel::SpaceLevel::Normal:
+    case warnings::SpaceLevel::Low:
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(warnings::kWarningFore));
+    case warnings::SpaceLevel::Critical:
+      return Line(slot).SetLevelColour(window::qt::ColorFromBgr(warnings::kAlarmFore));
+    case warnings::SpaceLevel::Normal:
       break;
   }
   Line(slot).SetLevelColour(QColor());
@@ -64,3 +66,5 @@ float LabelSlots::LineRoom() const {
   if (!screen) return SlotView::LineRoom();
   return Twips(screen->width) - panel::kBesideLines;
 }
+
+}  // namespace panel::qt

@@ -11,6 +11,8 @@
 #include "panel/drive_panel.h"
 #include "panel/qt/drive_line.h"
 
+namespace panel::qt {
+
 class LabelSlots final : public panel::SlotView {
  public:
   LabelSlots(QWidget& window, QFrame& frame, std::span<DriveLine* const> lines)
@@ -25,7 +27,7 @@ class LabelSlots final : public panel::SlotView {
   float Height(int slot) const override;
   // A low or critical line is drawn in the warning or alarm colour, a normal
   // one in the look's text colour.
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
@@ -43,3 +45,5 @@ class LabelSlots final : public panel::SlotView {
   std::span<DriveLine* const> lines_;
   std::function<void()> movedInside_;
 };
+
+}  // namespace panel::qt

@@ -10,6 +10,8 @@
 #include "panel/qt/drive_line.h"
 #include "panel/qt/frmMain.h"
 
+namespace panel::qt {
+
 namespace {
 
 // The lines the last layout shows: a slot the layout left shown below the
@@ -82,3 +84,5 @@ void InstallPanelAccessibility() {
   }();
   static_cast<void>(installed);
 }
+
+}  // namespace panel::qt

@@ -183,7 +183,8 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), window::win32::ProgramI
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
-void frmMain::ShowNotice(const rt::Text&, const rt::Text& text) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text) {
+  balloonDrive_ = drive;
   const std::wstring wide(text.begin(), text.end());
   nidTray.ShowBalloon(wide.c_str());
 }
@@ -221,10 +222,10 @@ void frmMain::Place(int slot, float top, float left) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void frmMain::SetLevel(int slot, panel::SpaceLevel level) {
+void frmMain::SetLevel(int slot, warnings::SpaceLevel level) {
   std::optional<COLORREF> fore;
-  if (level == panel::SpaceLevel::Low) fore = panel::kWarningFore;
-  if (level == panel::SpaceLevel::Critical) fore = panel::kAlarmFore;
+  if (level == warnings::SpaceLevel::Low) fore = warnings::kWarningFore;
+  if (level == warnings::SpaceLevel::Critical) fore = warnings::kAlarmFore;
   lbl.at(static_cast<std::size_t>(slot))->SetLevelFore(fore);
 }
 
@@ -323,7 +324,13 @@ void frmMain::DoubleClicked(HWND control, POINT at) {
 
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == window::win32::TrayIcon::kCallbackMessage) {
-    if (nidTray.IsOurs(wParam)) core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    if (!nidTray.IsOurs(wParam)) return 0;
+    // A click on the warning's balloon examines the drive it warned of.
+    if (LOWORD(lParam) == NIN_BALLOONUSERCLICK) {
+      core_.ExamineDrive(balloonDrive_);
+    } else {
+      core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
+    }
     return 0;
   }
   if (nidTray.IsTaskbarCreated(message)) {

@@ -11,8 +11,8 @@
 #include "panel/win32/panel_parts.h"
 #include "window/kept_position.h"
 #include "window/win32/line_font.h"
-#include "window/win32/scoped_gdi.h"
 #include "window/win32/native_window.h"
+#include "window/win32/scoped_gdi.h"
 #include "window/win32/tray_icon.h"
 #include "window/win32/windows_api.h"
 
@@ -62,7 +62,7 @@ class frmMain final : public window::win32::NativeWindow,
   void Show(int slot) override;
   float Width(int slot) const override;
   float Height(int slot) const override;
-  void SetLevel(int slot, panel::SpaceLevel level) override;
+  void SetLevel(int slot, warnings::SpaceLevel level) override;
   void SetTip(int slot, const rt::Text& tip) override;
   void SizeWindow(float width, float height) override;
   void SizeFrame(float width, float height) override;
@@ -92,6 +92,8 @@ class frmMain final : public window::win32::NativeWindow,
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
   window::win32::TrayIcon nidTray;
+  // The drive the balloon shown last warns of.
+  rt::Text balloonDrive_;
   // The twips of the last Move, which stand for the position while it holds.
   window::twips::KeptPosition kept_;
   // The tooltip control that shows the lines' tips, and the tip of each line.

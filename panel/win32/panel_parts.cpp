@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <string>
+
 #include "platform/win32/wide_text.h"
 #include "window/win32/mouse_state.h"
 #include "window/win32/scoped_gdi.h"
@@ -13,6 +15,10 @@ void FillWith(HDC dc, const RECT& area, COLORREF colour) {
   const window::win32::OwnedBrush brush(::CreateSolidBrush(colour));
   ::FillRect(dc, &area, brush.Get());
 }
+
+// The window class of a part of the panel: the program's prefix and the part's
+// name in the form ("Spacewarden.frm", "Spacewarden.lbl").
+std::wstring PartClass(const char16_t* name) { return L"Spacewarden." + std::wstring(platform::Wide(name)); }
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -44,8 +50,8 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
 }  // namespace
 
 bool PanelFrame::Create(HWND panel) {
-  return NativeWindow::Create(L"Spacewarden.frm", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, 0, panel,
-                              nullptr);
+  return NativeWindow::Create(PartClass(panel::kFrameName).c_str(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                              0, 0, 0, panel, nullptr);
 }
 
 LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -61,8 +67,8 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool LineSlot::Create(HWND frame, int index) {
   // Hidden until a layout places it; its design caption until the load sequence empties it.
-  return NativeWindow::Create(L"Spacewarden.lbl", platform::Wide(panel::kSlotDesignCaption), WS_CHILD, 0, 0, 0, 0, 0, frame,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
+  return NativeWindow::Create(PartClass(panel::kSlotName).c_str(), platform::Wide(panel::kSlotDesignCaption), WS_CHILD,
+                              0, 0, 0, 0, 0, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + index)));
 }
 
 void LineSlot::SetCaption(const rt::Text& caption) {

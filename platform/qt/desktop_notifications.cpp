@@ -1,5 +1,7 @@
 #include "platform/qt/desktop_notifications.h"
 
+namespace platform::qt {
+
 void DesktopNotifications::ActionInvoked(uint id, const QString& action) {
   const auto found = tags_.find(id);
   if (found == tags_.end() || !onAction_) return;
@@ -9,3 +11,5 @@ void DesktopNotifications::ActionInvoked(uint id, const QString& action) {
 }
 
 void DesktopNotifications::Closed(uint id, uint) { tags_.erase(id); }
+
+}  // namespace platform::qt

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's notifications: on Linux the freedesktop notification service
 // on the session bus (org.freedesktop.Notifications), with the actions "open"
-// (open the drive) and "quiet" (stop warning of it). Elsewhere there is no such
+// (open the drive), "examine" (its usage view) and "quiet" (stop warning of it). Elsewhere there is no such
 // service and every notification is handed back to the caller's fallback.
 
 #include <QObject>
@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <map>
+
+namespace platform::qt {
 
 class DesktopNotifications final : public QObject {
   Q_OBJECT
@@ -34,3 +36,5 @@ class DesktopNotifications final : public QObject {
   std::map<uint, QString> tags_;
   bool listening_ = false;
 };
+
+}  // namespace platform::qt

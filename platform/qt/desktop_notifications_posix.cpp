@@ -9,6 +9,7 @@
 
 #include "platform/notification_markup.h"
 
+namespace platform::qt {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -30,7 +31,8 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(Closed(uint, uint)));
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  const QStringList actions{QStringLiteral("open"), QStringLiteral("開く"), QStringLiteral("quiet"),
+  const QStringList actions{QStringLiteral("open"), QStringLiteral("開く"), QStringLiteral("examine"),
+                            QStringLiteral("調べる"), QStringLiteral("quiet"),
                             QStringLiteral("このドライブは警告しない")};
   call << QStringLiteral("Spacewarden") << uint{0} << QStringLiteral("drive-harddisk") << QStringLiteral("Spacewarden")
        << QString::fromStdU16String(platform::EscapedForMarkup(body.toStdU16String())) << actions << QVariantMap{}
@@ -48,3 +50,5 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, std::fu
             tags_[reply.value()] = tag;
           });
 }
+
+}  // namespace platform::qt

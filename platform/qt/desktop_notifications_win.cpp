@@ -1,4 +1,8 @@
 #include "platform/qt/desktop_notifications.h"
 
+namespace platform::qt {
+
 // Windows has no freedesktop notification service: the fallback it is.
 void DesktopNotifications::Send(const QString&, const QString&, std::function<void()> fallback) { fallback(); }
+
+}  // namespace platform::qt

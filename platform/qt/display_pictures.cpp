@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace platform {
+namespace platform::qt {
 namespace {
 
 constexpr char kSharedMemoryOff[] = "QT_XCB_NO_MITSHM";
@@ -19,4 +19,4 @@ void PicturesThroughTheDisplayConnection::DisplayOpened() const {
   if (own_) qunsetenv(kSharedMemoryOff);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

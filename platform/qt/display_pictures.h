@@ -5,7 +5,7 @@
 // changed drive line. The widget's windows are a few hundred pixels, which cost
 // less to send through the display connection, with no wait.
 
-namespace platform {
+namespace platform::qt {
 
 // Held while the application object opens the display: Qt reads its switch
 // then. DisplayOpened takes the switch back, so programs started from the widget
@@ -19,4 +19,4 @@ class PicturesThroughTheDisplayConnection final {
   const bool own_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/knock_notifier.h"
 
-namespace platform {
+namespace platform::qt {
 
 KnockNotifier::KnockNotifier(InstanceListener& listener) {
   if (listener.KnockDescriptor() < 0) return;
@@ -9,4 +9,4 @@ KnockNotifier::KnockNotifier(InstanceListener& listener) {
                    [&listener] { listener.AnswerKnocks(); });
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -9,7 +9,7 @@
 
 #include "platform/instance_channel.h"
 
-namespace platform {
+namespace platform::qt {
 
 class KnockNotifier final {
  public:
@@ -20,4 +20,4 @@ class KnockNotifier final {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

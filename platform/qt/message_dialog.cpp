@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/start_wait.h"
 
-namespace platform {
+namespace platform::qt {
 
 void UseMessageDialogs() {
   SetMessageHandler([](const rt::Text& text, MessageIcon icon) {
@@ -23,4 +23,4 @@ void UseMessageDialogs() {
   });
 }
 
-}  // namespace platform
+}  // namespace platform::qt

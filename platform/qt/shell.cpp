@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace platform::qt {
 namespace {
 
 ShellOpenHandler& CurrentHandler() {
@@ -18,4 +18,4 @@ ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
   return std::exchange(CurrentHandler(), handler ? std::move(handler) : OpenWithDesktop);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -8,7 +8,7 @@
 class QString;
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 using ShellOpenHandler = std::function<bool(QWidget* owner, const QString& target)>;
 
@@ -23,4 +23,4 @@ ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 // The desktop's own way, the handler in place unless replaced.
 bool OpenWithDesktop(QWidget* owner, const QString& target);
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace platform {
+namespace platform::qt {
 
 // The desktop's URL handlers (xdg-open and its kin) choose the program and its
 // window size themselves; there is no maximised request to pass on. Qt reports
@@ -13,4 +13,4 @@ bool OpenWithDesktop(QWidget*, const QString& target) {
   return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -10,7 +10,7 @@
 
 #include "platform/codepage.h"
 
-namespace platform {
+namespace platform::qt {
 
 // ShellExecuteA reports success with a value above 32.
 bool OpenWithDesktop(QWidget* owner, const QString& target) {
@@ -20,4 +20,4 @@ bool OpenWithDesktop(QWidget* owner, const QString& target) {
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

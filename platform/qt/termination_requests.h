@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
+namespace platform::qt {
 
 // Holds the requests back from this call until a TerminationWatch takes them,
 // so that one made during start-up waits for the watch instead of ending the
@@ -33,4 +33,4 @@ class TerminationWatch final {
   std::unique_ptr<Installed> installed_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

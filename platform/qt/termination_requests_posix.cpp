@@ -14,7 +14,7 @@
 
 #include "platform/file_descriptor_posix.h"
 
-namespace platform {
+namespace platform::qt {
 namespace {
 
 constexpr std::array kRequests{SIGTERM, SIGINT, SIGHUP};
@@ -101,4 +101,4 @@ TerminationWatch::~TerminationWatch() {
   while (g_handlersRunning.load() != 0) std::this_thread::yield();
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/termination_requests.h"
 
-namespace platform {
+namespace platform::qt {
 
 // A Windows desktop program is asked to end through its windows (end of the
 // logon session, a close request), which Qt turns into close events already;
@@ -13,4 +13,4 @@ TerminationWatch::TerminationWatch(std::function<void()>) {}
 
 TerminationWatch::~TerminationWatch() = default;
 
-}  // namespace platform
+}  // namespace platform::qt

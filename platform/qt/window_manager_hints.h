@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 // Keeps the window out of the taskbar and the pager. Call before the window is
 // first shown and again whenever its native window is re-created.
@@ -13,4 +13,4 @@ void SkipTaskbar(QWidget& window);
 // Sends the window requests made so far to the display at once.
 void FlushWindowRequests();
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform::qt {
 namespace {
 
 xcb_connection_t* X11Connection() {
@@ -83,4 +83,4 @@ void FlushWindowRequests() {
   if (xcb_connection_t* connection = X11Connection()) xcb_flush(connection);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

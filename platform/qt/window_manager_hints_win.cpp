@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace platform::qt {
 
 // Windows keeps tool windows off the taskbar by itself, and SetWindowPos acts at once.
 void SkipTaskbar(QWidget&) {}
 
 void FlushWindowRequests() {}
 
-}  // namespace platform
+}  // namespace platform::qt

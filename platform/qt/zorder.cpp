@@ -5,7 +5,7 @@
 
 #include "platform/qt/window_manager_hints.h"
 
-namespace platform {
+namespace platform::qt {
 
 void SetZOrder(QWidget& window, ZOrder order) {
   QWindow* native = window.windowHandle();
@@ -25,4 +25,4 @@ void SetZOrder(QWidget& window, ZOrder order) {
   FlushWindowRequests();
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -4,11 +4,11 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 enum class ZOrder { Topmost, Bottom, Top };
 
 // Carries out one request on the shown window without re-creating it.
 void SetZOrder(QWidget& window, ZOrder order);
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,30 @@ class FakeFrontEnd final : public app::ProgramView {
     dialogs::DriveSwitches switches;
   };
 
+  class Usage final : public usage::UsageView {
+   public:
+    explicit Usage(FakeFrontEnd& owner) : front_(owner) {}
+    void SetTitle(const rt::Text& text) override { title = text; }
+    void ShowPath(const std::vector<rt::Text>&) override {}
+    void ShowEntries(const std::vector<usage::EntryRow>&, int) override {}
+    void ShowMap(const std::vector<usage::MapTile>&, int) override {}
+    void ShowProgress(int, const rt::Text&) override {}
+    void HideProgress() override {}
+    void EnableActions(bool, bool, bool) override {}
+    bool Confirm(const rt::Text&) override { return false; }
+    void ShowError(const rt::Text&) override {}
+    std::function<void()> Waker() override {
+      return [] {};
+    }
+    void Show() override { front_.calls.push_back("ShowUsage"); }
+    void Close() override {
+      front_.calls.push_back("CloseUsage");
+      front_.program->UsageUnloaded();
+    }
+    FakeFrontEnd& front_;
+    rt::Text title;
+  };
+
   dialogs::MenuWindowView& MakeMenuWindow(dialogs::Menu& menu, dialogs::About&) override {
     calls.push_back("MakeMenuWindow");
     menuWindows.push_back(std::make_unique<MenuWindow>(*this, menu));
@@ -75,6 +100,11 @@ class FakeFrontEnd final : public app::ProgramView {
     options.push_back(std::make_unique<Options>(*this));
     return *options.back();
   }
+  usage::UsageView& MakeUsage(usage::UsageWindow&) override {
+    calls.push_back("MakeUsage");
+    usages.push_back(std::make_unique<Usage>(*this));
+    return *usages.back();
+  }
   void Quit(int status) override { calls.push_back("Quit(" + std::to_string(status) + ")"); }
 
   MenuWindow& LastMenuWindow() { return *menuWindows.back(); }
@@ -82,6 +112,7 @@ class FakeFrontEnd final : public app::ProgramView {
   app::Program* program = nullptr;
   std::vector<std::unique_ptr<MenuWindow>> menuWindows;
   std::vector<std::unique_ptr<Options>> options;
+  std::vector<std::unique_ptr<Usage>> usages;
   Calls calls;
 };
 
@@ -235,6 +266,70 @@ TEST_P(Exiting, EveryWindowClosesAfterTheCloseSequenceAndTheStatusTellsWhetherIt
   }
   program.S_UnloadAll();
   EXPECT_EQ(front.calls.size(), 3u) << "a second S_UnloadAll does nothing";
+}
+
+// A tree that records the scans started on it and finds nothing.
+class ScanLog final : public usage::UsageTree {
+ public:
+  explicit ScanLog(std::vector<std::string>& log) : log_(log) {}
+  void Start(const std::string& root, std::function<void()>) override { log_.push_back("scan " + root); }
+  void Cancel() override { log_.push_back("cancel"); }
+  usage::ScanProgress TakeArrived() override { return {}; }
+  usage::EntryId Root() const override { return 0; }
+  usage::EntryFacts Facts(usage::EntryId) const override { return {"", 0, 0, true, {}}; }
+  std::vector<usage::EntryId> Children(usage::EntryId) const override { return {}; }
+  usage::EntryId Parent(usage::EntryId) const override { return 0; }
+  std::string PathOf(usage::EntryId) const override { return {}; }
+  void Remove(usage::EntryId) override {}
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class NoActions final : public usage::EntryActions {
+ public:
+  bool ShowFolder(const std::string&) override { return false; }
+  void MoveToTrash(const std::string&, std::function<void(rt::Text)>) override {}
+};
+
+// The usage entry opens the view of the drive whose line was right-clicked, the
+// first drive's from the tray; one window at a time: the same drive again
+// brings it up, another drive's replaces it; closing everything closes it.
+TEST(ProgramUsage, OpensForTheDriveUnderThePointerOneAtATime) {
+  test::LoadedSettings settings("");
+  test::TableDriveSource drives{{{u"/", true, 1e9, 2e9}, {u"/media/cd", false, 0, 0}, {u"/mnt/a", true, 1e9, 3e9}}};
+  FakeFrontEnd front;
+  test::FakeMainWindow mainView;
+  app::Program program(settings.store, drives, front);
+  front.program = &program;
+  std::vector<std::string> scans;
+  NoActions actions;
+  program.UseForUsage([&scans] { return std::make_unique<ScanLog>(scans); }, actions);
+  program.Start(mainView);
+
+  program.Main().lbl_MouseDown(1, 2, 0, 10, 10);
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(scans, std::vector<std::string>{"scan /mnt/a"});
+  ASSERT_EQ(front.usages.size(), 1u);
+  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /mnt/a");
+  ASSERT_NE(program.Usage(), nullptr);
+
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(front.usages.size(), 1u);
+
+  program.Main().TrayMessage(516);  // the shell's right press
+  program.Menu().menUsage_Click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"scan /mnt/a", "cancel", "scan /"}));
+  EXPECT_EQ(front.usages.back()->title, u"使用状況 – /");
+
+  program.Main().ExamineDrive(u"/media/cd");  // no readable drive of that name: nothing
+  EXPECT_EQ(front.usages.size(), 2u);
+
+  front.calls.clear();
+  program.S_UnloadAll();
+  EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "CloseUsage"), front.calls.end());
+  EXPECT_EQ(program.Usage(), nullptr);
+  EXPECT_EQ(scans.back(), "cancel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Exiting,

@@ -34,7 +34,7 @@ TEST(GetTokenUser, NamesTheAccountThatRunsTheProcess) {
   SW_SKIP_WITHOUT_PASSWD_ENTRY();
   rt::Text domain;
   rt::Text account;
-  ASSERT_TRUE(F_GetTokenUser(domain, account));
+  ASSERT_TRUE(app::F_GetTokenUser(domain, account));
   EXPECT_EQ(account, RunningAccount());
   EXPECT_EQ(domain, RunningDomain());
 }

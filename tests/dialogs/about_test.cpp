@@ -33,8 +33,9 @@ class AboutTest : public ::testing::Test {
  protected:
   AboutTest() { about.Form_Load(view); }
   FakeAbout view;
-  int hidden = 0;
-  dialogs::About about{[this] { ++hidden; }};
+  // Whether the box was still shown each time the close was told.
+  std::vector<bool> shownAtClosing;
+  dialogs::About about{[this] { shownAtClosing.push_back(view.shown); }};
   test::MessageCapture messages;
 };
 
@@ -58,13 +59,13 @@ TEST_F(AboutTest, ALinkThatCannotBeOpenedIsReportedWithTheAddress) {
   EXPECT_EQ(messages.Messages()[0].text, dialogs::LinkNotOpenedMessage(view.address));
 }
 
-TEST_F(AboutTest, AboutShowsTheBoxAndOkHidesItThenTellsOfIt) {
+TEST_F(AboutTest, AboutShowsTheBoxAndOkTellsOfTheCloseThenHidesIt) {
   about.ShowAbout();
   EXPECT_TRUE(view.shown);
-  EXPECT_EQ(hidden, 0);
+  EXPECT_TRUE(shownAtClosing.empty());
   about.btnEnd_Click();
   EXPECT_FALSE(view.shown);
-  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(shownAtClosing, std::vector<bool>{true}) << "told while the box still stood";
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ std::vector<drives::Drive> Drives(std::initializer_list<const char16_t*> letters
   return drives;
 }
 
-typSetting Setting(const char16_t* drive, const char16_t* name, const char16_t* quiet = u"") {
-  typSetting setting;
+settings::typSetting Setting(const char16_t* drive, const char16_t* name, const char16_t* quiet = u"") {
+  settings::typSetting setting;
   setting.Drive = drive;
   setting.Name = name;
   setting.Quiet = quiet;
@@ -27,7 +27,7 @@ typSetting Setting(const char16_t* drive, const char16_t* name, const char16_t* 
 }
 
 TEST(DriveSetup, RowsFollowThePanelsDrivesWithTheirNamesAndQuietMarks) {
-  typSetting setting = Setting(u"/media/usb,/,/gone", u"USB,システム", u"/boot,/gone");
+  settings::typSetting setting = Setting(u"/media/usb,/,/gone", u"USB,システム", u"/boot,/gone");
   setting.NameCheck = 2;  // any other value than 1 is off
   setting.LowPercent = 12;
   setting.Notify = 0;
@@ -66,8 +66,8 @@ TEST(DriveSetup, EditedRowsGoIntoTheListsInTheFilesForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const typSetting setting = Setting(c.drive, c.name, c.quiet);
-    const DriveSettings saved = dialogs::SettingsFromSetup({c.rows, {true, 10, 5, 2, true}}, setting);
+    const settings::typSetting setting = Setting(c.drive, c.name, c.quiet);
+    const settings::DriveSettings saved = dialogs::SettingsFromSetup({c.rows, {true, 10, 5, 2, true}}, setting);
     EXPECT_EQ(saved.Drive, c.savedDrive);
     EXPECT_EQ(saved.Name, c.savedName);
     EXPECT_EQ(saved.Quiet, c.savedQuiet);
@@ -81,7 +81,7 @@ TEST(DriveSetup, ThresholdsOutsideTheirRangeTakeTheNearestEnd) {
   };
   const Case cases[] = {{15, 3, 1, 15, 3, 1}, {-1, 101, 40000, 0, 100, 32767}, {100, 0, 0, 100, 0, 0}};
   for (const Case& c : cases) {
-    const DriveSettings saved = dialogs::SettingsFromSetup({{}, {false, c.low, c.critical, c.gb, false}}, typSetting{});
+    const settings::DriveSettings saved = dialogs::SettingsFromSetup({{}, {false, c.low, c.critical, c.gb, false}}, settings::typSetting{});
     EXPECT_EQ(saved.lowPercent, c.savedLow);
     EXPECT_EQ(saved.criticalPercent, c.savedCritical);
     EXPECT_EQ(saved.criticalGB, c.savedGB);
@@ -89,7 +89,7 @@ TEST(DriveSetup, ThresholdsOutsideTheirRangeTakeTheNearestEnd) {
 }
 
 TEST(DriveSetup, ASetupLeftAsLoadedGivesTheSettingsAsTheyAre) {
-  typSetting setting = Setting(u"C,D", u"Sys", u"D,X");
+  settings::typSetting setting = Setting(u"C,D", u"Sys", u"D,X");
   setting.NameCheck = 1;
   const DriveSetup setup = dialogs::SetupFromSettings(Drives({u"C", u"D"}), setting);
   EXPECT_EQ(dialogs::SettingsFromSetup(setup, setting), dialogs::CurrentDriveSettings(setting));

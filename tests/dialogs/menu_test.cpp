@@ -15,6 +15,7 @@ class RecordingCommands final : public dialogs::MenuCommands {
  public:
   void FrontChosen(bool marked) override { calls.push_back(marked ? "Front(marked)" : "Front(clear)"); }
   void NamesSwitched(bool on) override { calls.push_back(on ? "Names(on)" : "Names(off)"); }
+  void UsageChosen() override { calls.push_back("Usage"); }
   void AboutChosen() override { calls.push_back("About"); }
   void OptionsChosen() override { calls.push_back("Options"); }
   void ExitChosen() override { calls.push_back("Exit"); }
@@ -59,6 +60,7 @@ TEST_P(Commands, EachEntryGivesItsCommand) {
 INSTANTIATE_TEST_SUITE_P(Cases, Commands,
                          ::testing::Values(CommandCase{&dialogs::Menu::menFront_Click, {"Front(clear)"}},
                                            CommandCase{&dialogs::Menu::menName_Click, {"Names(on)"}},
+                                           CommandCase{&dialogs::Menu::menUsage_Click, {"Usage"}},
                                            CommandCase{&dialogs::Menu::menVer_Click, {"About"}},
                                            CommandCase{&dialogs::Menu::menOption_Click, {"Options"}},
                                            CommandCase{&dialogs::Menu::menEnd_Click, {"Exit"}}));
@@ -76,6 +78,7 @@ TEST(MenuItems, TheTableInDisplayOrderAndWhatEachEntryDoes) {
       {u"名称表示", false, true, {"Names(on)"}},
       {u"最前面表示(&Z)", true, true, {"Front(clear)"}},
       {u"-", true, false, {}},
+      {u"使用状況(&U)...", true, false, {"Usage"}},
       {u"バージョン情報(&A)...", true, false, {"About"}},
       {u"オプション(&O)", true, false, {"Options"}},
       {u"終了(&X)", true, false, {"Exit"}},

@@ -166,7 +166,7 @@ TEST_P(OkRecords, OkAppliesTheSamplesToTheLinesClosesLaysOutAndRecordsTheLook) {
   EXPECT_EQ(mainView.look->fore, 0x000080u);
   EXPECT_EQ(mainView.frameBack, 0x808080u);
   EXPECT_EQ(mainView.slots.layouts, layouts + 1);
-  const typSetting& gSetting = settings.store.gSetting();
+  const settings::typSetting& gSetting = settings.store.gSetting();
   EXPECT_EQ(gSetting.Font, u"Mono");
   EXPECT_EQ(gSetting.Fore, u"128");
   EXPECT_EQ(gSetting.Back, u"8421504");

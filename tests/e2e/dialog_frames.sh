@@ -9,10 +9,7 @@ command -v openbox >/dev/null || skip "no openbox"
 command -v xprop >/dev/null || skip "no xprop"
 
 start_virtual_display
-openbox >"$PROGRAM_FOLDER/openbox.log" 2>&1 &
-EXTRA_PIDS+=("$!")
-wait_until 60 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  fail "openbox did not start: $(cat "$PROGRAM_FOLDER/openbox.log")"
+start_window_manager "$PROGRAM_FOLDER/openbox.log" || fail "no window manager"
 
 # Nothing on this desktop can open an address: the widget's search path holds
 # every program of the machine's but the desktop's URL handler.

@@ -5,6 +5,7 @@ set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_DIR/../../scripts/virtual_display.sh"
+source "$E2E_DIR/desktop.bash"
 
 # skip REASON: the test cannot run on this machine (ctest counts status 77 as a skip).
 skip() {
@@ -90,11 +91,17 @@ wait_until() {
   return 1
 }
 
-# start_widget BINARY: copies the widget into the program folder and starts it
-# over the fixed drives on the virtual display; WIDGET_WINDOW is its mapped window.
+# start_widget BINARY [SCRIPT]: copies the widget into the program folder and
+# starts it over the fixed drives on the virtual display; WIDGET_WINDOW is its
+# mapped window. With SCRIPT, bash runs that script inside the fixed drives
+# instead, which ends by executing the widget ($PROGRAM_FOLDER/spacewarden).
 start_widget() {
   cp "$1" "$PROGRAM_FOLDER/spacewarden"
-  "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  if [ -n "${2-}" ]; then
+    "$E2E_DIR/fixed_drives.sh" bash "$2" >>"$WIDGET_LOG" 2>&1 &
+  else
+    "$E2E_DIR/fixed_drives.sh" "$PROGRAM_FOLDER/spacewarden" >>"$WIDGET_LOG" 2>&1 &
+  fi
   WIDGET_PID=$!
   wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
@@ -153,11 +160,10 @@ settings_value() {
 }
 
 # start_tray: brings up a notification area (trayer) at the top right of the
-# screen; TRAY_PID is its process.
+# screen and waits until it is up; TRAY_PID is its process.
 start_tray() {
-  trayer --edge top --align right --widthtype pixel --width 64 --heighttype pixel --height 24 >/dev/null 2>&1 &
-  TRAY_PID=$!
-  EXTRA_PIDS+=("$TRAY_PID")
+  start_tray_panel "$PROGRAM_FOLDER/trayer.log" --edge top --align right --widthtype pixel --width 64 \
+    --heighttype pixel --height 24 || fail "no notification area"
 }
 
 # tray_panel: the notification area's window, if one is up.

@@ -3,7 +3,7 @@
 # 700 MB drive /mnt/b step by step; its line turns the warning colour when low
 # and the alarm colour when critical, and exactly one notification reaches a
 # real notification daemon (dunst, on a private session bus) with the drive's
-# figures and the actions "open" and "quiet"; filling by less than a point more
+# figures and the actions "open", "examine" (調べる) and "quiet"; filling by less than a point more
 # sends nothing further.
 if [ -z "${SW_PRIVATE_BUS-}" ]; then
   command -v dbus-run-session >/dev/null && command -v dunst >/dev/null || {
@@ -32,6 +32,9 @@ wait_until 20 dunst_up || fail "dunst did not come up on the private bus: $(cat 
 dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
   >"$PROGRAM_FOLDER/notify.log" 2>&1 &
 EXTRA_PIDS+=($!)
+# It watches once it is a monitor, which costs it its name on the bus.
+wait_until 20 grep -q 'member=NameLost' "$PROGRAM_FOLDER/notify.log" ||
+  fail "dbus-monitor did not start watching: $(cat "$PROGRAM_FOLDER/notify.log")"
 
 # Inside the fixed drives, beside the widget: fills /mnt/b until the free space
 # named in the program folder's file "fill" is left, then says "filled".
@@ -52,11 +55,7 @@ widget=$$
 ) &
 exec "$folder/spacewarden"
 INSIDE
-cp "$1" "$PROGRAM_FOLDER/spacewarden"
-"$E2E_DIR/fixed_drives.sh" bash "$PROGRAM_FOLDER/filling.sh" >>"$WIDGET_LOG" 2>&1 &
-WIDGET_PID=$!
-wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the widget's window was not mapped"
-WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
+start_widget "$1" "$PROGRAM_FOLDER/filling.sh"
 
 # fill_to MEGABYTES: /mnt/b is filled until that much is free.
 fill_to() {
@@ -107,8 +106,10 @@ history=$(dunstctl history)
 expected='/mnt/b の空き容量が残り 28MB（4%）です'
 [[ $history == *"\"$expected\""* ]] || fail "the notification does not say \"$expected\": $history"
 [[ $history == *'"Spacewarden"'* ]] || fail "the notification is not the widget's: $history"
-grep -q 'string "open"' "$PROGRAM_FOLDER/notify.log" && grep -q 'string "quiet"' "$PROGRAM_FOLDER/notify.log" ||
-  fail "the notification lacks the actions open and quiet: $(cat "$PROGRAM_FOLDER/notify.log")"
+for action in '"open"' '"開く"' '"examine"' '"調べる"' '"quiet"'; do
+  grep -q "string $action" "$PROGRAM_FOLDER/notify.log" ||
+    fail "the notification lacks the action $action: $(cat "$PROGRAM_FOLDER/notify.log")"
+done
 [ "$(grep -c 'member=Notify' "$PROGRAM_FOLDER/notify.log")" -eq 1 ] || fail "more than one notification was sent"
 [ -s "$XDG_CACHE_HOME/spacewarden/notices" ] || fail "the notification sent was not remembered in the cache folder"
 

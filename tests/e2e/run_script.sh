@@ -17,28 +17,22 @@ export SW_RUN_BINARY=$PROGRAM_FOLDER/widget
 unset WAYLAND_DISPLAY
 
 # A display that refuses the widget: a virtual display of the test's own that
-# admits only clients with its cookie (so no other server can take its number).
+# admits only clients with its cookie. Xvfb picks its number itself and never
+# resets (see scripts/virtual_display.sh); it reports the number once it listens.
 cookie=$(mcookie)
 xauth -q -f "$PROGRAM_FOLDER/server-auth" add :0 . "$cookie"
-start_guarded_display() {
-  local number
-  Xvfb -displayfd 3 -auth "$PROGRAM_FOLDER/server-auth" -nolisten tcp -screen 0 640x480x24 \
-    3>"$PROGRAM_FOLDER/number" >/dev/null 2>&1 &
-  GUARDED_PID=$!
-  EXTRA_PIDS+=("$GUARDED_PID")
-  wait_until 20 test -s "$PROGRAM_FOLDER/number" || return 1
-  number=$(cat "$PROGRAM_FOLDER/number")
-  xauth -q -f "$PROGRAM_FOLDER/client-auth" add ":$number" . "$cookie"
-  GUARDED=:$number
-  # Answers with the cookie (a server that lost the race for its number has ended).
-  wait_until 10 env XAUTHORITY="$PROGRAM_FOLDER/client-auth" DISPLAY="$GUARDED" xdpyinfo && kill -0 "$GUARDED_PID"
-}
-for attempt in 1 2 3; do
-  start_guarded_display && break
-  kill "$GUARDED_PID" 2>/dev/null || true
-  rm -f "$PROGRAM_FOLDER/number"
-  [ "$attempt" -lt 3 ] || fail "the guarded display did not start"
-done
+mkfifo "$PROGRAM_FOLDER/number"
+Xvfb -displayfd 3 -noreset -auth "$PROGRAM_FOLDER/server-auth" -nolisten tcp -screen 0 640x480x24 \
+  3>"$PROGRAM_FOLDER/number" >"$PROGRAM_FOLDER/guarded.log" 2>&1 &
+GUARDED_PID=$!
+EXTRA_PIDS+=("$GUARDED_PID")
+number=
+read -r -t 30 number <"$PROGRAM_FOLDER/number" || true
+[ -n "$number" ] || fail "the guarded display did not start: $(cat "$PROGRAM_FOLDER/guarded.log")"
+xauth -q -f "$PROGRAM_FOLDER/client-auth" add ":$number" . "$cookie"
+GUARDED=:$number
+XAUTHORITY=$PROGRAM_FOLDER/client-auth DISPLAY=$GUARDED xdpyinfo >/dev/null ||
+  fail "the guarded display does not answer its own cookie: $(cat "$PROGRAM_FOLDER/guarded.log")"
 status=0
 XAUTHORITY=/dev/null DISPLAY=$GUARDED "$root/scripts/run.sh" >"$PROGRAM_FOLDER/out" 2>&1 || status=$?
 kill "$GUARDED_PID"

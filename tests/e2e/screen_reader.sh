@@ -4,43 +4,11 @@
 # items are exactly the shown drive lines, each static text named by its caption;
 # no unused slot, no nameless frame. A line's name change is told once for each
 # change of its caption, and not for a change of free space too small to show.
-# The bus listens in /dev/shm, which the widget over its fixed drives shares
-# (their /tmp is a read-only view).
-if [ -z "${SW_SCREEN_READER_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
-  config=$(mktemp -p /dev/shm)
-  cat >"$config" <<'XML'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=/dev/shm</listen>
-  <standard_session_servicedirs/>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-XML
-  status=0
-  SW_SCREEN_READER_BUS=1 dbus-run-session --config-file="$config" -- bash "$0" "$@" || status=$?
-  rm -f "$config"
-  exit "$status"
-fi
+source "$(dirname "$0")/accessibility_bus.sh"
 source "$(dirname "$0")/lib.sh"
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || skip "no AT-SPI bus launcher (at-spi2-core)"
-# The system's Python, which Debian's pyatspi is installed for.
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || skip "no pyatspi (python3-pyatspi)"
-
 start_virtual_display
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
-# Qt speaks to the AT-SPI bus when asked to, whatever the desktop's settings.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 # The widget over its fixed drives, with a helper in their namespace that fills
 # /mnt/b to the size a request file names, one request after the other.
 cp "$1" "$PROGRAM_FOLDER/spacewarden"
@@ -58,7 +26,7 @@ wait_until 20 xdotool search --onlyvisible --name '^Spacewarden$' || fail "the w
 
 # read_panel: the panel's role and name, then one line per item: role, a tab, name.
 read_panel() {
-  timeout 20 "$python" - <<'PY'
+  timeout 20 "$ATSPI_PYTHON" - <<'PY'
 import pyatspi
 desktop = pyatspi.Registry.getDesktop(0)
 apps = [app for app in desktop if app is not None and app.name == "spacewarden"]
@@ -86,7 +54,7 @@ $expected"
 # megabytes: no line changes), then to 200 MB, and prints the names the labels
 # were told to take, until the last fill's has come.
 name_changes() {
-  timeout 30 "$python" - "$PROGRAM_FOLDER" <<'PY'
+  timeout 30 "$ATSPI_PYTHON" - "$PROGRAM_FOLDER" <<'PY'
 import os
 import sys
 import pyatspi

@@ -9,9 +9,7 @@ command -v openbox >/dev/null || skip "no openbox"
 
 start_virtual_display
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-openbox --sm-disable >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
-wait_until 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not come up"
+start_window_manager "$PROGRAM_FOLDER/openbox.log" --sm-disable || fail "no window manager"
 
 readonly DOCK=60
 # start_dock EDGE: a dock DOCK pixels high along that edge, reserving its space;

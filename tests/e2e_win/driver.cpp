@@ -17,8 +17,12 @@
 //   close                asks the panel to close (WM_CLOSE)
 //   hide                 hides the panel, as nothing in the widget does
 //   choose               clicks the options dialog's first "..." button (a chooser)
+//   line-rect INDEX      prints the place and size of shown line INDEX: X Y WIDTH HEIGHT
+//   usage                prints the usage window's title, then the name of each
+//                        row of its list, in order
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cmath>
 #include <cstdio>
@@ -214,6 +218,39 @@ int CheckGlyphs(const std::wstring& face, const std::wstring& text) {
   return missing.empty() ? 0 : Fail("\"" + Utf8(face) + "\" draws no glyph for " + missing);
 }
 
+// The usage window's title and its list's first column, read from the widget's
+// process: a list view's texts are copied into a buffer of the process asking,
+// so the buffer is made in the widget's process.
+int PrintUsage() {
+  const HWND window = ::FindWindowW(L"Spacewarden.frmUsage", nullptr);
+  if (window == nullptr || !::IsWindowVisible(window)) return Fail("no usage window");
+  const HWND list = ::FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr);
+  if (list == nullptr) return Fail("the usage window has no list");
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(list, &processId);
+  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (process == nullptr) return Fail("the widget's process cannot be read");
+  constexpr std::size_t kChars = 512;
+  void* remote = ::VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT,
+                                  PAGE_READWRITE);
+  std::printf("%s\n", Utf8(WindowText(window)).c_str());
+  const auto rows = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < rows && remote != nullptr; ++row) {
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.cchTextMax = kChars;
+    item.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(remote) + sizeof(LVITEMW));
+    ::WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+    wchar_t text[kChars] = {};
+    ::ReadProcessMemory(process, item.pszText, text, sizeof text - sizeof(wchar_t), nullptr);
+    std::printf("%s\n", Utf8(text).c_str());
+  }
+  if (remote != nullptr) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  ::CloseHandle(process);
+  return remote != nullptr ? 0 : Fail("no buffer in the widget's process");
+}
+
 // The side in pixels of the icon the shown About box draws: its picture box
 // (control 200), a static control that takes the size of the icon it is given.
 int PrintAboutIconSide() {
@@ -236,7 +273,12 @@ int wmain(int argc, wchar_t** argv) {
   const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
   if (command == L"wait-panel") return WaitFor(seconds, Panel) ? 0 : Fail("no panel was shown");
   if (command == L"wait-menu") {
-    return WaitFor(seconds, [] { return ::FindWindowW(L"#32768", nullptr); }) ? 0 : Fail("no menu was shown");
+    // Shown, not only made: keys reach the menu once it stands on the screen.
+    const auto shownMenu = [] {
+      const HWND menu = ::FindWindowW(L"#32768", nullptr);
+      return menu != nullptr && ::IsWindowVisible(menu) ? menu : nullptr;
+    };
+    return WaitFor(seconds, shownMenu) ? 0 : Fail("no menu was shown");
   }
   if (command == L"wait-options") {
     return WaitFor(seconds, [] { return ::FindWindowW(L"Spacewarden.frmOption", nullptr); })
@@ -257,6 +299,16 @@ int wmain(int argc, wchar_t** argv) {
   const HWND panel = Panel();
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
+  if (command == L"usage") return PrintUsage();
+  if (command == L"line-rect") {
+    const std::vector<HWND> lines = ShownLines(panel);
+    const auto index = static_cast<std::size_t>(seconds);
+    if (argc < 3 || index >= lines.size()) return Fail("no shown line of that index");
+    RECT rect{};
+    ::GetWindowRect(lines[index], &rect);
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
+  }
   if (command == L"texts") {
     for (HWND line : ShownLines(panel)) std::printf("%s\n", Utf8(WindowText(line)).c_str());
     return 0;

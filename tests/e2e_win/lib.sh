@@ -3,7 +3,8 @@
 # build's Wine prefix. Sets up, in a mount namespace of its own:
 #   a fresh prefix: the build's prefix under an overlay whose upper layer is a
 #     memory file system of fixed size, so drive C: has fixed figures;
-#   drive D:, a read-only memory file system of 256 MB holding 40 MB; no other
+#   drive D:, a read-only memory file system of 256 MB holding 40 MB (the file
+#     "contents") and an empty folder "Documents"; no other
 #     drive (Wine's Z:, the machine's root, is taken away);
 #   a virtual display with openbox and trayer;
 # and helpers to start the widget and ask the driver. Everything ends with the script.
@@ -52,6 +53,7 @@ mount -t overlay overlay -o "lowerdir=$BUILD_PREFIX,upperdir=$WORK/upper,workdir
   skip "no overlay file system in this mount namespace (the fresh prefix lies over the build's)"
 mount -t tmpfs -o size=256m tmpfs "$WORK/d"
 head -c $((40 * 1024 * 1024)) /dev/zero >"$WORK/d/contents"
+mkdir "$WORK/d/Documents"
 mount -o remount,ro "$WORK/d"
 rm -f "$WORK/prefix/dosdevices/z:"
 ln -s "$WORK/d" "$WORK/prefix/dosdevices/d:"
@@ -69,6 +71,7 @@ SETTINGS_FILE=$PROGRAM_FOLDER/$(id -un)/Volumewarden.ini
 WIDGET_LOG=$WORK/widget.log
 
 source "$REPO_DIR/scripts/virtual_display.sh"
+source "$REPO_DIR/tests/e2e/desktop.bash"
 EXTRA_PIDS=()
 WIDGET_PID=
 # The helpers end first: a file system of the test that ends lets a Wine
@@ -80,10 +83,9 @@ e2e_win_cleanup() {
 }
 trap e2e_win_cleanup EXIT
 start_virtual_display || fail "no virtual display"
-openbox >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
-trayer --edge top --align right --widthtype request --heighttype pixel --height 24 >/dev/null 2>&1 &
-EXTRA_PIDS+=($!)
+start_window_manager "$WORK/openbox.log" || fail "no window manager"
+start_tray_panel "$WORK/trayer.log" --edge top --align right --widthtype request --heighttype pixel --height 24 ||
+  fail "no notification area"
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds,
 # for at most about SECONDS (a driver's run takes a while of its own).

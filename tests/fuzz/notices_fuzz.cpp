@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/warning_cache.h"
+#include "warnings/warning_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  auto notices = panel::ParseNotices(bytes);
+  auto notices = warnings::ParseNotices(bytes);
   if (!notices) return 0;
-  const auto again = panel::ParseNotices(panel::NoticesText(*notices));
-  std::erase_if(*notices, [](const panel::DriveNotices& drive) { return !panel::Keepable(drive.drive); });
-  const auto same = [](const panel::DriveNotices& one, const panel::DriveNotices& other) {
+  const auto again = warnings::ParseNotices(warnings::NoticesText(*notices));
+  std::erase_if(*notices, [](const warnings::DriveNotices& drive) { return !warnings::Keepable(drive.drive); });
+  const auto same = [](const warnings::DriveNotices& one, const warnings::DriveNotices& other) {
     return one.drive == other.drive && one.critical == other.critical && one.fullSoon == other.fullSoon;
   };
   if (!again || !std::equal(notices->begin(), notices->end(), again->begin(), again->end(), same)) std::abort();

@@ -35,20 +35,20 @@ constexpr const char16_t* kOtherKeys[] = {u"Front", u"Drive", u"Name", u"NameChe
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size, 3);
   { std::ofstream(FilePath(), std::ios::binary) << input.file; }
-  cIniFile ini;
+  ini::cIniFile ini;
   ini.FileName(rt::FromUtf8(FilePath()));
   ini.Section(u"Spacewarden");
   rt::Text others[std::size(kOtherKeys)];
   for (std::size_t i = 0; i < std::size(kOtherKeys); ++i) others[i] = ini.GetString(kOtherKeys[i], u"\x01");
 
-  typSetting setting;
+  settings::typSetting setting;
   setting.Font = rt::FromUtf8(input.texts[0]);
   setting.Fore = rt::FromUtf8(input.texts[1]);
   setting.Back = rt::FromUtf8(input.texts[2]);
   setting.Size = static_cast<std::int16_t>(input.texts[0].size());
   setting.Bold = -1;
   const std::string before = Read(FilePath());
-  if (!SaveWindowSettings(ini, setting, SettingsAsRead{}, WindowPlace{1500.5f, -30}, std::chrono::milliseconds(100))) {
+  if (!settings::SaveWindowSettings(ini, setting, SettingsAsRead{}, settings::WindowPlace{1500.5f, -30}, std::chrono::milliseconds(100))) {
     if (Read(FilePath()) != before) std::abort();
     return 0;
   }

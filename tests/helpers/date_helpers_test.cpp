@@ -16,50 +16,50 @@ using test::ExpectRows;
 using test::TextRow;
 
 TEST(DateHelpers, TextCuttersKeepTheirExactLengthRules) {
-  ExpectRows(&cFunc::getYYYYMMDD, {{u"2007/03/05 12:34:56", u"20070305"},
+  ExpectRows(&helpers::cFunc::getYYYYMMDD, {{u"2007/03/05 12:34:56", u"20070305"},
                                    {u"2007/03/05", u"20070305"},
                                    {u"2007-03-05", u"20070305"},
                                    {u"2007/3/5", u"2007/3/5"},
                                    {u"2007/03/05 12:34", u"2007/03/05 12:34"},
                                    {u"", u""}});
-  ExpectRows(&cFunc::getYYYYMM,
+  ExpectRows(&helpers::cFunc::getYYYYMM,
              {{u"2007/03", u"200703"}, {u"2007-03", u"200703"}, {u"200703", u"200703"}, {u"2007/3", u"2007/3"}, {u"", u""}});
-  ExpectRows(&cFunc::getHHMMSS, {{u"2007/03/05 12:34:56", u"123456"},
+  ExpectRows(&helpers::cFunc::getHHMMSS, {{u"2007/03/05 12:34:56", u"123456"},
                                  {u"12:34:56", u"123456"},
                                  {u"9:05:30", u"90530"},
                                  {u"123456", u"123456"},
                                  {u"12:34", u"12:34"},
                                  {u"", u""}});
-  ExpectRows(&cFunc::getTransHHMMSS,
+  ExpectRows(&helpers::cFunc::getTransHHMMSS,
              {{u"123456", u"12:34:56"}, {u"90530", u"9:05:30"}, {u"1234", u"1234"}, {u"1234567", u"1234567"}, {u"", u"::"}});
 }
 
 TEST(DateHelpers, TransYYYYMMDDWritesTheShortDateFormOrShowsOneBox) {
   test::MessageCapture box;
-  ExpectRows(&cFunc::getTransYYYYMMDD,
+  ExpectRows(&helpers::cFunc::getTransYYYYMMDD,
              {{u"20070305", u"2007/03/05"}, {u"2007035", u"2007035"}, {u"200703051", u"200703051"}, {u"", u""}});
-  ExpectRows(&cFunc::getTransYYYYMM, {{u"200703", u"2007/03"}, {u"2007/03", u"2007/03"}, {u"", u""}});
+  ExpectRows(&helpers::cFunc::getTransYYYYMM, {{u"200703", u"2007/03"}, {u"2007/03", u"2007/03"}, {u"", u""}});
   EXPECT_TRUE(box.Messages().empty());
 
-  ExpectRows(&cFunc::getTransYYYYMMDD, {{u"20070230", u""}});
+  ExpectRows(&helpers::cFunc::getTransYYYYMMDD, {{u"20070230", u""}});
   ASSERT_EQ(box.Messages().size(), 1u);
   EXPECT_EQ(box.Messages()[0].text, u"型が一致しません。");
   EXPECT_EQ(box.Messages()[0].icon, platform::MessageIcon::Stop);
 
-  ExpectRows(&cFunc::getTransYYYYMM, {{u"200713", u""}});
+  ExpectRows(&helpers::cFunc::getTransYYYYMM, {{u"200713", u""}});
   EXPECT_EQ(box.Messages().size(), 2u);
 }
 
 TEST(DateHelpers, TransYYYYMMDDFollowsAMonthDayYearShortDateForm) {
   rt::ScopedRegionalSettings regional;
   rt::Regional().shortDateFormat = u"M/d/yyyy";
-  ExpectRows(&cFunc::getTransYYYYMMDD, {{u"20070315", u"03/15/2007"}, {u"20071215", u"12/15/2007"}});
+  ExpectRows(&helpers::cFunc::getTransYYYYMMDD, {{u"20070315", u"03/15/2007"}, {u"20071215", u"12/15/2007"}});
   // Eight characters stay eight: only a nine-character text gains a zero.
-  ExpectRows(&cFunc::getTransYYYYMMDD, {{u"20070305", u"3/5/2007"}});
+  ExpectRows(&helpers::cFunc::getTransYYYYMMDD, {{u"20070305", u"3/5/2007"}});
 }
 
 TEST(DateHelpers, Checks) {
-  const cFunc f;
+  const helpers::cFunc f;
   const struct {
     const char16_t* s;
     std::int16_t result;
@@ -74,7 +74,7 @@ TEST(DateHelpers, Checks) {
 }
 
 TEST(DateHelpers, MonthCheckGivesTheMonthBeforeAsABareNumber) {
-  const cFunc f;
+  const helpers::cFunc f;
   const TextRow rows[] = {{u"2007/03", u"200702"}, {u"2007/01", u"200612"}, {u"200703", u"200702"},
                           {u"200701", u"200612"},  {u"200700", u"200699"}, {u"0999/01", u"99812"}};
   for (const TextRow& row : rows) EXPECT_EQ(f.MonthCheck(row.in), row.out) << rt::Utf8(row.in);
@@ -83,7 +83,7 @@ TEST(DateHelpers, MonthCheckGivesTheMonthBeforeAsABareNumber) {
 }
 
 TEST(DateHelpers, DayFirstAndLastDayOfMonth) {
-  const cFunc f;
+  const helpers::cFunc f;
   const struct {
     const char16_t* date;
     const char16_t* day;
@@ -113,13 +113,13 @@ TEST(DateHelpers, DayFirstAndLastDayOfMonth) {
 TEST(DateHelpers, LastDayOfDecember9999UnderAFormThatDoesNotStartWithTheYearRaises) {
   rt::ScopedRegionalSettings regional;
   rt::Regional().shortDateFormat = u"M/d/yyyy";
-  const cFunc f;
+  const helpers::cFunc f;
   EXPECT_EQ(f.GetLastDayOfMonth(u"12/05/2007"), u"20071231");
   EXPECT_NE(Raised([&] { f.GetLastDayOfMonth(u"12/05/9999"); }), std::nullopt);
 }
 
 TEST(DateHelpers, SetTimeSplitsSecondsAndOverflowsAfterWritingSecondsAndMinutes) {
-  const cFunc f;
+  const helpers::cFunc f;
   const struct {
     std::int32_t seconds;
     std::int16_t h, m, s;

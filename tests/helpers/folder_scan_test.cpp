@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "helpers/cFunc.h"
 #include "platform/codepage.h"
 #ifndef _WIN32
@@ -27,6 +31,17 @@ std::vector<rt::Text> Texts(const std::vector<std::string>& names) {
   return texts;
 }
 
+// Writes a file that the system counts as hidden: on POSIX by the "." its name
+// begins with, on Windows by the hidden attribute, which Windows goes by (the
+// name alone hides nothing there).
+void WriteHidden(const test::TempDir& dir, const std::string& name) {
+  ASSERT_EQ(name.front(), '.');
+  [[maybe_unused]] const fs::path path = dir.Write(name, "x");
+#ifdef _WIN32
+  ASSERT_NE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN), 0) << ::GetLastError();
+#endif
+}
+
 // The wanted names in the order the folder itself lists them.
 std::vector<rt::Text> InFolderOrder(const fs::path& folder, const std::set<std::string>& wanted) {
   std::vector<rt::Text> names;
@@ -41,7 +56,8 @@ std::vector<rt::Text> InFolderOrder(const fs::path& folder, const std::set<std::
 class GetFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"a.txt", "b.txt", "c.log", "D.TXT", ".hidden.txt", "a.txt.bak"}) dir_.Write(name, "x");
+    for (const char* name : {"a.txt", "b.txt", "c.log", "D.TXT", "a.txt.bak"}) dir_.Write(name, "x");
+    WriteHidden(dir_, ".hidden.txt");
     fs::create_directory(dir_.Path() / "folder.txt");
   }
 
@@ -61,7 +77,7 @@ TEST_F(GetFileTest, ListsTheNormalFilesOfTheExtensionInFolderOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     std::vector<rt::Text> out = before_;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir_.Path()), out, rt::FromUtf8(c.type)), 0);
     EXPECT_EQ(out, InFolderOrder(dir_.Path(), c.expected));
   }
 }
@@ -80,24 +96,25 @@ TEST_F(GetFileTest, NothingFoundGivesNineAndLeavesTheListAsPassed) {
     SCOPED_TRACE(std::string(c.folder) + " " + c.type);
     const fs::path folder = c.folder[0] == '\0' ? dir_.Path() : dir_.Path() / c.folder;
     std::vector<rt::Text> out = before_;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(folder), out, rt::FromUtf8(c.type)), 9);
     EXPECT_EQ(out, before_);
   }
 }
 
 TEST(GetFile, DotsInsideANameAreNoWayOut) {
   test::TempDir dir;
-  for (const char* name : {"a..b.txt", "x..txt", "..txt.txt", "plain.txt"}) dir.Write(name, "x");
+  for (const char* name : {"a..b.txt", "x..txt", "plain.txt"}) dir.Write(name, "x");
+  WriteHidden(dir, "..txt.txt");
   struct Case {
     const char* type;
     std::set<std::string> expected;
   };
-  // "..txt.txt" begins with "." and is hidden.
+  // "..txt.txt" is hidden.
   const Case cases[] = {{"txt", {"a..b.txt", "x..txt", "plain.txt"}}, {".txt", {"x..txt"}}, {"b.txt", {"a..b.txt"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     std::vector<rt::Text> out;
-    EXPECT_EQ(cFunc().F_GetFile(PathText(dir.Path()), out, rt::FromUtf8(c.type)), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir.Path()), out, rt::FromUtf8(c.type)), 0);
     EXPECT_EQ(out, InFolderOrder(dir.Path(), c.expected));
   }
 }
@@ -116,7 +133,7 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
   const rt::Text folderText = platform::FromAnsiPath(folder.native());
 
   std::vector<rt::Text> out;
-  ASSERT_EQ(cFunc().F_GetFile(folderText, out, u"txt"), 0);
+  ASSERT_EQ(helpers::cFunc().F_GetFile(folderText, out, u"txt"), 0);
   std::set<std::string> reopened;
   for (const rt::Text& name : out) {
     const rt::Text path = folderText + u"/" + name;
@@ -127,7 +144,7 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
 
   dir.Write("caf\xe9/\xff.bmp", "picture");
   rt::Text picture;
-  ASSERT_EQ(cFunc().F_GetPicture(folderText, picture), 0);
+  ASSERT_EQ(helpers::cFunc().F_GetPicture(folderText, picture), 0);
   EXPECT_EQ(platform::ToAnsi(picture), (folder / "\xff.bmp").native());
   EXPECT_TRUE(platform::NormalFileExists(picture));
 }
@@ -140,23 +157,24 @@ TEST_F(GetFileTest, AFolderThatCannotBeReadFails) {
   // A link to itself cannot be opened as a folder, whoever runs the test.
   fs::create_symlink("loop", dir_.Path() / "loop");
   std::vector<rt::Text> out = before_;
-  EXPECT_EQ(cFunc().F_GetFile(PathText(dir_.Path() / "loop"), out, u"txt"), 9);
+  EXPECT_EQ(helpers::cFunc().F_GetFile(PathText(dir_.Path() / "loop"), out, u"txt"), 9);
   EXPECT_EQ(out, before_);
 
   rt::Text picture = u"unchanged";
-  EXPECT_EQ(cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
+  EXPECT_EQ(helpers::cFunc().F_GetPicture(PathText(dir_.Path() / "loop"), picture), 9);
   EXPECT_EQ(picture, u"unchanged");
 }
 #endif
 
 TEST(GetPicture, OneBitmapIsChosenEveryTime) {
   test::TempDir dir;
-  for (const char* name : {"only.bmp", "note.txt", "image.png", ".hidden.bmp", ".hidden.jpg"}) dir.Write(name, "x");
+  for (const char* name : {"only.bmp", "note.txt", "image.png"}) dir.Write(name, "x");
+  for (const char* name : {".hidden.bmp", ".hidden.jpg"}) WriteHidden(dir, name);
   fs::create_directory(dir.Path() / "folder.jpg");
   const rt::Text folder = PathText(dir.Path());
   for (int i = 0; i < 50; ++i) {
     rt::Text out;
-    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ASSERT_EQ(helpers::cFunc().F_GetPicture(folder, out), 0);
     ASSERT_EQ(out, folder + platform::kPathSeparator + u"only.bmp");
   }
 }
@@ -169,7 +187,7 @@ TEST(GetPicture, BitmapsAndJpegsAreEquallyLikely) {
   constexpr int kCalls = 3000;
   for (int i = 0; i < kCalls; ++i) {
     rt::Text out;
-    ASSERT_EQ(cFunc().F_GetPicture(folder, out), 0);
+    ASSERT_EQ(helpers::cFunc().F_GetPicture(folder, out), 0);
     ++counts[out];
   }
   // Each count is binomial with mean 1000 and standard deviation about 26; a
@@ -190,7 +208,7 @@ TEST(GetPicture, AFolderWithoutPicturesGivesTheFolderPath) {
   for (const fs::path& folder : {dir.Path(), dir.Path() / "missing"}) {
     SCOPED_TRACE(folder.string());
     rt::Text out = u"unchanged";
-    EXPECT_EQ(cFunc().F_GetPicture(PathText(folder), out), 0);
+    EXPECT_EQ(helpers::cFunc().F_GetPicture(PathText(folder), out), 0);
     EXPECT_EQ(out, PathText(folder) + platform::kPathSeparator);
   }
 }

@@ -26,7 +26,7 @@ class CalendarTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(CalendarTest, ClassifiesTheDate) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(CheckCalendarDate(Fixture(c.workbook), rt::ParseDate(c.date)), c.code);
+  EXPECT_EQ(helpers::CheckCalendarDate(Fixture(c.workbook), rt::ParseDate(c.date)), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
   test::TempDir dir;
   const auto numberOf = [](const rt::Text& path) {
     try {
-      CheckCalendarDate(path, rt::ParseDate(u"2024/09/03"));
+      helpers::CheckCalendarDate(path, rt::ParseDate(u"2024/09/03"));
     } catch (const rt::Error& error) {
       return error.Number();
     }
@@ -67,14 +67,14 @@ TEST(Calendar, AWorkbookThatCannotBeOpenedRaisesItsError) {
 }
 
 TEST(Calendar, CheckDateReadsTheWorkbookBesideTheProgramFolder) {
-  const rt::Text path = CalendarWorkbookPath();
+  const rt::Text path = helpers::CalendarWorkbookPath();
 #ifdef _WIN32
   EXPECT_EQ(path, platform::ProgramFolder() + u"\\..\\ExcelFile\\マスタメンテナンス.xls");
 #else
   EXPECT_EQ(path, platform::ProgramFolder() + u"/../ExcelFile/マスタメンテナンス.xls");
 #endif
   ASSERT_FALSE(std::filesystem::exists(rt::Utf8(path))) << "the build tree holds no calendar workbook";
-  EXPECT_THROW(cFunc().F_CheckDate(rt::ParseDate(u"2024/09/03")), rt::Error);
+  EXPECT_THROW(helpers::cFunc().F_CheckDate(rt::ParseDate(u"2024/09/03")), rt::Error);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ class NoticeTest : public ::testing::Test {
     }
   }
 
-  std::int16_t Tidy() { return cFunc().F_GetInfomation(name, start, end, title, content, check); }
-  std::int16_t Join() { return cFunc().F_SetInforIniFile(name, start, end, title, content, check); }
+  std::int16_t Tidy() { return helpers::cFunc().F_GetInfomation(name, start, end, title, content, check); }
+  std::int16_t Join() { return helpers::cFunc().F_SetInforIniFile(name, start, end, title, content, check); }
 
   List name, start, end, title, content, check;
 
@@ -121,25 +121,25 @@ TEST_F(NoticeTest, JoinSelectsNamedNoticesEndingAfterToday) {
 
   ASSERT_EQ(Join(), 0);
 
-  typInfor expected;
+  helpers::typInfor expected;
   expected.strName = u"A,B,C";
   expected.strStart = u"2024/06/01,,2024/06/05";
   expected.strEnd = u"2024/06/11,2024/07/01,2025/01/01";
   expected.strTitle = u"tA,tB,";
   expected.strContent = u"cA,cB,cC";
   expected.strCheck = u"0,1,0";
-  EXPECT_EQ(gInfor, expected);
+  EXPECT_EQ(helpers::gInfor, expected);
 }
 
 TEST_F(NoticeTest, JoinOfOneNoticeHasNoCommaAndOfNoneLeavesTheRecordEmpty) {
   Set({{u"A", u"2024/06/01", u"2024/06/11", u"0", u"tA"}, {u"old", u"", u"2024/01/01", u"1", u"tOld"}});
   ASSERT_EQ(Join(), 0);
-  EXPECT_EQ(gInfor, (typInfor{u"A", u"2024/06/01", u"2024/06/11", u"tA", u"cA", u"0"}));
+  EXPECT_EQ(helpers::gInfor, (helpers::typInfor{u"A", u"2024/06/01", u"2024/06/11", u"tA", u"cA", u"0"}));
 
   // A record from an earlier call does not survive a call that selects nothing.
   Set({{u"old", u"", u"2024/01/01", u"1", u"tOld"}});
   ASSERT_EQ(Join(), 0);
-  EXPECT_EQ(gInfor, typInfor());
+  EXPECT_EQ(helpers::gInfor, helpers::typInfor());
 }
 
 TEST_F(NoticeTest, ANamedNoticeWithoutEndSurvivesTidyButFailsJoin) {
@@ -149,7 +149,7 @@ TEST_F(NoticeTest, ANamedNoticeWithoutEndSurvivesTidyButFailsJoin) {
   EXPECT_EQ(name, (List{u"A", u"noEnd"}));
 
   EXPECT_EQ(Join(), 9);
-  EXPECT_EQ(gInfor.strName, u"A");  // what was joined before the failure stays
+  EXPECT_EQ(helpers::gInfor.strName, u"A");  // what was joined before the failure stays
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ using test::ExpectRows;
 using test::TextRow;
 
 TEST(NumberHelpers, GetPriceRemovesOnlyCommas) {
-  ExpectRows(&cFunc::getPrice, {{u"1,234,567", u"1234567"}, {u"1,234.50", u"1234.50"}, {u",,", u""},
+  ExpectRows(&helpers::cFunc::getPrice, {{u"1,234,567", u"1234567"}, {u"1,234.50", u"1234.50"}, {u",,", u""},
                                 {u"1234", u"1234"}, {u"1 234.5'6", u"1 234.5'6"}, {u"", u""}});
 }
 
 TEST(NumberHelpers, SetPriceCountsTheCharactersInFrontOfTheLastPoint) {
-  ExpectRows(&cFunc::setPrice, {
+  ExpectRows(&helpers::cFunc::setPrice, {
                                    {u"1234", u"1,234"},   {u"12345", u"12,345"}, {u"1234.56", u"1,234.56"},
                                    {u"12345.6", u"12,345.6"}, {u"123", u"123"},  {u"123456", u"123456"},
                                    {u"1.2345", u"1.2345"}, {u".1234", u".1,234"}, {u"-1234", u"-1,234"},
@@ -29,7 +29,7 @@ TEST(NumberHelpers, SetPriceCountsTheCharactersInFrontOfTheLastPoint) {
 }
 
 TEST(NumberHelpers, SetPrice2GivesTheAmountBack) {
-  const cFunc f;
+  const helpers::cFunc f;
   const char16_t* amounts[] = {u"0",        u"123",         u"1234",        u"12345",      u"123456",
                                u"1234567",  u"12345678",    u"123456789",   u"1234567890", u"12345678901",
                                u"-123",     u"-1234",       u"-123456789",  u"12.5",       u"1.25",
@@ -41,7 +41,7 @@ TEST(NumberHelpers, SetPrice2GivesTheAmountBack) {
 }
 
 TEST(NumberHelpers, CutNumRemovesAsManyLeadingCharactersAsThereAreDigits) {
-  const cFunc f;
+  const helpers::cFunc f;
   const TextRow rows[] = {{u"123 Main", u"Main"}, {u"12ab3", u"b3"}, {u"1 2 3", u"3"},
                           {u"abc", u"abc"},       {u"123", u""},     {u"１２3x", u"２3x"}};
   for (const TextRow& row : rows) {
@@ -52,7 +52,7 @@ TEST(NumberHelpers, CutNumRemovesAsManyLeadingCharactersAsThereAreDigits) {
 }
 
 TEST(NumberHelpers, TextsBeyondThe16BitCounterOverflowBeforeAnythingIsProduced) {
-  const cFunc f;
+  const helpers::cFunc f;
   const Text longest(32767, u'1');
   const Text tooLong(32768, u'1');
   EXPECT_EQ(f.getPrice(longest), longest);
@@ -66,9 +66,9 @@ TEST(NumberHelpers, TextsBeyondThe16BitCounterOverflowBeforeAnythingIsProduced) 
 }
 
 TEST(NumberHelpers, DecimalRounding) {
-  const cFunc f;
-  using Method = rt::Value (cFunc::*)(const rt::Value&, const std::int16_t&) const;
-  const Method round = &cFunc::DecRound, ceil = &cFunc::DecCeil, floor = &cFunc::DecFloor;
+  const helpers::cFunc f;
+  using Method = rt::Value (helpers::cFunc::*)(const rt::Value&, const std::int16_t&) const;
+  const Method round = &helpers::cFunc::DecRound, ceil = &helpers::cFunc::DecCeil, floor = &helpers::cFunc::DecFloor;
   const struct {
     Method method;
     rt::Value dec;

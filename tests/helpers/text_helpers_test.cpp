@@ -31,7 +31,7 @@ TEST(TextHelpers, CheckHankakuCountsAnsiBytesPerCharacter) {
       // CP932 has no é: the conversion writes the one byte "?" for it.
       {u"é", -1, 0},
   };
-  const cFunc f;
+  const helpers::cFunc f;
   test::MessageCapture box;
   {
     ScopedCodePage codePage("CP932");
@@ -45,7 +45,7 @@ TEST(TextHelpers, CheckHankakuCountsAnsiBytesPerCharacter) {
 }
 
 TEST(TextHelpers, CheckmsgLooksForOneWholeCharacter) {
-  const cFunc f;
+  const helpers::cFunc f;
   const struct {
     const char16_t* msg;
     const char16_t* chk;
@@ -67,7 +67,7 @@ TEST(TextHelpers, CheckmsgLooksForOneWholeCharacter) {
 }
 
 TEST(TextHelpers, CutTypKeepsWhatStandsInFrontOfTheFirstPoint) {
-  const cFunc f;
+  const helpers::cFunc f;
   test::MessageCapture box;
   const struct {
     const char16_t* in;
@@ -84,7 +84,7 @@ TEST(TextHelpers, CutTypKeepsWhatStandsInFrontOfTheFirstPoint) {
 }
 
 // A control whose properties can be taken away, recording what was set.
-class FakeTextControl final : public TextControl {
+class FakeTextControl final : public helpers::TextControl {
  public:
   explicit FakeTextControl(rt::Text text) : text_(std::move(text)) {}
 
@@ -113,7 +113,7 @@ class FakeTextControl final : public TextControl {
 };
 
 TEST(TextHelpers, HeightRightTextSelectsTheWholeText) {
-  const cFunc f;
+  const helpers::cFunc f;
   FakeTextControl control(u"あいうえお");
   EXPECT_EQ(f.HeightRightText(&control), 0);
   EXPECT_EQ(control.selStart, 0);
@@ -126,7 +126,7 @@ TEST(TextHelpers, HeightRightTextSelectsTheWholeText) {
 }
 
 TEST(TextHelpers, HeightRightTextReturnsTheNumberOfTheErrorThatStoppedIt) {
-  const cFunc f;
+  const helpers::cFunc f;
   EXPECT_EQ(f.HeightRightText(nullptr), 424);
 
   FakeTextControl noText(u"abc");

@@ -14,11 +14,11 @@ struct TextRow {
   const char16_t* out;
 };
 
-using TextMethod = rt::Text (cFunc::*)(const rt::Text&) const;
+using TextMethod = rt::Text (helpers::cFunc::*)(const rt::Text&) const;
 
 // Every row's input through the method gives the row's output.
 inline void ExpectRows(TextMethod method, std::initializer_list<TextRow> rows) {
-  const cFunc f;
+  const helpers::cFunc f;
   for (const TextRow& row : rows) {
     const rt::Text in = row.in;
     EXPECT_EQ((f.*method)(in), row.out) << '"' << rt::Utf8(row.in) << '"';

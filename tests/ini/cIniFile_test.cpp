@@ -31,11 +31,11 @@ class IniFileTest : public ::testing::Test {
 
   static constexpr const char* kName = "Volumewarden.ini";
   test::TempDir dir_;
-  cIniFile ini_;
+  ini::cIniFile ini_;
 };
 
 TEST(IniFile, StartsWithEmptyPropertiesAndKeepsWhatIsSet) {
-  cIniFile ini;
+  ini::cIniFile ini;
   EXPECT_EQ(ini.FileName(), u"");
   EXPECT_EQ(ini.Section(), u"");
   ini.FileName(u"C:\\prog\\user\\Volumewarden.ini");

@@ -32,7 +32,11 @@ cleanup() {
 trap cleanup EXIT
 
 # A Japanese system, as the program assumes (the ANSI code page is CP932).
-wine() { env LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64 "$@"; }
+# Without address randomization, as the build's programs run (cmake/wine_prefix.sh):
+# otherwise Wine now and then fails to map its shared user data and ends at once.
+no_randomization=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then no_randomization=(setarch "$(uname -m)" -R); fi
+wine() { env LC_ALL=ja_JP.UTF-8 "${no_randomization[@]}" /usr/lib/wine/wine64 "$@"; }
 # wait_for_wine: until every program of the prefix has ended (bounded).
 wait_for_wine() { timeout 120 /usr/lib/wine/wineserver -w; }
 # windows_path VARIABLE: the value of a Windows environment variable.
@@ -149,10 +153,20 @@ wine "$driver" --captions 10 "インストール(I)" || fail "a caption of the f
 xdotool key Return
 wine "$driver" --captions 60 "完了(F)" || fail "a caption of the finish page does not fit its button"
 # The finish page: the program's picture on the panel's light blue fills the
-# page's left band (NSIS's own picture is dark blue).
-window=$(xdotool search --onlyvisible --name '^Spacewarden' | head -n 1)
-import -window "$window" "$work/finish.png"
-share=$(convert "$work/finish.png" -crop 30x200+10+60 +repage -fill black +opaque 'rgb(128,128,255)' \
-  -fill white -opaque 'rgb(128,128,255)' -format '%[fx:mean]' info:)
-awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' || fail "the finish page does not show the program's picture"
+# page's left band (NSIS's own picture is dark blue), once the page is drawn.
+picture_shown() {
+  local window share
+  for window in $(xdotool search --onlyvisible --name '^Spacewarden'); do
+    import -window "$window" "$work/finish.png" 2>/dev/null || continue
+    share=$(convert "$work/finish.png" -crop 30x200+10+60 +repage -fill black +opaque 'rgb(128,128,255)' \
+      -fill white -opaque 'rgb(128,128,255)' -format '%[fx:mean]' info:)
+    awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' && return 0
+  done
+  return 1
+}
+end=$((SECONDS + 20))
+until picture_shown; do
+  ((SECONDS < end)) || fail "the finish page does not show the program's picture"
+  sleep 0.2
+done
 echo "PASS"

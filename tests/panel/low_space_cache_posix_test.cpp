@@ -21,11 +21,11 @@
 #include <string>
 
 #include "panel/low_space_warnings.h"
-#include "panel/warning_cache.h"
 #include "settings/settings.h"
 #include "tests/support/mount_namespace.h"
 #include "tests/support/other_account.h"
 #include "tests/support/temp_dir.h"
+#include "warnings/warning_cache.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr const char* kPasswd = "root:x:0:0:root:/root:/bin/sh\n";
 // full file system no longer has.
 std::string PageFillingName() {
   const std::size_t line = std::string("\t30000000\t20480\n").size();
-  return std::string(4090 - panel::HistoryHeader().size() - line, 'd');
+  return std::string(4090 - warnings::HistoryHeader().size() - line, 'd');
 }
 
 struct HostileCase {
@@ -58,7 +58,7 @@ void Owned(const fs::path& path, uid_t owner) { ASSERT_EQ(::lchown(path.c_str(),
 
 // A history with 100,000 drives, a sample each.
 std::string ManyDrives() {
-  std::string bytes(panel::HistoryHeader());
+  std::string bytes(warnings::HistoryHeader());
   for (int drive = 0; drive < 100'000; ++drive) bytes += "/media/d" + std::to_string(drive) + "\t29999999\t100\n";
   return bytes;
 }
@@ -83,7 +83,7 @@ const HostileCase kCases[] = {
      "free-space-history: it is a symbolic link", false, true},
     {"AnotherAccountsFile",
      [](const fs::path&, const fs::path& cache) {
-       std::ofstream(cache / "free-space-history") << panel::HistoryHeader();
+       std::ofstream(cache / "free-space-history") << warnings::HistoryHeader();
        Owned(cache / "free-space-history", test::kOtherUid);
      },
      "free-space-history: it belongs to another account", false, false, true},
@@ -98,7 +98,7 @@ const HostileCase kCases[] = {
      "free-space-history: No space left on device", true},
     {"HugeFile",
      [](const fs::path&, const fs::path& cache) {
-       std::ofstream(cache / "free-space-history") << panel::HistoryHeader();
+       std::ofstream(cache / "free-space-history") << warnings::HistoryHeader();
        fs::resize_file(cache / "free-space-history", 100 << 20);
      },
      "free-space-history: it is larger than 4194304 bytes"},
@@ -107,7 +107,7 @@ const HostileCase kCases[] = {
      ""},
     {"MinuteOutOfRange",
      [](const fs::path&, const fs::path& cache) {
-       std::ofstream(cache / "free-space-history") << panel::HistoryHeader() << "/home\t-9223372036854775808\t100\n";
+       std::ofstream(cache / "free-space-history") << warnings::HistoryHeader() << "/home\t-9223372036854775808\t100\n";
      },
      "discarded the broken cache file free-space-history"},
 };
@@ -140,7 +140,7 @@ class HostileCacheEntry : public ::testing::TestWithParam<HostileCase> {
     ::setenv("XDG_CACHE_HOME", (root.Path() / "cache").c_str(), 1);
     if (std::freopen((root.Path() / "stderr").c_str(), "w", stderr) == nullptr) return 3;
     std::int64_t now = kStart;
-    const typSetting setting;
+    const settings::typSetting setting;
     panel::LowSpaceWarnings warnings(setting, panel::UserCacheFiles(), [&] { return now; });
     const std::vector<drives::Drive> drives = {{rt::FromUtf8(PageFillingName()), true, 20 * kGB, 60 * kGB}};
     warnings.Tick(drives);
@@ -192,7 +192,7 @@ TEST_P(HostileCacheEntry, StartsSaysWhatItSkippedAndWritesNothingElse) {
   }
   if (hostile.fullDisk) {
     // The minute that did not fit is not there in part: whole lines that read back.
-    const auto histories = panel::ParseHistory(root.Read("history"));
+    const auto histories = warnings::ParseHistory(root.Read("history"));
     ASSERT_TRUE(histories);
     ASSERT_EQ(histories->size(), 1u);
     EXPECT_EQ(histories->front().second.Samples().size(), 1u);

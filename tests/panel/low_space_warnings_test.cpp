@@ -8,11 +8,11 @@
 #include "drives/drives.h"
 #include "panel/low_space_warnings.h"
 #include "panel/main_window.h"
-#include "panel/warning_cache.h"
 #include "settings/settings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
 #include "tests/support/table_drives.h"
+#include "warnings/warning_cache.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class Warnings : public ::testing::Test {
     warnings->Tick(drives);
   }
 
-  typSetting setting;
+  settings::typSetting setting;
   MemoryFiles files;
   RecordingNotices notices;
   std::int64_t now = kStart;
@@ -75,13 +75,13 @@ class Warnings : public ::testing::Test {
 
 TEST_F(Warnings, TheFirstCrossingIntoCriticalNotifiesOnceWithTheDrivesFigures) {
   Refresh({Home(20 * kGB)});
-  EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Normal);
+  EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Normal);
   Refresh({Home(5 * kGB)});
-  EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Low);
+  EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Low);
   EXPECT_TRUE(notices.sent.empty());
   now += 60;
   Refresh({Home(1.2 * kGB)});
-  EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Critical);
+  EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Critical);
   ASSERT_EQ(notices.sent.size(), 1u);
   EXPECT_EQ(notices.sent[0].first, u"/home");
   EXPECT_EQ(notices.sent[0].second, u"/home の空き容量が残り 1.2GB（2%）です");
@@ -98,22 +98,22 @@ TEST_F(Warnings, ARestartWithTheDriveNotifiedAlreadySendsNothing) {
   Start();
   Refresh({Home(1.2 * kGB)});
   EXPECT_EQ(notices.sent.size(), 1u);
-  EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Critical);
+  EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Critical);
 }
 
 struct SilenceCase {
   const char* what;
   const char16_t* quiet;
   std::uint8_t notify;
-  panel::SpaceLevel level;
+  warnings::SpaceLevel level;
 };
 
 TEST_F(Warnings, AQuietDriveAndNotificationsOffSendNothing) {
   const SilenceCase cases[] = {
-      {"quiet among others", u"/data,/home,/", 1, panel::SpaceLevel::Normal},
-      {"quiet alone", u"/home", 1, panel::SpaceLevel::Normal},
-      {"notifications off still colour", u"", 0, panel::SpaceLevel::Critical},
-      {"another drive quiet", u"/home/x,/hom", 1, panel::SpaceLevel::Critical},
+      {"quiet among others", u"/data,/home,/", 1, warnings::SpaceLevel::Normal},
+      {"quiet alone", u"/home", 1, warnings::SpaceLevel::Normal},
+      {"notifications off still colour", u"", 0, warnings::SpaceLevel::Critical},
+      {"another drive quiet", u"/home/x,/hom", 1, warnings::SpaceLevel::Critical},
   };
   for (const SilenceCase& c : cases) {
     setting.Quiet = c.quiet;
@@ -123,7 +123,7 @@ TEST_F(Warnings, AQuietDriveAndNotificationsOffSendNothing) {
     Start();
     Refresh({Home(1.2 * kGB)});
     EXPECT_EQ(warnings->LevelOf(u"/home"), c.level) << c.what;
-    EXPECT_EQ(notices.sent.size(), c.notify == 1 && c.level != panel::SpaceLevel::Normal ? 1u : 0u) << c.what;
+    EXPECT_EQ(notices.sent.size(), c.notify == 1 && c.level != warnings::SpaceLevel::Normal ? 1u : 0u) << c.what;
   }
 }
 
@@ -161,23 +161,23 @@ TEST_F(Warnings, TheHistoryOfADriveGoneIsDroppedAtTheNextStart) {
   warnings->Tick({Home(30 * kGB), {u"/media/stick", true, 1 * kGB, 8 * kGB}});
   now += 60;
   warnings->Tick({Home(30 * kGB), {u"/media/stick", true, 1 * kGB, 8 * kGB}});
-  EXPECT_NE(files.files[std::u16string(panel::kHistoryFile)].find("/media/stick"), std::string::npos);
+  EXPECT_NE(files.files[std::u16string(warnings::kHistoryFile)].find("/media/stick"), std::string::npos);
   Start();
   now += 60;
   warnings->Tick({Home(30 * kGB)});
-  const std::string history = files.files[std::u16string(panel::kHistoryFile)];
+  const std::string history = files.files[std::u16string(warnings::kHistoryFile)];
   EXPECT_EQ(history.find("/media/stick"), std::string::npos);
   EXPECT_NE(history.find("/home"), std::string::npos);
 }
 
 TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
   const std::pair<std::u16string_view, std::string> cases[] = {
-      {panel::kHistoryFile, "not a history"},
-      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\n"},
-      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\tx\n"},
-      {panel::kHistoryFile, std::string(panel::HistoryHeader()) + "/home\t12\t5"},
-      {panel::kNoticesFile, "spacewarden notices 1\n/home\t2\t0\t0\t0\t0\t0\n"},
-      {panel::kNoticesFile, std::string("\0\xff", 2)},
+      {warnings::kHistoryFile, "not a history"},
+      {warnings::kHistoryFile, std::string(warnings::HistoryHeader()) + "/home\t12\n"},
+      {warnings::kHistoryFile, std::string(warnings::HistoryHeader()) + "/home\t12\tx\n"},
+      {warnings::kHistoryFile, std::string(warnings::HistoryHeader()) + "/home\t12\t5"},
+      {warnings::kNoticesFile, "spacewarden notices 1\n/home\t2\t0\t0\t0\t0\t0\n"},
+      {warnings::kNoticesFile, std::string("\0\xff", 2)},
   };
   for (const auto& [name, bytes] : cases) {
     files.files.clear();
@@ -187,22 +187,22 @@ TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("discarded the broken cache file " + rt::Utf8(name)), std::string::npos) << bytes;
     Refresh({Home(1.2 * kGB)});
-    EXPECT_EQ(warnings->LevelOf(u"/home"), panel::SpaceLevel::Critical);
+    EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Critical);
   }
 }
 
 TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
-  std::string bytes(panel::HistoryHeader());
-  panel::AppendSampleLine(bytes, "/home", {29'000'000, 3 * kGB});
-  panel::AppendSampleLine(bytes, rt::Utf8(u"/mnt/データ"), {29'000'001, 1 * kGB});
-  const auto histories = panel::ParseHistory(bytes);
+  std::string bytes(warnings::HistoryHeader());
+  warnings::AppendSampleLine(bytes, "/home", {29'000'000, 3 * kGB});
+  warnings::AppendSampleLine(bytes, rt::Utf8(u"/mnt/データ"), {29'000'001, 1 * kGB});
+  const auto histories = warnings::ParseHistory(bytes);
   ASSERT_TRUE(histories);
   ASSERT_EQ(histories->size(), 2u);
   EXPECT_EQ((*histories)[1].first, u"/mnt/データ");
   EXPECT_EQ((*histories)[0].second.Samples().at(0).freeBytes, 3 * kGB);
 
-  const std::vector<panel::DriveNotices> notices{{u"C:", {true, 2.25, 1234}, {}}, {u"bad\tname", {true, 1, 1}, {}}};
-  const auto read = panel::ParseNotices(panel::NoticesText(notices));
+  const std::vector<warnings::DriveNotices> notices{{u"C:", {true, 2.25, 1234}, {}}, {u"bad\tname", {true, 1, 1}, {}}};
+  const auto read = warnings::ParseNotices(warnings::NoticesText(notices));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 1u);
   EXPECT_EQ((*read)[0].drive, u"C:");
@@ -224,17 +224,17 @@ TEST(MainWindowWarnings, LinesShowTheLevelAndQuietingADriveIsSavedAtOnce) {
   panel::LowSpaceWarnings warnings(settings.store.gSetting(), files, [&] { return now; });
   panel::MainWindow main(settings.store, drives, program, &warnings);
   main.Form_Load(view);
-  EXPECT_EQ(view.slots.At(0).level, panel::SpaceLevel::Critical);
-  EXPECT_EQ(view.slots.At(1).level, panel::SpaceLevel::Normal);
+  EXPECT_EQ(view.slots.At(0).level, warnings::SpaceLevel::Critical);
+  EXPECT_EQ(view.slots.At(1).level, warnings::SpaceLevel::Normal);
   ASSERT_EQ(view.notices.size(), 1u);
 
   drives.Drives()[1].freeBytes = 8 * kGB;
   main.Timer1_Timer();
-  EXPECT_EQ(view.slots.At(1).level, panel::SpaceLevel::Low);
+  EXPECT_EQ(view.slots.At(1).level, warnings::SpaceLevel::Low);
 
   main.QuietDrive(u"/home");
   EXPECT_EQ(settings.Stored("Quiet"), "/boot,/home");
-  EXPECT_EQ(view.slots.At(0).level, panel::SpaceLevel::Normal);
+  EXPECT_EQ(view.slots.At(0).level, warnings::SpaceLevel::Normal);
   main.QuietDrive(u"/home");
   EXPECT_EQ(settings.Stored("Quiet"), "/boot,/home");
   EXPECT_EQ(view.notices.size(), 1u);

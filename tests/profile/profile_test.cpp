@@ -487,10 +487,14 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldFileIntact) {
   const std::string name = std::string(245, 'n') + ".ini";
   dir_.Write(name, "[S]\r\nk=v\r\n");
   const std::string path = (dir_.Path() / name).string();
-  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", "k", "w", path));
-  EXPECT_FALSE(profile::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path));
+  const bool written = profile::WritePrivateProfileStringA("S", "k", "w", path);
+  const bool removed = profile::WritePrivateProfileStringA("S", std::nullopt, std::nullopt, path);
   EXPECT_EQ(dir_.Read(name), "[S]\r\nk=v\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
+  // Windows reports both writes as failed; under Wine that is chance.
+  SW_SKIP_UNDER_WINE(test::wine::kLongProfilePathUnchecked);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(removed);
 }
 
 // Something that is not a file to read where the file should be: a folder, a

@@ -25,15 +25,15 @@ bool FindsNoAccount(rt::Text&, rt::Text&) { return false; }
 // Start-up's load of the settings store, over a program folder of the test's own.
 class Startup : public ::testing::Test {
  protected:
-  bool Load(AccountLookup findAccount = FindsAlice) { return settings.Load(ProgramFolder(), findAccount); }
+  bool Load(settings::AccountLookup findAccount = FindsAlice) { return settings.Load(ProgramFolder(), findAccount); }
 
   rt::Text ProgramFolder() const { return rt::FromUtf8(program.Path().string()); }
   std::filesystem::path AliceFile() const { return program.Path() / "alice" / "Volumewarden.ini"; }
 
   test::TempDir program;
   test::MessageCapture messages;
-  SettingsStore settings;
-  const typSetting& gSetting = settings.gSetting();
+  settings::SettingsStore settings;
+  const settings::typSetting& gSetting = settings.gSetting();
 };
 
 TEST_F(Startup, FirstRunCreatesFolderAndFileWithTheSectionLineOnly) {
@@ -59,7 +59,7 @@ TEST_F(Startup, AProgramFolderWhoseNameDoesNotDecodeHoldsTheSettings) {
   EXPECT_EQ(program.Read("caf\xe9/alice/Volumewarden.ini"), "[Spacewarden]\r\n");
 
   program.Write("caf\xe9/alice/Volumewarden.ini", "[Spacewarden]\r\nSize=12\r\n");
-  SettingsStore again;
+  settings::SettingsStore again;
   ASSERT_TRUE(again.Load(folder, FindsAlice));
   EXPECT_EQ(again.gSetting().Size, 12);
   again.SwitchFront(true);

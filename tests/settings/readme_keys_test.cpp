@@ -33,7 +33,7 @@ std::vector<std::string> ReadmeKeys() {
 // The users' table of keys describes every key of the program's table and no other.
 TEST(SettingKeys, TheReadmeDescribesEveryKeyAndNoOther) {
   std::vector<std::string> program;
-  for (const SettingKey& key : kSettingKeys) program.push_back(rt::Utf8(key.name));
+  for (const settings::SettingKey& key : settings::kSettingKeys) program.push_back(rt::Utf8(key.name));
   std::sort(program.begin(), program.end());
   EXPECT_EQ(ReadmeKeys(), program);
 }

@@ -95,11 +95,11 @@ class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {
     }
     ::setenv("XDG_CONFIG_HOME", (root.Path() / "config/xdg").c_str(), 1);
     const test::MessageCapture messages;
-    SettingsStore settings;
+    settings::SettingsStore settings;
     ::testing::internal::CaptureStderr();
     const bool started = settings.Load(rt::FromUtf8(program.string()), FindsAlice);
     root.Write("stderr", ::testing::internal::GetCapturedStderr());
-    const typSetting& gSetting = settings.gSetting();
+    const settings::typSetting& gSetting = settings.gSetting();
     std::ostringstream report;
     report << started << '\n' << rt::Utf8(gSetting.IniPath) << '\n' << int{gSetting.Front} << '\n';
     for (const test::ShownMessage& shown : messages.Messages()) report << rt::Utf8(shown.text) << '\n';

@@ -9,9 +9,9 @@
 namespace {
 
 // A settings file in `folder` holding `lines` below its section header, opened at that section.
-cIniFile SettingsFile(test::TempDir& folder, const std::string& lines) {
+ini::cIniFile SettingsFile(test::TempDir& folder, const std::string& lines) {
   folder.Write("Volumewarden.ini", "[Spacewarden]\r\n" + lines);
-  cIniFile ini;
+  ini::cIniFile ini;
   ini.FileName(rt::FromUtf8((folder.Path() / "Volumewarden.ini").string()));
   ini.Section(u"Spacewarden");
   return ini;
@@ -19,13 +19,13 @@ cIniFile SettingsFile(test::TempDir& folder, const std::string& lines) {
 
 TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   test::TempDir folder;
-  cIniFile ini = SettingsFile(folder, "Front=1\r\n");
+  ini::cIniFile ini = SettingsFile(folder, "Front=1\r\n");
 
-  typSetting setting;
+  settings::typSetting setting;
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  EXPECT_TRUE(SaveWindowSettings(ini, setting, SettingsAsRead{}, WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
+  EXPECT_TRUE(settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{}, settings::WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
@@ -44,10 +44,10 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
 // A window that cannot know its position leaves the stored one as it was.
 TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
   test::TempDir folder;
-  cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
-  typSetting setting;
+  ini::cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
+  settings::typSetting setting;
   setting.Size = 11;
-  EXPECT_TRUE(SaveWindowSettings(ini, setting, SettingsAsRead{}, std::nullopt, std::chrono::seconds(1)));
+  EXPECT_TRUE(settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{}, std::nullopt, std::chrono::seconds(1)));
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1061");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"12000");
   EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");

@@ -39,7 +39,7 @@ class Store : public ::testing::Test {
 
   // The key's value in the file as it is now; "?" when missing.
   std::string Stored(const char16_t* key) const {
-    cIniFile file;
+    ini::cIniFile file;
     file.FileName(settings.gSetting().IniPath);
     file.Section(u"Spacewarden");
     return rt::Utf8(file.GetString(key, u"?"));
@@ -48,19 +48,19 @@ class Store : public ::testing::Test {
   std::string File() const { return rt::Utf8(settings.gSetting().IniPath); }
 
   test::TempDir program;
-  SettingsStore settings;
+  settings::SettingsStore settings;
 };
 
 TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
   struct Case {
     const char* name;
-    std::function<bool(SettingsStore&, bool)> operation;
+    std::function<bool(settings::SettingsStore&, bool)> operation;
     const char16_t* key;
-    std::uint8_t typSetting::*field;
+    std::uint8_t settings::typSetting::*field;
   };
   const Case cases[] = {
-      {"front", &SettingsStore::SwitchFront, u"Front", &typSetting::Front},
-      {"names", &SettingsStore::SwitchNames, u"NameCheck", &typSetting::NameCheck},
+      {"front", &settings::SettingsStore::SwitchFront, u"Front", &settings::typSetting::Front},
+      {"names", &settings::SettingsStore::SwitchNames, u"NameCheck", &settings::typSetting::NameCheck},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST_F(Store, SwitchesStoreOneOrZeroAndWriteTheirKeyAtOnce) {
 
 TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   settings.RecordLook({u"DejaVu Sans", true, false, 10.5, 0x563412, 0xEFCDAB});
-  const typSetting& recorded = settings.gSetting();
+  const settings::typSetting& recorded = settings.gSetting();
   EXPECT_EQ(recorded.Font, u"DejaVu Sans");
   EXPECT_EQ(recorded.Fore, u"5649426");
   EXPECT_EQ(recorded.Back, u"15715755");
@@ -87,7 +87,7 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
   EXPECT_EQ(recorded.Size, 10);  // half to even
   EXPECT_EQ(Stored(u"Font"), "?");
 
-  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500.5f}));
+  EXPECT_TRUE(settings.SaveAtClose(settings::WindowPlace{750, 1500.5f}));
   EXPECT_EQ(Stored(u"Top"), "750");
   EXPECT_EQ(Stored(u"Left"), "1500.5");
   EXPECT_EQ(Stored(u"Font"), "DejaVu Sans");
@@ -113,7 +113,7 @@ TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
                            "Fore= 255\r\nBack=\r\nItar=-1\r\nBold=0\r\nSize=012\r\nDrive=\x82\xa0\r\n";
   program.Write("alice/Volumewarden.ini", file);
   for (int start = 0; start < 2; ++start) {
-    SettingsStore settings;
+    settings::SettingsStore settings;
     ASSERT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
     ASSERT_NE(settings.gSetting().Font.find(u'\uFFFD'), rt::Text::npos) << "the font name was decodable";
     EXPECT_TRUE(settings.SaveAtClose(std::nullopt));
@@ -122,7 +122,7 @@ TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
 
   // A changed look writes what changed, and what the file lacked; the rest keeps its bytes.
   program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFont=\x82\x6c\x82\x72\r\nSize=012\r\n");
-  SettingsStore settings;
+  settings::SettingsStore settings;
   ASSERT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
   settings.RecordLook({settings.gSetting().Font, false, false, 12, 0, 0});
   EXPECT_TRUE(settings.SaveAtClose(std::nullopt));
@@ -135,7 +135,7 @@ TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
 
   // A file removed while the widget ran gets every key again, position too.
   std::filesystem::remove(program.Path() / "alice/Volumewarden.ini");
-  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
+  EXPECT_TRUE(settings.SaveAtClose(settings::WindowPlace{750, 1500}));
   const std::string anew = program.Read("alice/Volumewarden.ini");
   for (const char* written : {"Top=750\r\n", "Left=1500\r\n", "Font=", "Size=12\r\n", "Fore=0\r\n"}) {
     EXPECT_NE(anew.find(written), std::string::npos) << written << " in " << anew;
@@ -146,7 +146,7 @@ TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
 // The options dialog's drives: the eight keys in the file at once, read back
 // at the next start as they were set, and no other key touched.
 TEST_F(Store, DrivesSetupIsWrittenAtOnceAndReadBackAtTheNextStart) {
-  const DriveSettings drives{u"/,/home,C", u"システム,,データ", true, 15, 3, 1, false, u"/boot,/home"};
+  const settings::DriveSettings drives{u"/,/home,C", u"システム,,データ", true, 15, 3, 1, false, u"/boot,/home"};
   EXPECT_TRUE(settings.SaveDrives(drives));
   EXPECT_EQ(Stored(u"Drive"), "/,/home,C");
   EXPECT_EQ(Stored(u"Name"), "システム,,データ");
@@ -159,9 +159,9 @@ TEST_F(Store, DrivesSetupIsWrittenAtOnceAndReadBackAtTheNextStart) {
   EXPECT_EQ(Stored(u"Front"), "1");
   EXPECT_EQ(Stored(u"Top"), "?");
 
-  SettingsStore next;
+  settings::SettingsStore next;
   ASSERT_TRUE(next.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
-  const typSetting& read = next.gSetting();
+  const settings::typSetting& read = next.gSetting();
   EXPECT_EQ(read.Drive, drives.Drive);
   EXPECT_EQ(read.Name, drives.Name);
   EXPECT_EQ(read.NameCheck, 1);
@@ -176,20 +176,20 @@ TEST_F(Store, DrivesSetupIsWrittenAtOnceAndReadBackAtTheNextStart) {
 // The close save waits for another writer at most its bound, which keeps the
 // window's close within a second; then it says so and the file is untouched.
 TEST_F(Store, CloseSaveUnderAHeldLockFailsWithinItsBoundAndSaysSo) {
-  static_assert(kCloseSaveLockWait <= std::chrono::seconds(1));
+  static_assert(settings::kCloseSaveLockWait <= std::chrono::seconds(1));
   const std::string before = program.Read("alice/Volumewarden.ini");
   const int held = ::open((File() + ".~new.tmp").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   settings.RecordLook({u"DejaVu Sans", true, false, 10, 1, 2});
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(settings.SaveAtClose(WindowPlace{750, 1500}));
+  EXPECT_FALSE(settings.SaveAtClose(settings::WindowPlace{750, 1500}));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "spacewarden: 書き込みできません。 " + File() +
                 ": another writer holds it, or the file beside it cannot be made\n");
   EXPECT_EQ(program.Read("alice/Volumewarden.ini"), before);
   ::close(held);
-  EXPECT_TRUE(settings.SaveAtClose(WindowPlace{750, 1500}));
+  EXPECT_TRUE(settings.SaveAtClose(settings::WindowPlace{750, 1500}));
 }
 
 // A switch or setup the user chose that cannot be written is told in the message box.
@@ -215,8 +215,8 @@ TEST_F(Store, SwitchThatCannotBeWrittenShowsTheMessage) {
 
 // The eight keys of one close save as the file holds them, each with the number
 // the save gave it; -1 when they are not all of one save.
-int SaveInTheFile(const cIniFile& ini) {
-  cIniFile file = ini;
+int SaveInTheFile(const ini::cIniFile& ini) {
+  ini::cIniFile file = ini;
   const rt::Text top = file.GetString(u"Top", u"?");
   const rt::Text expected[] = {top, top, u"F" + top, top, top};
   const rt::Text found[] = {file.GetString(u"Left", u"?"), file.GetString(u"Size", u"?"),
@@ -238,7 +238,7 @@ TEST(StoreStart, SettingsFileBehindAnotherAccountsLinkIsRefused) {
   std::filesystem::create_directory_symlink(program.Path() / "elsewhere", link);
   ASSERT_EQ(::lchown(link.c_str(), 4343, 4343), 0);
   const test::MessageCapture messages;
-  SettingsStore settings;
+  settings::SettingsStore settings;
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -258,7 +258,7 @@ TEST(StoreStart, SettingsFileBeyondTheBoundStartsWithTheDefaultsAndSaysSo) {
   const std::filesystem::path file = program.Write("alice/Volumewarden.ini", "[Spacewarden]\r\nFront=1\r\n");
   std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
   ::testing::internal::CaptureStderr();
-  SettingsStore settings;
+  settings::SettingsStore settings;
   EXPECT_TRUE(settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "spacewarden: 書き込みできません。 " + file.string() +
@@ -282,7 +282,7 @@ TEST(StoreStart, SettingsFileWhoseGroupNoSaveCanKeepIsSaidAtTheStart) {
     const std::string file = (program.Path() / "alice/Volumewarden.ini").string();
     const pid_t child = test::StartAsAnotherAccount([] {}, [&] {
       ::testing::internal::CaptureStderr();
-      SettingsStore settings;
+      settings::SettingsStore settings;
       const bool started = settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice);
       const std::string said = ::testing::internal::GetCapturedStderr();
       const std::string expected = group == 0 ? "spacewarden: 書き込みできません。 " + file +
@@ -296,7 +296,7 @@ TEST(StoreStart, SettingsFileWhoseGroupNoSaveCanKeepIsSaidAtTheStart) {
 }
 
 TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
-  ASSERT_TRUE(settings.SaveAtClose(WindowPlace{0, 0}));
+  ASSERT_TRUE(settings.SaveAtClose(settings::WindowPlace{0, 0}));
   int last = 0;
   for (int round = 0; round < 300; ++round) {
     const int got = test::KillDuringWrites(round, [&](int i) {
@@ -304,7 +304,7 @@ TEST_F(Store, CloseSaveKilledLeavesTheWholeOldOrTheWholeNewSet) {
       const int save = round * 100 + 1 + i;
       settings.RecordLook({u"F" + rt::FromUtf8(std::to_string(save)), false, false, static_cast<double>(save),
                            static_cast<std::uint32_t>(save), static_cast<std::uint32_t>(save)});
-      return settings.SaveAtClose(WindowPlace{static_cast<float>(save), static_cast<float>(save)});
+      return settings.SaveAtClose(settings::WindowPlace{static_cast<float>(save), static_cast<float>(save)});
     });
     ASSERT_GT(got, 0) << "round " << round;
     const int saved = SaveInTheFile(settings.clsIni());

@@ -69,10 +69,10 @@ TEST(LookupNameSid, FindsKnownAccounts) {
     std::vector<std::uint32_t> cells{7, 7, 7, 7, 7, 7};
     rt::Text domain;
     std::int32_t use = 0;
-    EXPECT_NE(F_LookupNameSid(u"", known.lookupName, cells, domain, use), 0) << rt::Utf8(known.lookupName);
+    EXPECT_NE(sid::F_LookupNameSid(u"", known.lookupName, cells, domain, use), 0) << rt::Utf8(known.lookupName);
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells.size(), 2 + ((cells[0] >> 8) & 0xFF));
-    EXPECT_EQ(rt::Utf8(F_SidToText(cells)), known.sidText);
+    EXPECT_EQ(rt::Utf8(sid::F_SidToText(cells)), known.sidText);
     EXPECT_EQ(domain, DomainBuffer(known.domain));
     EXPECT_EQ(use, known.use);
   }
@@ -95,7 +95,7 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
     std::vector<std::uint32_t> cells{7, 7, 7};
     rt::Text domain = u"before";
     std::int32_t use = 5;
-    EXPECT_EQ(F_LookupNameSid(u"", c.account, cells, domain, use), 0) << rt::Utf8(c.account);
+    EXPECT_EQ(sid::F_LookupNameSid(u"", c.account, cells, domain, use), 0) << rt::Utf8(c.account);
     EXPECT_EQ(cells, (std::vector<std::uint32_t>{7, 7, 7}));
     EXPECT_EQ(domain, u"before");
     EXPECT_EQ(use, 5);
@@ -105,11 +105,11 @@ TEST(LookupNameSid, UnknownNameLeavesTheCells) {
 TEST(LookupSidName, NamesKnownAccountsByIdentifier) {
   SW_SKIP_WITHOUT_PASSWD_ENTRY();
   for (const Account& known : KnownAccounts()) {
-    const platform::OwnedSid sid = F_TextToSid(rt::FromUtf8(known.sidText));
+    const platform::OwnedSid sid = sid::F_TextToSid(rt::FromUtf8(known.sidText));
     rt::Text account;
     rt::Text domain;
     std::int32_t use = 0;
-    EXPECT_NE(F_LookupSidName(u"", sid.Bytes(), account, domain, use), 0) << known.sidText;
+    EXPECT_NE(sid::F_LookupSidName(u"", sid.Bytes(), account, domain, use), 0) << known.sidText;
     EXPECT_EQ(account, known.name);
     EXPECT_EQ(domain, known.domain);
     EXPECT_EQ(use, known.use);
@@ -123,11 +123,11 @@ TEST(LookupSidName, IdentifierWithoutAccountFails) {
                                     u"S-1-5-18"
 #endif
        }) {
-    const platform::OwnedSid sid = F_TextToSid(text);
+    const platform::OwnedSid sid = sid::F_TextToSid(text);
     rt::Text account;
     rt::Text domain;
     std::int32_t use = 0;
-    EXPECT_EQ(F_LookupSidName(u"", sid.Bytes(), account, domain, use), 0) << rt::Utf8(text);
+    EXPECT_EQ(sid::F_LookupSidName(u"", sid.Bytes(), account, domain, use), 0) << rt::Utf8(text);
     EXPECT_EQ(account, u"");
     EXPECT_EQ(domain, u"");
   }

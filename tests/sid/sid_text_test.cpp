@@ -46,12 +46,12 @@ TEST(SidToText, WritesRevisionAuthorityAndEveryCellFromTwoOn) {
       {"fewer cells than the count says", {Head(2), kAuthority5, 32}, u""},
       {"one cell", {Head(0)}, u""},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(F_SidToText(c.cells), c.text) << c.name;
+  for (const TextCase& c : cases) EXPECT_EQ(sid::F_SidToText(c.cells), c.text) << c.name;
 }
 
 TEST(SidToText, NoCellsIsOutOfRange) {
   try {
-    F_SidToText({});
+    sid::F_SidToText({});
     FAIL() << "no error";
   } catch (const rt::Error& e) {
     EXPECT_EQ(e.Kind(), rt::ErrorKind::OutOfRange);
@@ -77,15 +77,15 @@ TEST(TextToSid, BuildsAuthorityAndSubAuthorities) {
       {u"S-1-5-2.5-3.5", {Head(2), kAuthority5, 2, 4}},
   };
   for (const BuildCase& c : cases) {
-    const platform::OwnedSid sid = F_TextToSid(c.text);
+    const platform::OwnedSid sid = sid::F_TextToSid(c.text);
     ASSERT_TRUE(sid) << rt::Utf8(c.text);
-    EXPECT_EQ(F_SidToCells(sid.Bytes()), c.cells) << rt::Utf8(c.text);
+    EXPECT_EQ(sid::F_SidToCells(sid.Bytes()), c.cells) << rt::Utf8(c.text);
   }
 }
 
 TEST(TextToSid, OtherPrefixOrRevisionGivesNone) {
   for (const std::u16string text : {u"s-1-5-18", u"S-2-5-18", u"", u"-", u"X-1-5", u"S-0.5-5"}) {
-    EXPECT_FALSE(F_TextToSid(text)) << rt::Utf8(text);
+    EXPECT_FALSE(sid::F_TextToSid(text)) << rt::Utf8(text);
   }
 }
 
@@ -106,7 +106,7 @@ TEST(TextToSid, MalformedTextsRaise) {
   };
   for (const auto& c : cases) {
     try {
-      F_TextToSid(c.text);
+      sid::F_TextToSid(c.text);
       ADD_FAILURE() << rt::Utf8(c.text) << ": no error";
     } catch (const rt::Error& e) {
       EXPECT_EQ(e.Kind(), c.kind) << rt::Utf8(c.text);
@@ -117,9 +117,9 @@ TEST(TextToSid, MalformedTextsRaise) {
 TEST(SidText, RoundTripsThroughIdentifierAndCells) {
   for (const std::u16string text :
        {u"S-1-5-18", u"S-1-5-32-544", u"S-1-0-0", u"S-1-5", u"S-1-22-1-4294967295", u"S-1-5-21-1-2-3-4-5-6-7"}) {
-    const platform::OwnedSid sid = F_TextToSid(text);
+    const platform::OwnedSid sid = sid::F_TextToSid(text);
     ASSERT_TRUE(sid) << rt::Utf8(text);
-    EXPECT_EQ(F_SidToText(F_SidToCells(sid.Bytes())), text);
+    EXPECT_EQ(sid::F_SidToText(sid::F_SidToCells(sid.Bytes())), text);
   }
 }
 

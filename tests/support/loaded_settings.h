@@ -25,7 +25,7 @@ class LoadedSettings {
 
   // The key's value in the settings file as it is now; empty when missing.
   std::string Stored(const char* key) const {
-    cIniFile file;
+    ini::cIniFile file;
     file.FileName(rt::FromUtf8((folder.Path() / kFile).string()));
     file.Section(u"Spacewarden");
     return rt::Utf8(file.GetString(rt::FromUtf8(key), u""));
@@ -39,7 +39,7 @@ class LoadedSettings {
   }
 
   TempDir folder;
-  SettingsStore store;
+  settings::SettingsStore store;
 
  private:
   static constexpr char kFile[] = "tester/Volumewarden.ini";

@@ -22,7 +22,7 @@ class RecordingSlots final : public panel::SlotView {
     std::optional<float> top;
     float left = 0;
     bool visible = false;
-    panel::SpaceLevel level = panel::SpaceLevel::Normal;
+    warnings::SpaceLevel level = warnings::SpaceLevel::Normal;
     rt::Text tip;
   };
 
@@ -36,7 +36,7 @@ class RecordingSlots final : public panel::SlotView {
     placed_.push_back(At(slot).caption);
   }
   void Show(int slot) override { At(slot).visible = true; }
-  void SetLevel(int slot, panel::SpaceLevel level) override { At(slot).level = level; }
+  void SetLevel(int slot, warnings::SpaceLevel level) override { At(slot).level = level; }
   void SetTip(int slot, const rt::Text& tip) override { At(slot).tip = tip; }
   float Width(int slot) const override { return 100.0f * static_cast<float>(slots.at(slot).caption.size()); }
   float Height(int) const override { return lineHeight; }

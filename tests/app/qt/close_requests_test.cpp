@@ -55,9 +55,9 @@ class CloseOnRequest : public test::LoadedPanel, public ::testing::WithParamInte
 };
 
 TEST_P(CloseOnRequest, RunsTheCloseSequenceOnceAndHandsTheRequestsBackAfterwards) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   const test::EventCount count(form, QEvent::Close);
-  std::optional<CloseRequests> closeRequests(std::in_place, form);
+  std::optional<app::qt::CloseRequests> closeRequests(std::in_place, form);
   form.Move(1500, 750);
 
   GetParam().make();

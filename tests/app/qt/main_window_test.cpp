@@ -48,7 +48,7 @@ QWidget* PopupDuring(const std::function<void()>& act, int looks = 200) {
 class MainWindow : public test::LoadedProgram {
  protected:
   // The window at 100, 100 pixels with one drive line.
-  frmMain& Load() {
+  panel::qt::frmMain& Load() {
     PrepareSettings("Top=1500\r\nLeft=1500\r\n");
     return LoadedProgram::Load();
   }
@@ -69,7 +69,7 @@ void MoveHolding(QWidget& control, QPoint at, Qt::MouseButtons held) {
 }
 
 TEST_F(MainWindow, LeftDragOnTheFrameOrALineFollowsThePointerAndStaysOnTheScreen) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   const QSize screen = QGuiApplication::primaryScreen()->size();
   for (QWidget* control : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(form.lbl[0])}) {
     form.Move(1500, 1500);
@@ -90,7 +90,7 @@ TEST_F(MainWindow, LeftDragOnTheFrameOrALineFollowsThePointerAndStaysOnTheScreen
 }
 
 TEST_F(MainWindow, TrayLeftPressBringsTheWindowUpAndRightPressOpensTheMenu) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   auto* icon = form.findChild<QSystemTrayIcon*>();
   ASSERT_NE(icon, nullptr);
 
@@ -111,7 +111,7 @@ TEST_F(MainWindow, TheMenuKeyAndShiftF10OnThePanelOpenTheMenu) {
     Qt::KeyboardModifiers modifiers;
     bool opens;
   };
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   form.BringUp();
   for (const Case& c : {Case{Qt::Key_Menu, Qt::NoModifier, true}, Case{Qt::Key_F10, Qt::ShiftModifier, true},
                         Case{Qt::Key_F10, Qt::NoModifier, false}, Case{Qt::Key_F10, Qt::ControlModifier, false}}) {
@@ -122,7 +122,7 @@ TEST_F(MainWindow, TheMenuKeyAndShiftF10OnThePanelOpenTheMenu) {
 }
 
 TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   auto* icon = form.findChild<QSystemTrayIcon*>();
   ASSERT_NE(icon, nullptr);
   bool positionSavedWhenIconWent = true;
@@ -137,7 +137,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
   EXPECT_EQ(form.findChild<QSystemTrayIcon*>(), nullptr);
   EXPECT_FALSE(positionSavedWhenIconWent);
   EXPECT_FALSE(form.isVisible());
-  cIniFile ini = SettingsFile();
+  ini::cIniFile ini = SettingsFile();
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"3000");
   for (const char16_t* key : {u"Font", u"Fore", u"Back", u"Itar", u"Bold", u"Size"}) {
@@ -150,7 +150,7 @@ TEST_F(MainWindow, ExitRemovesTheTrayIconBeforeItWritesTheSettings) {
 // save gives up within its bound, says so on stderr and leaves the file alone,
 // and the program's exit status will say the save failed.
 TEST_F(MainWindow, CloseSaveUnderAHeldLockHidesTheWindowAndReportsTheFailure) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   const std::string before = SettingsBytes();
   const std::string lock = rt::Utf8(SettingsFile().FileName()) + ".~new.tmp";
   const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -174,7 +174,7 @@ TEST_F(MainWindow, CloseSaveUnderAHeldLockHidesTheWindowAndReportsTheFailure) {
 // The panel has no task button to bring it back from minimised; a window
 // manager that minimises it anyway (with a dialog over it) sees it return.
 TEST_F(MainWindow, AMinimisedPanelComesStraightBack) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   form.showMinimized();
   QCoreApplication::processEvents();
   EXPECT_FALSE(form.isMinimized());

@@ -34,7 +34,7 @@ enum class Clicks { Single, Double };
 
 // Clicks `button` on `target` through the main window's native window, as the
 // display delivers it, and reads every menu that opened (dismissing each).
-std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt::MouseButton button,
+std::vector<OpenedMenu> Click(dialogs::qt::frmVer& menus, panel::qt::frmMain& form, QWidget& target, Qt::MouseButton button,
                               Clicks clicks = Clicks::Single) {
   QMenu& menu = *menus.Menu;
   std::vector<OpenedMenu> opened;
@@ -57,17 +57,17 @@ std::vector<OpenedMenu> Click(frmVer& menus, frmMain& form, QWidget& target, Qt:
 }
 
 TEST_F(MenuOnThePanel, RightPressOnTheFrameOrALineOpensTheMenuOtherButtonsNever) {
-  frmMain& form = Load();
-  DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
-  const QStringList fiveLines{QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                              QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
-                              QString::fromUtf8("終了(&X)")};
+  panel::qt::frmMain& form = Load();
+  panel::qt::DriveLine& line = test::ShowLine(form, 3, QStringLiteral("C:"));
+  const QStringList sixLines{QString::fromUtf8("最前面表示(&Z)"),  QStringLiteral("-"),
+                             QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+                             QString::fromUtf8("オプション(&O)"),  QString::fromUtf8("終了(&X)")};
 
   for (QWidget* target : {static_cast<QWidget*>(form.frm), static_cast<QWidget*>(&line)}) {
     SCOPED_TRACE(target == form.frm ? "frame" : "line");
     const std::vector<OpenedMenu> right = Click(MenuWindow(), form, *target, Qt::RightButton);
     ASSERT_EQ(right.size(), 1u);
-    EXPECT_EQ(right[0].captions, fiveLines);
+    EXPECT_EQ(right[0].captions, sixLines);
     EXPECT_EQ(right[0].owner, form.windowHandle());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::LeftButton).empty());
     EXPECT_TRUE(Click(MenuWindow(), form, *target, Qt::MiddleButton).empty());
@@ -88,7 +88,7 @@ TEST_F(MenuOnThePanel, AlwaysOnTopStartsFromFrontAndEveryChoiceSwitchesAndWrites
   for (const Case& start : {Case{"", false}, Case{"0", false}, Case{"1", true}, Case{"2", false}}) {
     SCOPED_TRACE(start.stored);
     PrepareSettings(std::string("Front=") + start.stored + "\r\n");
-    frmMain& form = Load();
+    panel::qt::frmMain& form = Load();
     const WId native = form.winId();
     QAction& front = *MenuWindow().Menu->menFront;
     const auto onTop = [&] { return form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
@@ -138,8 +138,8 @@ TEST_F(MenuOnThePanel, DriveNamesMarkStartsFromNameCheckAndTheToggleWritesItAtOn
 // that, with nothing changed, leaves them alone.
 TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
   PrepareSettings("Drive=C\r\nName=システム\r\n");
-  frmMain& form = Load();
-  DriveLine& line = *form.lbl[0];
+  panel::qt::frmMain& form = Load();
+  panel::qt::DriveLine& line = *form.lbl[0];
   EXPECT_TRUE(line.Caption().startsWith(QString::fromUtf8("Cドライブ容量：")));
 
   MenuWindow().Menu->menName->trigger();
@@ -159,15 +159,15 @@ TEST_F(MenuOnThePanel, DriveNamesToggleLaysOutAtOnceAndAgainAtTheNextTick) {
 // the entry then makes the window topmost.
 TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
   PrepareSettings("Front=1\r\n");
-  frmMain& form = Load();
-  const QPointer<frmVer> first = &MenuWindow();
+  panel::qt::frmMain& form = Load();
+  const QPointer<dialogs::qt::frmVer> first = &MenuWindow();
   first->ShowBox();
   first->close();
   EXPECT_FALSE(Windows().MenuWindowLoaded());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 
-  frmVer& second = MenuWindow();
+  dialogs::qt::frmVer& second = MenuWindow();
   EXPECT_FALSE(second.isVisible());
   EXPECT_FALSE(second.Menu->menName->isChecked());
   EXPECT_EQ(second.lblTitle->text(), QStringLiteral("Spacewarden ver1.1")) << "its load step ran again";
@@ -182,9 +182,9 @@ TEST_F(MenuOnThePanel, MenuWindowCreatedAfreshStartsWithoutMarks) {
 }
 
 TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   MenuWindow().Menu->menOption->trigger();
-  frmOption* dialog = Windows().Options();
+  dialogs::qt::frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
   MenuWindow().Menu->menOption->trigger();
   EXPECT_EQ(Windows().Options(), dialog);
@@ -203,7 +203,7 @@ TEST_F(MenuOnThePanel, OptionsEntryShowsOneDialogAndExitClosesEveryWindow) {
 // program like Exit: every other window goes too.
 TEST_F(MenuOnThePanel, TheMenuWindowComesAtFirstUseAndAnOutsideCloseTakesEveryWindowAway) {
   PrepareSettings("Front=1\r\nNameCheck=1\r\n");
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   EXPECT_FALSE(Windows().MenuWindowLoaded());
   EXPECT_EQ(Windows().Options(), nullptr);
   EXPECT_TRUE(MenuWindow().Menu->menFront->isChecked());

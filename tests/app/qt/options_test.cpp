@@ -28,23 +28,23 @@
 
 namespace {
 
-using dialogs::FontChoice;
+using dialogs::qt::FontChoice;
 
 // Choosers that answer with what the test put in, and note what they started from.
 class AnsweredChoosers final {
  public:
   AnsweredChoosers()
-      : previousColour_(dialogs::SetColourChooser([this](QWidget*, const QColor& initial) {
+      : previousColour_(dialogs::qt::SetColourChooser([this](QWidget*, const QColor& initial) {
           colourStarts.push_back(initial);
           return colour;
         })),
-        previousFont_(dialogs::SetFontChooser([this](QWidget*, const FontChoice& initial) {
+        previousFont_(dialogs::qt::SetFontChooser([this](QWidget*, const FontChoice& initial) {
           fontStarts.push_back(initial);
           return font;
         })) {}
   ~AnsweredChoosers() {
-    dialogs::SetColourChooser(previousColour_);
-    dialogs::SetFontChooser(previousFont_);
+    dialogs::qt::SetColourChooser(previousColour_);
+    dialogs::qt::SetFontChooser(previousFont_);
   }
   AnsweredChoosers(const AnsweredChoosers&) = delete;
   AnsweredChoosers& operator=(const AnsweredChoosers&) = delete;
@@ -55,18 +55,18 @@ class AnsweredChoosers final {
   std::vector<FontChoice> fontStarts;
 
  private:
-  dialogs::ColourChooser previousColour_;
-  dialogs::FontChooser previousFont_;
+  dialogs::qt::ColourChooser previousColour_;
+  dialogs::qt::FontChooser previousFont_;
 };
 
 class OptionsDialog : public test::LoadedProgram {
  protected:
   // A panel whose first line has a look of its own, unlike the others, over a
   // first-run settings file (again, for tests that load it more than once).
-  frmMain& LoadStyled() {
+  panel::qt::frmMain& LoadStyled() {
     PrepareSettings();
-    frmMain& form = Load();
-    DriveLine& first = *form.lbl[0];
+    panel::qt::frmMain& form = Load();
+    panel::qt::DriveLine& first = *form.lbl[0];
     window::qt::SetForeColor(first, 0x0000FF);
     window::qt::SetBackColor(first, 0x00FF00);
     QFont font(QStringLiteral("DejaVu Serif"));
@@ -86,10 +86,10 @@ FontChoice FontOf(const QWidget& widget) {
 }
 
 TEST_F(OptionsDialog, OpensOnceFromADoubleClickWithSamplesOfTheFirstLine) {
-  frmMain& form = LoadStyled();
-  DriveLine& line = test::ShowLine(form, 5, QStringLiteral("D:"));
+  panel::qt::frmMain& form = LoadStyled();
+  panel::qt::DriveLine& line = test::ShowLine(form, 5, QStringLiteral("D:"));
   QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
-  frmOption* dialog = Windows().Options();
+  dialogs::qt::frmOption* dialog = Windows().Options();
   ASSERT_NE(dialog, nullptr);
   QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, test::PointOn(form, line));
   EXPECT_EQ(Windows().Options(), dialog);
@@ -122,9 +122,9 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
   };
   for (const Case& size : {Case{10.5, 10}, Case{11.5, 12}, Case{14, 14}}) {
     SCOPED_TRACE(size.chosenSize);
-    frmMain& form = LoadStyled();
+    panel::qt::frmMain& form = LoadStyled();
     AnsweredChoosers choosers;
-    frmOption& dialog = Windows().ShowOptions();
+    dialogs::qt::frmOption& dialog = Windows().ShowOptions();
 
     choosers.colour = QColor(0x12, 0x34, 0x56);
     dialog.btnColor[0]->click();
@@ -138,7 +138,7 @@ TEST_F(OptionsDialog, OkAppliesTheAnsweredLookToEverySlotAndRecordsItForTheClose
 
     dialog.btnOK->click();
     EXPECT_EQ(Windows().Options(), nullptr);
-    for (const DriveLine* label : form.lbl) {
+    for (const panel::qt::DriveLine* label : form.lbl) {
       EXPECT_EQ(window::qt::ForeColor(*label), 0x563412u);
       EXPECT_EQ(window::qt::BackColor(*label), 0xEFCDABu);
       EXPECT_EQ(FontOf(*label), *choosers.font);
@@ -164,9 +164,9 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
   enum class Way { CancelButton, Escape, CloseButton };
   for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseButton}) {
     SCOPED_TRACE(static_cast<int>(way));
-    frmMain& form = LoadStyled();
+    panel::qt::frmMain& form = LoadStyled();
     AnsweredChoosers choosers;
-    frmOption& dialog = Windows().ShowOptions();
+    dialogs::qt::frmOption& dialog = Windows().ShowOptions();
     for (QPushButton* button : dialog.btnColor) button->click();
     EXPECT_EQ(window::qt::BackColor(*dialog.lblColor[0]), 0x0000FFu);
     EXPECT_EQ(window::qt::BackColor(*dialog.lblColor[1]), 0x00FF00u);
@@ -196,17 +196,17 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
 // With the panel on top of every window, the About box, the options dialog
 // and the choosers it opens are stacked over the panel.
 TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
-  frmMain& form = Load();
-  frmVer& about = MenuWindow();
+  panel::qt::frmMain& form = Load();
+  dialogs::qt::frmVer& about = MenuWindow();
   about.Menu->menVer->trigger();
   EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
-  frmOption& options = Windows().ShowOptions();
+  dialogs::qt::frmOption& options = Windows().ShowOptions();
   EXPECT_EQ(options.windowHandle()->transientParent(), form.windowHandle());
-  test::LookAtModal<QColorDialog>([&] { dialogs::PlatformColourDialog(&options, Qt::red); },
+  test::LookAtModal<QColorDialog>([&] { dialogs::qt::PlatformColourDialog(&options, Qt::red); },
                                   [&](QColorDialog& chooser) {
                                     EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
                                   });
-  test::LookAtModal<QFontDialog>([&] { dialogs::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
+  test::LookAtModal<QFontDialog>([&] { dialogs::qt::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
                                  [&](QFontDialog& chooser) {
                                    EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
                                  });
@@ -215,9 +215,9 @@ TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
 // Options and About have a fixed border: one size, no minimise or maximise.
 TEST_F(OptionsDialog, OptionsAndAboutAreNotResizableAndHaveNoMinimiseOrMaximise) {
   Load();
-  frmVer& about = MenuWindow();
+  dialogs::qt::frmVer& about = MenuWindow();
   about.Menu->menVer->trigger();
-  frmOption& options = Windows().ShowOptions();
+  dialogs::qt::frmOption& options = Windows().ShowOptions();
   for (QWidget* window : std::initializer_list<QWidget*>{&options, &about}) {
     SCOPED_TRACE(window->windowTitle().toStdString());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -232,9 +232,9 @@ TEST_F(OptionsDialog, OptionsAndAboutAreNotResizableAndHaveNoMinimiseOrMaximise)
 
 // Return presses OK, also after a "..." button had the focus; Esc is Cancel.
 TEST_F(OptionsDialog, ReturnAfterAChooserButtonPressesOk) {
-  frmMain& form = LoadStyled();
+  panel::qt::frmMain& form = LoadStyled();
   AnsweredChoosers choosers;
-  frmOption& dialog = Windows().ShowOptions();
+  dialogs::qt::frmOption& dialog = Windows().ShowOptions();
   choosers.colour = QColor(0x12, 0x34, 0x56);
   dialog.btnColor[0]->setFocus();
   dialog.btnColor[0]->click();
@@ -249,7 +249,7 @@ TEST_F(OptionsDialog, EscAndReturnHideTheAboutBox) {
   Load();
   for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key);
-    frmVer& about = MenuWindow();
+    dialogs::qt::frmVer& about = MenuWindow();
     about.Menu->menVer->trigger();
     ASSERT_TRUE(about.isVisible());
     QTest::keyClick(&about, key);
@@ -262,8 +262,8 @@ TEST_F(OptionsDialog, EscAndReturnHideTheAboutBox) {
 // no font of is the one drawn in its place, as on the lines. A face wider than
 // its field is cut with an ellipsis; the tip holds it whole.
 TEST_F(OptionsDialog, TheFontFieldShowsTheFaceDrawnThatFitsOrElidesItWithTheFaceAsTip) {
-  frmMain& form = Load();
-  frmOption& dialog = Windows().ShowOptions();
+  panel::qt::frmMain& form = Load();
+  dialogs::qt::frmOption& dialog = Windows().ShowOptions();
   const QLabel& sample = *dialog.lblColor[2];
   struct Case {
     const char16_t* name;
@@ -289,8 +289,8 @@ TEST_F(OptionsDialog, TheFontFieldShowsTheFaceDrawnThatFitsOrElidesItWithTheFace
 // The drives' part lists the panel's drives; what the user types and ticks
 // reaches the file at OK, and the lines show the names at once.
 TEST_F(OptionsDialog, TheDrivesSetUpInTheDialogReachTheFileAtOk) {
-  frmMain& form = Load({{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}});
-  frmOption& dialog = Windows().ShowOptions();
+  panel::qt::frmMain& form = Load({{u"/", true, 1e9, 2e9}, {u"/home", true, 1e9, 2e9}});
+  dialogs::qt::frmOption& dialog = Windows().ShowOptions();
   ASSERT_EQ(dialog.cboDrive->count(), 2);
   EXPECT_EQ(dialog.cboDrive->itemText(1), QStringLiteral("/home"));
   EXPECT_EQ(dialog.txtThreshold[0]->value(), 10);

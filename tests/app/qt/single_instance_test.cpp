@@ -33,7 +33,7 @@ class SingleStart : public ::testing::Test {
     std::atomic<bool> decided = false;
     bool handedOver = false;
     std::thread later([&] {
-      handedOver = SingleInstance(settingsPath).HandedOver();
+      handedOver = app::qt::SingleInstance(settingsPath).HandedOver();
       decided = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return decided.load(); }, 10000));
@@ -42,8 +42,8 @@ class SingleStart : public ::testing::Test {
   }
 
   // Counts in bringUps how often the running widget is asked to come up.
-  void CountBringUps(SingleInstance& running) {
-    QObject::connect(&running, &SingleInstance::bringUpRequested, [this] { ++bringUps; });
+  void CountBringUps(app::qt::SingleInstance& running) {
+    QObject::connect(&running, &app::qt::SingleInstance::bringUpRequested, [this] { ++bringUps; });
   }
 
   test::TempDir runtime;
@@ -54,7 +54,7 @@ class SingleStart : public ::testing::Test {
 
 TEST_F(SingleStart, LaterStartForTheSameFileHandsOverAndTheFirstComesUp) {
   const QString file = Settings("alice");
-  SingleInstance first(file);
+  app::qt::SingleInstance first(file);
   ASSERT_FALSE(first.HandedOver());
   CountBringUps(first);
 
@@ -65,7 +65,7 @@ TEST_F(SingleStart, LaterStartForTheSameFileHandsOverAndTheFirstComesUp) {
   EXPECT_TRUE(LaterStartHandsOver(QString::fromStdString((runtime.Path() / "link/alice/Volumewarden.ini").string())));
   EXPECT_EQ(bringUps, 2);
   // Another settings file is another widget.
-  SingleInstance other(Settings("bob"));
+  app::qt::SingleInstance other(Settings("bob"));
   EXPECT_FALSE(other.HandedOver());
   EXPECT_EQ(bringUps, 2);
 }
@@ -77,7 +77,7 @@ TEST_F(SingleStart, SocketLeftByAKilledWidgetIsTakenOver) {
   {
     // A widget that is killed cannot remove its socket: move it aside while the
     // widget ends and put it back, so that nobody listens on it any more.
-    const SingleInstance killed(file);
+    const app::qt::SingleInstance killed(file);
     for (const auto& entry : std::filesystem::directory_iterator(runtime.Path()))
       if (entry.is_socket()) socket = entry.path();
     ASSERT_FALSE(socket.empty());
@@ -85,7 +85,7 @@ TEST_F(SingleStart, SocketLeftByAKilledWidgetIsTakenOver) {
   }
   std::filesystem::rename(aside, socket);
 
-  SingleInstance next(file);
+  app::qt::SingleInstance next(file);
   EXPECT_FALSE(next.HandedOver());
   CountBringUps(next);
   EXPECT_TRUE(LaterStartHandsOver(file));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using dialogs::FontChoice;
+using dialogs::qt::FontChoice;
 
 // Qt's Japanese texts are loaded by name, whatever the locale.
 TEST(StandardDialogs, TheColourChooserSpeaksJapaneseInAnyLocale) {
@@ -25,9 +25,9 @@ TEST(StandardDialogs, TheColourChooserSpeaksJapaneseInAnyLocale) {
   for (const char* locale : {"ja_JP", "en_US", "de_DE", "C"}) {
     SCOPED_TRACE(locale);
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-    QTranslator* japanese = InstallQtJapanese();
+    QTranslator* japanese = app::qt::InstallQtJapanese();
     ASSERT_NE(japanese, nullptr) << "Qt's Japanese translation is not installed";
-    test::LookAtModal<QColorDialog>([] { dialogs::PlatformColourDialog(nullptr, Qt::red); },
+    test::LookAtModal<QColorDialog>([] { dialogs::qt::PlatformColourDialog(nullptr, Qt::red); },
                                     [](QColorDialog& chooser) {
                                       const auto* buttons = chooser.findChild<QDialogButtonBox*>();
                                       ASSERT_NE(buttons, nullptr);
@@ -43,10 +43,10 @@ TEST(StandardDialogs, TheColourChooserSpeaksJapaneseInAnyLocale) {
 
 // The stored "ＭＳ ゴシック" is drawn by a substitute; the chooser opens on it.
 TEST(PlatformFontDialog, OpensOnTheFamilyThatDrawsTheLines) {
-  SubstituteJapaneseFonts();
+  app::qt::SubstituteJapaneseFonts();
   const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), false, false, 12};
   const QString drawnBy = QFontInfo(QFont(start.name)).family();
-  test::LookAtModal<QFontDialog>([&] { dialogs::PlatformFontDialog(nullptr, start); }, [&](QFontDialog& chooser) {
+  test::LookAtModal<QFontDialog>([&] { dialogs::qt::PlatformFontDialog(nullptr, start); }, [&](QFontDialog& chooser) {
     EXPECT_EQ(chooser.currentFont().family(), drawnBy);
     EXPECT_EQ(chooser.currentFont().pointSizeF(), 12);
   });

@@ -16,7 +16,7 @@
 
 namespace {
 
-using dialogs::FontChoice;
+using dialogs::qt::FontChoice;
 
 // Qt's own font dialog, answered as a user would: a starting family that the font
 // system only substitutes comes back unchanged when left alone, a family the user
@@ -49,7 +49,7 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
       answer.accept ? dialog->accept() : dialog->reject();
     });
     user.start(5);
-    EXPECT_EQ(dialogs::PlatformFontDialog(nullptr, start), answer.expected);
+    EXPECT_EQ(dialogs::qt::PlatformFontDialog(nullptr, start), answer.expected);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
     // The fonts the test needs (fonts-dejavu-extra has the slanted faces).
     ASSERT_TRUE(QFontDatabase::styles(QString::fromUtf8(style.family)).contains(QString::fromUtf8(style.opensOn)))
         << "the font \"" << style.family << " " << style.opensOn << "\" is not installed";
-    EXPECT_EQ(dialogs::StyleToOpenOn(QString::fromUtf8(style.family), style.bold, style.italic).toStdString(),
+    EXPECT_EQ(dialogs::qt::StyleToOpenOn(QString::fromUtf8(style.family), style.bold, style.italic).toStdString(),
               style.opensOn);
     const FontChoice start{QString::fromUtf8(style.family), style.bold, style.italic, 12};
     std::optional<QFont> shown;
@@ -90,7 +90,7 @@ TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
       dialog->reject();
     });
     user.start(5);
-    dialogs::PlatformFontDialog(nullptr, start);
+    dialogs::qt::PlatformFontDialog(nullptr, start);
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->family().toStdString(), style.family);
     EXPECT_EQ(shown->styleName().toStdString(), style.opensOn);

@@ -17,6 +17,9 @@
 #include "dialogs/qt/frmVer.h"
 #include "platform/qt/shell.h"
 #include "tests/support/message_capture.h"
+#include "window/qt/look.h"
+#include "window/qt/screen_twips.h"
+#include "window/twips.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ class AboutOnly final : public dialogs::MenuCommands {
   explicit AboutOnly(dialogs::About& about) : about_(about) {}
   void FrontChosen(bool) override {}
   void NamesSwitched(bool) override {}
+  void UsageChosen() override {}
   void AboutChosen() override { about_.ShowAbout(); }
   void OptionsChosen() override {}
   void ExitChosen() override {}
@@ -45,7 +49,7 @@ class FrmVerTest : public ::testing::Test {
   dialogs::About aboutCore{[] {}};
   AboutOnly commands{aboutCore};
   dialogs::Menu menu{commands};
-  frmVer box{menu, aboutCore};
+  dialogs::qt::frmVer box{menu, aboutCore};
 };
 
 QStringList VisibleCaptions(const QMenu& menu) {
@@ -55,14 +59,29 @@ QStringList VisibleCaptions(const QMenu& menu) {
   return captions;
 }
 
-TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
-  frmVer& owner = box;
+// The box as its form designs it, in twips: the icon at 525, 525 (480 square),
+// the three lines from 1620 twips, OK at 4935, 315 (1470 x 315), the address
+// in blue, under the caption "バージョン情報".
+TEST_F(FrmVerTest, TheAboutBoxIsAsDesigned) {
+  const auto pixels = [](double twips) { return window::twips::ToPixels(twips, window::qt::ScreenTwipsPerPixel()); };
+  EXPECT_EQ(box.windowTitle(), QString::fromUtf8("バージョン情報"));
+  EXPECT_EQ(box.Image1->geometry(), QRect(pixels(525), pixels(525), pixels(480), pixels(480)));
+  EXPECT_EQ(box.lblTitle->pos(), QPoint(pixels(1620), pixels(315)));
+  EXPECT_EQ(box.lblCopy->pos(), QPoint(pixels(1620), pixels(675)));
+  EXPECT_EQ(box.lblAdo->pos(), QPoint(pixels(1620), pixels(1050)));
+  EXPECT_EQ(box.btnEnd->geometry(), QRect(pixels(4935), pixels(315), pixels(1470), pixels(315)));
+  EXPECT_EQ(box.btnEnd->text(), QStringLiteral("OK"));
+  EXPECT_EQ(window::qt::ForeColor(*box.lblAdo), 0xFF0000u);
+}
+
+TEST_F(FrmVerTest, MenuShowsSixLinesAndKeepsTheDriveNamesEntryHidden) {
+  dialogs::qt::frmVer& owner = box;
   EXPECT_FALSE(owner.isVisible());
   EXPECT_EQ(owner.Menu->title(), QString::fromUtf8("ショートカットメユー"));
   EXPECT_EQ(VisibleCaptions(*owner.Menu),
             QStringList({QString::fromUtf8("最前面表示(&Z)"), QStringLiteral("-"),
-                         QString::fromUtf8("バージョン情報(&A)..."), QString::fromUtf8("オプション(&O)"),
-                         QString::fromUtf8("終了(&X)")}));
+                         QString::fromUtf8("使用状況(&U)..."), QString::fromUtf8("バージョン情報(&A)..."),
+                         QString::fromUtf8("オプション(&O)"), QString::fromUtf8("終了(&X)")}));
   EXPECT_EQ(owner.Menu->menName->text(), QString::fromUtf8("名称表示"));
   EXPECT_FALSE(owner.Menu->menName->isVisible());
   EXPECT_TRUE(owner.Menu->menName->isCheckable());
@@ -72,7 +91,7 @@ TEST_F(FrmVerTest, MenuShowsFiveLinesAndKeepsTheDriveNamesEntryHidden) {
 }
 
 TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.Menu->menVer->trigger();
   about.Menu->menVer->trigger();
   EXPECT_TRUE(about.isVisible());
@@ -96,14 +115,14 @@ TEST_F(FrmVerTest, AboutShowsOneWindowWithTheBuildTexts) {
 }
 
 TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.ShowBox();
   EXPECT_EQ(about.lblAdo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_TRUE(about.lblAdo->font().underline());
   EXPECT_EQ(about.lblAdo->cursor().shape(), Qt::PointingHandCursor);
 
   std::vector<std::pair<QWidget*, QString>> opened;
-  const auto previous = platform::SetShellOpenHandler([&](QWidget* owner, const QString& target) {
+  const auto previous = platform::qt::SetShellOpenHandler([&](QWidget* owner, const QString& target) {
     opened.emplace_back(owner, target);
     return true;
   });
@@ -111,7 +130,7 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
   about.lblAdo->setText(QStringLiteral("https://example.test/a b?x=1&y=2"));
   QTest::mouseClick(about.lblAdo, Qt::RightButton);
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
-  platform::SetShellOpenHandler(previous);
+  platform::qt::SetShellOpenHandler(previous);
 
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, &about);
@@ -122,12 +141,12 @@ TEST_F(FrmVerTest, LinkLooksLikeOneAndHandsItsExactTextToTheDesktop) {
 
 // Nothing on the desktop opens addresses: the box says so, with the address.
 TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   about.ShowBox();
-  const auto previous = platform::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
+  const auto previous = platform::qt::SetShellOpenHandler([](QWidget*, const QString&) { return false; });
   test::MessageCapture messages;
   QTest::mouseClick(about.lblAdo, Qt::LeftButton);
-  platform::SetShellOpenHandler(previous);
+  platform::qt::SetShellOpenHandler(previous);
 
   ASSERT_EQ(messages.Messages().size(), 1u);
   const rt::Text address = about.lblAdo->text().toStdU16String();
@@ -139,7 +158,7 @@ TEST_F(FrmVerTest, ALinkNothingCanOpenIsReportedWithItsAddress) {
 // The box has no task button: one the window manager minimised comes back
 // whole when About is chosen again.
 TEST_F(FrmVerTest, AMinimisedAboutBoxOpenedAgainIsShownAndNotMinimised) {
-  frmVer& about = box;
+  dialogs::qt::frmVer& about = box;
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
   about.ShowBox();

@@ -26,12 +26,12 @@ std::vector<std::wstring> ShownLines(HMENU menu) {
   return lines;
 }
 
-// The pop-up shows five lines with their access keys, and the hidden entry is
+// The pop-up shows six lines with their access keys, and the hidden entry is
 // not among them.
 TEST(ContextMenu, ShowsTheVisibleEntriesWithAccessKeys) {
   dialogs::win32::ContextMenu menu;
-  const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-", L"バージョン情報(&A)...", L"オプション(&O)",
-                                           L"終了(&X)"};
+  const std::vector<std::wstring> expected{L"最前面表示(&Z)", L"-",       L"使用状況(&U)...", L"バージョン情報(&A)...",
+                                           L"オプション(&O)", L"終了(&X)"};
   EXPECT_EQ(ShownLines(menu.Handle()), expected);
   EXPECT_EQ(::GetMenuState(menu.Handle(), static_cast<UINT>(MenuCommand::Names), MF_BYCOMMAND), static_cast<UINT>(-1));
 }

@@ -21,14 +21,14 @@ QStringList Entries(const QListWidget& list) {
   return texts;
 }
 
-int SelectedRow(QListWidget& list) { return ListWidgetBox(list).ListIndex(); }
+int SelectedRow(QListWidget& list) { return helpers::qt::ListWidgetBox(list).ListIndex(); }
 
 void Apply(QListWidget& list, Move move) {
-  ListWidgetBox box(list);
+  helpers::qt::ListWidgetBox box(list);
   if (move == Move::Up) {
-    cFunc().S_LstUp(box);
+    helpers::cFunc().S_LstUp(box);
   } else {
-    cFunc().S_LstDown(box);
+    helpers::cFunc().S_LstDown(box);
   }
 }
 
@@ -130,11 +130,11 @@ std::vector<QStringList> Cells(const QTableWidget& table) {
 }
 
 void Apply(QTableWidget& table, Move move) {
-  TableWidgetGrid grid(table);
+  helpers::qt::TableWidgetGrid grid(table);
   if (move == Move::Up) {
-    cFunc().S_LstUp2(grid);
+    helpers::cFunc().S_LstUp2(grid);
   } else {
-    cFunc().S_LstDown2(grid);
+    helpers::cFunc().S_LstDown2(grid);
   }
 }
 

@@ -15,8 +15,8 @@
 namespace {
 
 std::int32_t SelectAll(QWidget* widget) {
-  WidgetTextControl control(widget);
-  return cFunc().HeightRightText(&control);
+  helpers::qt::WidgetTextControl control(widget);
+  return helpers::cFunc().HeightRightText(&control);
 }
 
 TEST(TextControlAdapter, LineEditGetsItsWholeTextSelected) {
@@ -53,9 +53,9 @@ TEST(TextControlAdapter, WidgetsWithoutTheTextPropertiesAndMissingWidgetsGiveErr
   EXPECT_EQ(SelectAll(nullptr), 424);
 
   auto line = std::make_unique<QLineEdit>(QStringLiteral("gone"));
-  WidgetTextControl control(line.get());
+  helpers::qt::WidgetTextControl control(line.get());
   line.reset();
-  EXPECT_EQ(cFunc().HeightRightText(&control), 424);
+  EXPECT_EQ(helpers::cFunc().HeightRightText(&control), 424);
 }
 
 }  // namespace

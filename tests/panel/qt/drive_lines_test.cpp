@@ -38,7 +38,7 @@ class DriveLines : public test::LoadedPanel {
  protected:
   void Tick(std::int16_t force = 0) { core->S_SetDisk(force); }
 
-  DriveLine& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
+  panel::qt::DriveLine& Line(int slot) { return *window->lbl.at(static_cast<std::size_t>(slot)); }
   int Pixels(double twipsFigure) { return window::twips::ToPixels(twipsFigure, window->TwipsPerPixel()); }
 
   // The layout of the first `count` lines as the labels report their sizes.
@@ -92,9 +92,9 @@ TEST_F(DriveLines, RemovedDriveShrinksTheWindowAndLeavesTheOldLastLineOutOfView)
 }
 
 TEST_F(DriveLines, NoReadableDriveAtTheFirstRefreshKeepsTheDesignSize) {
-  frmMain& form = Load({NoMedium(u"A"), NoMedium(u"D")});
+  panel::qt::frmMain& form = Load({NoMedium(u"A"), NoMedium(u"D")});
   EXPECT_EQ(form.size(), QSize(Pixels(2685), Pixels(1920)));
-  for (DriveLine* label : form.lbl) EXPECT_FALSE(label->isVisible());
+  for (panel::qt::DriveLine* label : form.lbl) EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
@@ -107,7 +107,7 @@ TEST_F(DriveLines, NamesSwitchAndNewFontLayOutAtOnce) {
   ExpectLaidOut(1);
 
   const int heightBefore = window->height();
-  for (DriveLine* label : window->lbl) {
+  for (panel::qt::DriveLine* label : window->lbl) {
     QFont font = label->font();
     font.setPointSize(font.pointSize() * 3);
     label->setFont(font);
@@ -172,7 +172,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
                                 "/mnt/\uE777 ドライブ容量：1GB/2GB", "/mnt/שלום ドライブ容量：1GB/2GB"}) {
       SCOPED_TRACE(caption);
       const QString text = QString::fromUtf8(caption);
-      DriveLine line(nullptr);
+      panel::qt::DriveLine line(nullptr);
       QLabel label;
       label.setTextFormat(Qt::PlainText);
       label.setText(text);
@@ -196,7 +196,7 @@ TEST(DriveLine, IsSizedAndDrawnAsAPlainLabelWithTheSameCaptionAndFont) {
 // and asks for no new layout; one whose width changes asks for one.
 TEST(DriveLine, RepaintsFromTheFirstChangedPieceAndRelaysOutOnlyForANewWidth) {
   QWidget window;
-  auto* line = new DriveLine(&window);
+  auto* line = new panel::qt::DriveLine(&window);
   line->SetCaption(QString::fromUtf8("/home ドライブ容量：11.5GB/74.5GB"));
   line->adjustSize();
   window.show();

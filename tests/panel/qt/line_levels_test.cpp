@@ -19,9 +19,9 @@ namespace {
 TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
   QWidget window;
   QFrame frame(&window);
-  std::array<DriveLine*, 1> lines{new DriveLine(&frame)};
-  LabelSlots lineSlots(window, frame, lines);
-  DriveLine& line = *lines[0];
+  std::array<panel::qt::DriveLine*, 1> lines{new panel::qt::DriveLine(&frame)};
+  panel::qt::LabelSlots lineSlots(window, frame, lines);
+  panel::qt::DriveLine& line = *lines[0];
   window::qt::SetForeColor(line, 0xFFFFFF);
   window::qt::SetBackColor(line, 0xFF8080);
   lineSlots.SetCaption(0, u"/mnt/bドライブ容量：28MB/700MB");
@@ -35,10 +35,10 @@ TEST(LabelSlots, LevelsColourTheLineAndTipsAreTooltips) {
     label.resize(line.size());
     return label.grab().toImage();
   };
-  const std::pair<panel::SpaceLevel, std::uint32_t> cases[] = {
-      {panel::SpaceLevel::Low, 0x001E3C},
-      {panel::SpaceLevel::Critical, 0x000050},
-      {panel::SpaceLevel::Normal, 0xFFFFFF},
+  const std::pair<warnings::SpaceLevel, std::uint32_t> cases[] = {
+      {warnings::SpaceLevel::Low, 0x001E3C},
+      {warnings::SpaceLevel::Critical, 0x000050},
+      {warnings::SpaceLevel::Normal, 0xFFFFFF},
   };
   for (const auto& [level, fore] : cases) {
     lineSlots.SetLevel(0, level);

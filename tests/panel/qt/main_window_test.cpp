@@ -13,7 +13,7 @@ using MainWindow = test::LoadedPanel;
 
 TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
   PrepareSettings("Top=1500\r\nLeft=3000\r\n");
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   const double tpp = form.TwipsPerPixel();
   EXPECT_EQ(form.x(), static_cast<int>(3000 / tpp));
   EXPECT_EQ(form.y(), static_cast<int>(1500 / tpp));
@@ -25,11 +25,11 @@ TEST_F(MainWindow, StoredPositionIsRestoredInTwips) {
 TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEdge) {
   test::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
-  const int defaultTop = frmMain(idle).y();
+  const int defaultTop = panel::qt::frmMain(idle).y();
   for (const char* top : {"abc", "1e30", "-3e38"}) {
     SCOPED_TRACE(top);
     PrepareSettings(std::string("Top=") + top + "\r\nLeft=1500\r\n");
-    frmMain& form = Load();
+    panel::qt::frmMain& form = Load();
     EXPECT_EQ(form.y(), defaultTop);
     EXPECT_EQ(form.x(), static_cast<int>(1500 / form.TwipsPerPixel()));
     window->close();
@@ -38,23 +38,26 @@ TEST_F(MainWindow, PositionThatCannotBeAppliedKeepsThePlatformsPlacementOfThatEd
 
 // Before its load, the window is as its form designs it: 2685 x 1920 twips
 // under the caption "Spacewarden", light blue, its frame 2040 x 2010 twips from
-// 90 twips above its top, and every line "Label1".
+// 90 twips above its top, and every line "Label1"; the frame is "frm", the
+// lines "lbl(0)" to "lbl(25)".
 TEST_F(MainWindow, ANewWindowIsAsDesigned) {
   test::TableDriveSource noDrives;
   panel::MainWindow idle(*settings, noDrives, requests);
-  frmMain form(idle);
+  panel::qt::frmMain form(idle);
   const auto pixels = [&](double twips) { return window::twips::ToPixels(twips, form.TwipsPerPixel()); };
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Spacewarden"));
   EXPECT_EQ(form.size(), QSize(pixels(2685), pixels(1920)));
   EXPECT_EQ(form.frm->geometry(), QRect(0, pixels(-90), pixels(2040), pixels(2010)));
   EXPECT_EQ(window::qt::BackColor(form), 0xFF8080u);
   EXPECT_EQ(window::qt::BackColor(*form.frm), 0xFF8080u);
-  for (DriveLine* label : form.lbl) EXPECT_EQ(label->Caption(), QStringLiteral("Label1"));
+  for (panel::qt::DriveLine* label : form.lbl) EXPECT_EQ(label->Caption(), QStringLiteral("Label1"));
+  EXPECT_EQ(form.frm->objectName(), QStringLiteral("frm"));
+  EXPECT_EQ(form.lbl[3]->objectName(), QStringLiteral("lbl(3)"));
 }
 
 TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines) {
-  frmMain& first = Load();
-  for (DriveLine* label : first.lbl) {
+  panel::qt::frmMain& first = Load();
+  for (panel::qt::DriveLine* label : first.lbl) {
     EXPECT_EQ(window::qt::ForeColor(*label), 0xFFFFFFu);
     EXPECT_EQ(window::qt::BackColor(*label), 0xFF8080u);
   }
@@ -62,8 +65,8 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
   window->close();
 
   PrepareSettings("Fore=255\r\nBack=65280\r\nBold=-1\r\nSize=14\r\n");
-  frmMain& styled = Load();
-  for (DriveLine* label : styled.lbl) {
+  panel::qt::frmMain& styled = Load();
+  for (panel::qt::DriveLine* label : styled.lbl) {
     EXPECT_EQ(window::qt::ForeColor(*label), 0x0000FFu);
     EXPECT_EQ(window::qt::BackColor(*label), 0x00FF00u);
     EXPECT_TRUE(label->font().bold());
@@ -77,7 +80,7 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
   // A colour that is no number, or a number that is no colour, leaves the first look.
   for (const std::string stored : {"abc", "-1", "16777216", "4294967296"}) {
     PrepareSettings("Fore=" + stored + "\r\nBack=" + stored + "\r\n");
-    frmMain& refused = Load();
+    panel::qt::frmMain& refused = Load();
     EXPECT_EQ(window::qt::ForeColor(*refused.lbl[0]), 0xFFFFFFu) << stored;
     EXPECT_EQ(window::qt::BackColor(*refused.lbl[0]), 0xFF8080u) << stored;
     EXPECT_EQ(window::qt::BackColor(*refused.frm), 0xFF8080u) << stored;
@@ -87,7 +90,7 @@ TEST_F(MainWindow, FirstRunLooksWhiteOnLightBlueAndStoredColoursRestyleTheLines)
 
 TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
   PrepareSettings("Font=VL Gothic\r\nBack=16744576\r\nItar=-1\r\nSize=12\r\n");
-  frmMain& form = Load();
+  panel::qt::frmMain& form = Load();
   ASSERT_EQ(form.TwipsPerPixel(), 15.0);  // the offscreen screen has 96 dots per inch
   form.Move(1500, 750);
   form.close();
@@ -95,7 +98,7 @@ TEST_F(MainWindow, CloseWritesPositionFontColoursAndStyle) {
   EXPECT_EQ(requests.unloads, 1);
   window.reset();
 
-  cIniFile ini = SettingsFile();
+  ini::cIniFile ini = SettingsFile();
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"1500");
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"750");
   EXPECT_EQ(ini.GetString(u"Font", u"?"), u"VL Gothic");

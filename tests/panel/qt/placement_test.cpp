@@ -84,7 +84,7 @@ TEST_F(Placement, APlaceSavedAtAnotherDpiComesOntoTheScreen) {
 TEST_F(Placement, ADragGoesOntoTheScreenUnderThePointerAndStaysInsideIt) {
   if (!test::OnScreens(kTwoScreens)) return;
   OpenedAt(u"1500", u"1500");
-  frmMain& form = *window;
+  panel::qt::frmMain& form = *window;
   QWidget& frame = *form.frm;
   Mouse(frame, QEvent::MouseButtonPress, {5, 8}, Qt::LeftButton, Qt::LeftButton);
   // Far past the second screen's bottom-right corner: held in that corner.

@@ -43,7 +43,7 @@ TEST(TerminationWatch, EachRequestReachesTheWindowThreadOnceAndLeavesErrnoAlone)
   for (const Request& request : kRequests) {
     SCOPED_TRACE(request.name);
     int calls = 0;
-    const platform::TerminationWatch watch([&calls] { ++calls; });
+    const platform::qt::TerminationWatch watch([&calls] { ++calls; });
     // Enough requests in a row to fill the socket, so the handler's write fails too.
     for (int i = 0; i < 10000; ++i) {
       errno = EDOM;
@@ -58,10 +58,10 @@ TEST(TerminationWatch, EachRequestReachesTheWindowThreadOnceAndLeavesErrnoAlone)
 }
 
 TEST(TerminationWatch, RequestHeldBackSinceTheStartArrivesWhenTheWatchComes) {
-  platform::HoldTerminationRequests();
+  platform::qt::HoldTerminationRequests();
   std::raise(SIGTERM);  // held: without the hold this would end the test program
   int calls = 0;
-  const platform::TerminationWatch watch([&calls] { ++calls; });
+  const platform::qt::TerminationWatch watch([&calls] { ++calls; });
   EXPECT_TRUE(Handled(calls, 1));
 }
 
@@ -72,10 +72,10 @@ TEST(TerminationWatch, HandlersInPlaceBeforeAreBackAndTheSocketClosedWhenItGoes)
   g_previousHandlerCalls = 0;
   {
     int outerCalls = 0;
-    const platform::TerminationWatch outer([&outerCalls] { ++outerCalls; });
+    const platform::qt::TerminationWatch outer([&outerCalls] { ++outerCalls; });
     {
       int innerCalls = 0;
-      const platform::TerminationWatch inner([&innerCalls] { ++innerCalls; });
+      const platform::qt::TerminationWatch inner([&innerCalls] { ++innerCalls; });
       EXPECT_EQ(OpenDescriptors(), descriptors + 4);
       std::raise(SIGHUP);
       EXPECT_TRUE(Handled(innerCalls, 1));
@@ -104,7 +104,7 @@ TEST(TerminationWatch, RequestIgnoredBeforeStaysIgnored) {
     }
     {
       int calls = 0;
-      const platform::TerminationWatch watch([&calls] { ++calls; });
+      const platform::qt::TerminationWatch watch([&calls] { ++calls; });
       std::raise(ignored.signal);  // would end the test program if the watch had reset it
       QCoreApplication::processEvents();
       EXPECT_EQ(calls, 0);

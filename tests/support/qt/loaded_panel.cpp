@@ -29,12 +29,12 @@ void SettingsFolder::TearDown() {
 void SettingsFolder::PrepareSettings(const std::string& lines) {
   DropWindows();
   folder.Write(kSettingsFile, "[Spacewarden]\r\n" + lines);
-  settings = std::make_unique<SettingsStore>();
+  settings = std::make_unique<settings::SettingsStore>();
   ASSERT_TRUE(settings->Load(rt::FromUtf8(folder.Path().string()), TestAccount));
 }
 
-cIniFile SettingsFolder::SettingsFile() const {
-  cIniFile file;
+ini::cIniFile SettingsFolder::SettingsFile() const {
+  ini::cIniFile file;
   file.FileName(rt::FromUtf8((folder.Path() / kSettingsFile).string()));
   file.Section(u"Spacewarden");
   return file;
@@ -52,17 +52,17 @@ std::unique_ptr<drives::DriveSource> SettingsFolder::Drives(std::vector<drives::
   return source;
 }
 
-frmMain& LoadedPanel::Load(std::vector<drives::Drive> lines) {
+panel::qt::frmMain& LoadedPanel::Load(std::vector<drives::Drive> lines) {
   DropWindows();
   driveSource = Drives(std::move(lines));
   core = std::make_unique<panel::MainWindow>(*settings, *driveSource, requests);
-  window = std::make_unique<frmMain>(*core);
+  window = std::make_unique<panel::qt::frmMain>(*core);
   window->Load();
   return *window;
 }
 
-DriveLine& ShowLine(frmMain& form, int slot, const QString& caption) {
-  DriveLine& line = *form.lbl[static_cast<std::size_t>(slot)];
+panel::qt::DriveLine& ShowLine(panel::qt::frmMain& form, int slot, const QString& caption) {
+  panel::qt::DriveLine& line = *form.lbl[static_cast<std::size_t>(slot)];
   line.SetCaption(caption);
   line.adjustSize();
   line.move(form.frm->mapFrom(&form, QPoint(1, 1)));

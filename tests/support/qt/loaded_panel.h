@@ -27,7 +27,7 @@ namespace test {
 QPoint PointOn(QWidget& window, QWidget& target);
 
 // Shows drive line `slot` with `caption` at the top left of the window, above the others.
-DriveLine& ShowLine(frmMain& form, int slot, const QString& caption);
+panel::qt::DriveLine& ShowLine(panel::qt::frmMain& form, int slot, const QString& caption);
 
 // The drives a test window shows unless the test gives others: C, 1 GB free of 2 GB.
 std::vector<drives::Drive> OneDrive();
@@ -51,12 +51,12 @@ class SettingsFolder : public ::testing::Test {
   // The settings file's bytes as they are now.
   std::string SettingsBytes() const;
   // An INI object of the test's own, bound to the settings file and section.
-  cIniFile SettingsFile() const;
+  ini::cIniFile SettingsFile() const;
   // A table drive source over `drives`, noted in `table`.
   std::unique_ptr<drives::DriveSource> Drives(std::vector<drives::Drive> drives);
 
   TempDir folder;
-  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<settings::SettingsStore> settings;
   test::TableDriveSource* table = nullptr;  // the loaded window's drives
 };
 
@@ -70,7 +70,7 @@ class LoadedPanel : public SettingsFolder {
   }
 
   // Loads the main window over the drives.
-  frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
+  panel::qt::frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
 
   struct Requests final : panel::MainWindowRequests {
     void OpenMenu(panel::MenuPlace) override {}
@@ -82,7 +82,7 @@ class LoadedPanel : public SettingsFolder {
   } requests;
   std::unique_ptr<drives::DriveSource> driveSource;
   std::unique_ptr<panel::MainWindow> core;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<panel::qt::frmMain> window;
 };
 
 }  // namespace test

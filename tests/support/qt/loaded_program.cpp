@@ -2,15 +2,15 @@
 
 namespace test {
 
-frmMain& LoadedProgram::Load(std::vector<drives::Drive> drives) {
-  frmMain& main = Windows().Main();
+panel::qt::frmMain& LoadedProgram::Load(std::vector<drives::Drive> drives) {
+  panel::qt::frmMain& main = Windows().Main();
   table->SetDrives(std::move(drives));
   Windows().Start();
   return main;
 }
 
-ProgramWindows& LoadedProgram::Windows() {
-  if (program == nullptr) program = std::make_unique<ProgramWindows>(*settings, Drives(OneDrive()));
+app::qt::ProgramWindows& LoadedProgram::Windows() {
+  if (program == nullptr) program = std::make_unique<app::qt::ProgramWindows>(*settings, Drives(OneDrive()));
   return *program;
 }
 

@@ -15,14 +15,14 @@ class LoadedProgram : public SettingsFolder {
   void DropWindows() override { program.reset(); }
 
   // Loads the main window over the drives.
-  frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
+  panel::qt::frmMain& Load(std::vector<drives::Drive> drives = OneDrive());
   // The program's windows over the test's settings and a table of drives,
   // created at first use (as start-up does before it loads the main window).
-  ProgramWindows& Windows();
+  app::qt::ProgramWindows& Windows();
   // The loaded frmVer, made when none is.
-  frmVer& MenuWindow() { return Windows().MenuWindow(); }
+  dialogs::qt::frmVer& MenuWindow() { return Windows().MenuWindow(); }
 
-  std::unique_ptr<ProgramWindows> program;
+  std::unique_ptr<app::qt::ProgramWindows> program;
 };
 
 }  // namespace test

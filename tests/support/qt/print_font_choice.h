@@ -5,11 +5,11 @@
 
 #include "dialogs/qt/choosers.h"
 
-namespace dialogs {
+namespace dialogs::qt {
 
 inline void PrintTo(const FontChoice& font, std::ostream* out) {
   *out << '"' << font.name.toStdString() << "\" " << font.size << "pt" << (font.bold ? " bold" : "")
        << (font.italic ? " italic" : "");
 }
 
-}  // namespace dialogs
+}  // namespace dialogs::qt

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "panel/space_level.h"
 #include "settings/settings.h"
-#include "window/contrast.h"
+#include "warnings/space_level.h"
 
 namespace {
 
-using panel::NextLevel;
-using panel::SpaceLevel;
+using warnings::NextLevel;
+using warnings::SpaceLevel;
 
 constexpr double kGB = 1024.0 * 1024 * 1024;
 constexpr double kTB = 1024 * kGB;
@@ -43,34 +42,21 @@ TEST(NextLevel, ThresholdsWayBackAndDriveSizes) {
       {"full drive", SpaceLevel::Normal, 0, 100 * kGB, SpaceLevel::Critical},
       {"no size", SpaceLevel::Critical, 0, 0, SpaceLevel::Normal},
   };
-  const panel::SpaceThresholds thresholds;
+  const warnings::SpaceThresholds thresholds;
   for (const LevelCase& c : cases) {
     EXPECT_EQ(NextLevel(c.shown, c.freeBytes, c.totalBytes, thresholds), c.expected) << c.what;
   }
 }
 
 TEST(NextLevel, ThresholdsComeFromTheSettings) {
-  typSetting setting;
+  settings::typSetting setting;
   setting.LowPercent = 20;
   setting.CriticalPercent = 10;
   setting.CriticalGB = 50;
-  const panel::SpaceThresholds thresholds = panel::ThresholdsOf(setting);
+  const warnings::SpaceThresholds thresholds = warnings::ThresholdsOf(setting);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 15 * kGB, 100 * kGB, thresholds), SpaceLevel::Low);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 10 * kGB, 100 * kGB, thresholds), SpaceLevel::Critical);
   EXPECT_EQ(NextLevel(SpaceLevel::Normal, 60 * kGB, 1000 * kGB, thresholds), SpaceLevel::Low);
-}
-
-// The warning and alarm colours read on the lines' default background at 4.5:1
-// or better, and differ from each other and from the default white text.
-TEST(LevelColours, ReadWellOnTheDefaultBackground) {
-  constexpr std::uint32_t kDefaultBack = 0xFF8080;
-  EXPECT_NEAR(window::contrast::Ratio(0x000000, 0xFFFFFF), 21, 1e-9);
-  EXPECT_NEAR(window::contrast::Ratio(0x777777, 0x777777), 1, 1e-9);
-  EXPECT_LT(window::contrast::Ratio(0xFFFFFF, kDefaultBack), 4.5);
-  for (const std::uint32_t fore : {panel::kWarningFore, panel::kAlarmFore}) {
-    EXPECT_GE(window::contrast::Ratio(fore, kDefaultBack), 4.5) << std::hex << fore;
-  }
-  EXPECT_NE(panel::kWarningFore, panel::kAlarmFore);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace panel {
+namespace warnings {
 
 // What the rule remembers of one drive's warning; kept across restarts, so a
 // drive that was warned of is not warned of again at every start.
@@ -29,4 +29,4 @@ inline constexpr std::int64_t kFurtherWaitSeconds = 10 * 60;
 // wait afresh rather than holding notifications off until it catches up.
 bool ShouldNotify(NoticeMemory& memory, bool warning, double percent, std::int64_t now);
 
-}  // namespace panel
+}  // namespace warnings

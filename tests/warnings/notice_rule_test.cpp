@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "panel/notice_rule.h"
+#include "warnings/notice_rule.h"
 
 namespace {
 
-using panel::NoticeMemory;
-using panel::ShouldNotify;
+using warnings::NoticeMemory;
+using warnings::ShouldNotify;
 
 struct Look {
   std::int64_t at;  // seconds

@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "panel/fill_forecast.h"
+#include "warnings/fill_forecast.h"
 
 namespace {
 
-using panel::FillForecast;
-using panel::FreeHistory;
-using panel::FullInText;
+using warnings::FillForecast;
+using warnings::FreeHistory;
+using warnings::FullInText;
 
 constexpr double kGB = 1024.0 * 1024 * 1024;
 constexpr std::int64_t kStart = 29'000'000;  // minutes of the clock
@@ -89,11 +89,11 @@ TEST(FreeHistory, KeepsAWeekThinnedBeyondTheLastHours) {
   const FreeHistory history = Samples(9 * 24 * 60, [](double) { return 10 * kGB; });
   const auto& samples = history.Samples();
   const std::int64_t last = samples.back().minute;
-  EXPECT_GT(samples.front().minute, last - panel::kHistoryMinutes);
-  EXPECT_LE(samples.size(), static_cast<std::size_t>(panel::kTrendMinutes + panel::kHistoryMinutes / 10));
-  for (const panel::FreeSample& sample : samples) {
-    if (sample.minute <= last - panel::kTrendMinutes) {
-      EXPECT_EQ(sample.minute % panel::kThinnedEvery, 0);
+  EXPECT_GT(samples.front().minute, last - warnings::kHistoryMinutes);
+  EXPECT_LE(samples.size(), static_cast<std::size_t>(warnings::kTrendMinutes + warnings::kHistoryMinutes / 10));
+  for (const warnings::FreeSample& sample : samples) {
+    if (sample.minute <= last - warnings::kTrendMinutes) {
+      EXPECT_EQ(sample.minute % warnings::kThinnedEvery, 0);
     }
   }
 }

@@ -9,7 +9,7 @@
 
 #include "runtime/text.h"
 
-namespace panel {
+namespace warnings {
 
 // The latest minute a sample may have: two million years after the clock's
 // start, far beyond any clock, and far enough from the type's bounds that
@@ -70,4 +70,4 @@ class FillForecast final {
 // "約3日で満杯" from a day on.
 rt::Text FullInText(double hours);
 
-}  // namespace panel
+}  // namespace warnings

@@ -1,4 +1,4 @@
-#include "panel/warning_cache.h"
+#include "warnings/warning_cache.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <span>
 #include <unordered_map>
 
-namespace panel {
+namespace warnings {
 namespace {
 
 constexpr std::string_view kHistoryHeader = "spacewarden free space history 1\n";
@@ -136,4 +136,4 @@ std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes) {
   return notices;
 }
 
-}  // namespace panel
+}  // namespace warnings

@@ -1,6 +1,6 @@
-#include "panel/notice_rule.h"
+#include "warnings/notice_rule.h"
 
-namespace panel {
+namespace warnings {
 
 bool ShouldNotify(NoticeMemory& memory, bool warning, double percent, std::int64_t now) {
   if (!warning) {
@@ -15,4 +15,4 @@ bool ShouldNotify(NoticeMemory& memory, bool warning, double percent, std::int64
   return true;
 }
 
-}  // namespace panel
+}  // namespace warnings

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+namespace settings {
 struct typSetting;
+}
 
-namespace panel {
+namespace warnings {
 
 enum class SpaceLevel : std::uint8_t { Normal, Low, Critical };
 
@@ -26,7 +28,7 @@ struct SpaceThresholds final {
 };
 
 // The thresholds of the settings (`LowPercent`, `CriticalPercent`, `CriticalGB`).
-SpaceThresholds ThresholdsOf(const typSetting& setting);
+SpaceThresholds ThresholdsOf(const settings::typSetting& setting);
 
 // Free space as a percentage of the drive's size; 100 for a drive of no size.
 double FreePercent(double freeBytes, double totalBytes);
@@ -35,4 +37,4 @@ double FreePercent(double freeBytes, double totalBytes);
 // size is normal.
 SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, const SpaceThresholds& thresholds);
 
-}  // namespace panel
+}  // namespace warnings

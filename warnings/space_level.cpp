@@ -1,8 +1,8 @@
-#include "panel/space_level.h"
+#include "warnings/space_level.h"
 
 #include "settings/settings.h"
 
-namespace panel {
+namespace warnings {
 namespace {
 
 constexpr double kGigabyte = 1024.0 * 1024 * 1024;
@@ -11,7 +11,7 @@ constexpr double kWayBack = 1;
 
 }  // namespace
 
-SpaceThresholds ThresholdsOf(const typSetting& setting) {
+SpaceThresholds ThresholdsOf(const settings::typSetting& setting) {
   return {static_cast<double>(setting.LowPercent), static_cast<double>(setting.CriticalPercent),
           setting.CriticalGB * kGigabyte};
 }
@@ -35,4 +35,4 @@ SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, cons
   return SpaceLevel::Normal;
 }
 
-}  // namespace panel
+}  // namespace warnings

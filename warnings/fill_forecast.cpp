@@ -1,11 +1,11 @@
-#include "panel/fill_forecast.h"
+#include "warnings/fill_forecast.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/number.h"
 
-namespace panel {
+namespace warnings {
 namespace {
 
 // The median of the values, which it reorders.
@@ -75,4 +75,4 @@ rt::Text FullInText(double hours) {
   return u"約" + rt::NumberText(std::int64_t{std::llround(hours / 24)}) + u"日で満杯";
 }
 
-}  // namespace panel
+}  // namespace warnings

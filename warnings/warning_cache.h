@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "panel/fill_forecast.h"
-#include "panel/notice_rule.h"
 #include "runtime/text.h"
+#include "warnings/fill_forecast.h"
+#include "warnings/notice_rule.h"
 
-namespace panel {
+namespace warnings {
 
 inline constexpr std::u16string_view kHistoryFile = u"free-space-history";
 inline constexpr std::u16string_view kNoticesFile = u"notices";
@@ -44,4 +44,4 @@ struct DriveNotices final {
 std::string NoticesText(const std::vector<DriveNotices>& notices);
 std::optional<std::vector<DriveNotices>> ParseNotices(std::string_view bytes);
 
-}  // namespace panel
+}  // namespace warnings
