@@ -11,8 +11,11 @@ xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 3
 driver wait-menu 10 >/dev/null || fail "a right click opened no menu"
 xdotool key a
 wait_until 10 driver about-icon || fail "バージョン情報 showed no About box with an icon"
-side=$(driver about-icon | tr -d '\r')
-[ "$side" = 48x48 ] || fail "the About box's icon is $side pixels at 144 dpi, expected 48x48"
+read -r side dpi < <(driver about-icon | tr -d '\r')
+# The box is 480 twips at the screen's dpi: 48 pixels at 144.
+expected=$(((480 * dpi + 720) / 1440))
+[ "$side" = "${expected}x${expected}" ] ||
+  fail "the About box's icon is $side pixels on a screen of $dpi dpi, expected ${expected}x${expected}"
 driver close >/dev/null
 expect_clean_exit "WM_CLOSE"
 echo "PASS"
