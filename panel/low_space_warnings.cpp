@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "panel/capacity_text.h"
 #include "platform/cache_files.h"
@@ -57,6 +58,9 @@ bool Listed(std::u16string_view list, std::u16string_view drive) {
   }
   return false;
 }
+
+// What a notice says of a trash of `bytes`: nothing below the offer's bound.
+rt::Text TrashWord(std::uint64_t bytes) { return bytes >= kOfferEmptyTrashBytes ? TrashText(bytes) : rt::Text(); }
 
 }  // namespace
 
@@ -232,8 +236,8 @@ void LowSpaceWarnings::Send(Watched& watched, const drives::Drive& drive) {
 }
 
 void LowSpaceWarnings::ShowWithTrash(const Watched& watched, const rt::Text& text) {
-  const bool offer = watched.trashBytes >= kOfferEmptyTrashBytes;
-  notices_->ShowNotice(watched.drive, offer ? text + TrashText(watched.trashBytes) : text, watched.level, offer);
+  notices_->ShowNotice(watched.drive, text + TrashWord(watched.trashBytes), watched.level,
+                       watched.trashBytes >= kOfferEmptyTrashBytes);
 }
 
 std::uint64_t LowSpaceWarnings::TrashBytesOf(const rt::Text& drive) const {
@@ -268,11 +272,10 @@ void LowSpaceWarnings::TakeTrashAnswers() {
     const std::uint64_t before = watched.trashBytes;
     watched.trashBytes = bytes.value_or(0);
     std::optional<rt::Text> text = std::exchange(watched.awaitingTrash, std::nullopt);
-    const bool offered = before >= kOfferEmptyTrashBytes;
-    const bool offer = watched.trashBytes >= kOfferEmptyTrashBytes;
-    const bool changed =
-        offer != offered || (offer && F_GetSizeText(double(before)) != F_GetSizeText(double(watched.trashBytes)));
-    if (text && changed && notices_ != nullptr) ShowWithTrash(watched, *text);
+    // Sent again only when the notice would read otherwise, and not once the
+    // user has silenced the drive meanwhile.
+    const bool changed = TrashWord(before) != TrashWord(watched.trashBytes);
+    if (text && changed && notices_ != nullptr && Notifying(watched, clock_())) ShowWithTrash(watched, *text);
   }
   for (const rt::Text& failure : failures) platform::ShowMessage(failure, platform::MessageIcon::Stop);
 }

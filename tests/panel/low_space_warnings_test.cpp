@@ -327,6 +327,19 @@ TEST_F(Warnings, ANoticeOffersToEmptyATrashOfAGigabyteOrMore) {
   }
 }
 
+// A drive put off while its trash was measured gets no notice from the figure.
+TEST_F(Warnings, AFigureArrivingAfterASnoozeSendsNothing) {
+  FakeTrash trash;
+  warnings->UseTrash(trash);
+  Refresh({Home(1.2 * kGB)});
+  warnings->Snooze(u"/home");
+  ASSERT_EQ(trash.measures.size(), 1u);
+  trash.measures[0](5ULL << 30);
+  warnings->TakeTrashAnswers();
+  EXPECT_EQ(notices.sent.size(), 1u);
+  EXPECT_EQ(warnings->TrashBytesOf(u"/home"), 5ULL << 30);
+}
+
 // "ごみ箱を空にする" asks first, naming the drive and the size: on No nothing is
 // emptied; on Yes the drive's trash is, and a failure is shown in a message box
 // by the next tick.
