@@ -266,11 +266,10 @@ int PrintAboutIconSide() {
   if (picture == nullptr || ::SendMessageW(picture, STM_GETICON, 0, 0) == 0 || !::GetClientRect(picture, &box)) {
     return Fail("the About box shows no icon");
   }
-  // The screen's dpi as a program that follows it sees it.
-  const HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  std::printf("%ldx%ld %d\n", box.right - box.left, box.bottom - box.top, dpi);
+  // The box's scale as its window is laid out: the OK button, 1470 twips wide.
+  RECT ok{};
+  ::GetClientRect(::GetDlgItem(about, IDOK), &ok);
+  std::printf("%ldx%ld %ld\n", box.right - box.left, box.bottom - box.top, ok.right - ok.left);
   return 0;
 }
 
