@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "panel/capacity_text.h"
 #include "platform/cache_files.h"
+#include "platform/messagebox.h"
 #include "runtime/number.h"
 #include "settings/settings.h"
 #include "warnings/warning_cache.h"
@@ -57,6 +59,9 @@ bool Listed(std::u16string_view list, std::u16string_view drive) {
   return false;
 }
 
+// What a notice says of a trash of `bytes`: nothing below the offer's bound.
+rt::Text TrashWord(std::uint64_t bytes) { return bytes >= kOfferEmptyTrashBytes ? TrashText(bytes) : rt::Text(); }
+
 }  // namespace
 
 WarningFiles& UserCacheFiles() {
@@ -72,6 +77,15 @@ rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes
   const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
   return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
          u"%）です";
+}
+
+rt::Text TrashText(std::uint64_t bytes) {
+  return u"。ごみ箱に " + F_GetSizeText(static_cast<double>(bytes)) + u" あります";
+}
+
+rt::Text EmptyTrashQuestion(const rt::Text& drive, std::uint64_t bytes) {
+  return drive + u" のごみ箱を空にしますか？\nごみ箱の " + F_GetSizeText(static_cast<double>(bytes)) +
+         u" は元に戻せなくなります。";
 }
 
 LowSpaceWarnings::LowSpaceWarnings(const settings::typSetting& setting, WarningFiles& files, SecondsClock clock)
@@ -169,6 +183,7 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
 }
 
 bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
+  TakeTrashAnswers();
   const std::int64_t now = clock_();
   const std::int64_t minute = now / 60;
   if (minute == lastMinute_) return false;
@@ -209,12 +224,66 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
   return tipsChanged;
 }
 
-// One notice a drive: the forecast, when there is one, is told in it.
-void LowSpaceWarnings::Send(const Watched& watched, const drives::Drive& drive) {
+// One notice a drive: the forecast, when there is one, is told in it, and the
+// trash when it keeps enough to matter. The trash is measured again for each
+// notice; the notice goes at once with the figure known, and again in place
+// when the new figure tells otherwise.
+void LowSpaceWarnings::Send(Watched& watched, const drives::Drive& drive) {
   if (notices_ == nullptr) return;
   rt::Text text = LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes);
   if (!watched.tip.empty()) text += u"。" + watched.tip;
-  notices_->ShowNotice(watched.drive, text, watched.level);
+  ShowWithTrash(watched, text);
+  if (trash_ == nullptr) return;
+  watched.awaitingTrash = std::move(text);
+  trash_->Measure(rt::Utf8(watched.drive), [answers = trashAnswers_, drive = watched.drive](auto bytes) {
+    const std::lock_guard lock(answers->mutex);
+    answers->figures.emplace_back(drive, bytes);
+  });
+}
+
+void LowSpaceWarnings::ShowWithTrash(const Watched& watched, const rt::Text& text) {
+  notices_->ShowNotice(watched.drive, text + TrashWord(watched.trashBytes), watched.level,
+                       watched.trashBytes >= kOfferEmptyTrashBytes);
+}
+
+std::uint64_t LowSpaceWarnings::TrashBytesOf(const rt::Text& drive) const {
+  const Watched* watched = Find(drive);
+  return watched == nullptr ? 0 : watched->trashBytes;
+}
+
+void LowSpaceWarnings::EmptyTrash(const rt::Text& drive) {
+  if (trash_ == nullptr) return;
+  trash_->Empty(rt::Utf8(drive), [answers = trashAnswers_, drive](std::optional<rt::Text> failure) {
+    const std::lock_guard lock(answers->mutex);
+    if (failure) {
+      answers->failures.push_back(drive + u" のごみ箱を空にできませんでした: " + *failure);
+      answers->figures.emplace_back(drive, std::nullopt);
+    } else {
+      answers->figures.emplace_back(drive, 0);
+    }
+  });
+}
+
+void LowSpaceWarnings::TakeTrashAnswers() {
+  std::vector<std::pair<rt::Text, std::optional<std::uint64_t>>> figures;
+  std::vector<rt::Text> failures;
+  {
+    const std::lock_guard lock(trashAnswers_->mutex);
+    if (trashAnswers_->figures.empty() && trashAnswers_->failures.empty()) return;
+    figures.swap(trashAnswers_->figures);
+    failures.swap(trashAnswers_->failures);
+  }
+  for (auto& [drive, bytes] : figures) {
+    Watched& watched = Of(drive);
+    const std::uint64_t before = watched.trashBytes;
+    watched.trashBytes = bytes.value_or(0);
+    std::optional<rt::Text> text = std::exchange(watched.awaitingTrash, std::nullopt);
+    // Sent again only when the notice would read otherwise, and not once the
+    // user has silenced the drive meanwhile.
+    const bool changed = TrashWord(before) != TrashWord(watched.trashBytes);
+    if (text && changed && notices_ != nullptr && Notifying(watched, clock_())) ShowWithTrash(watched, *text);
+  }
+  for (const rt::Text& failure : failures) platform::ShowMessage(failure, platform::MessageIcon::Stop);
 }
 
 void LowSpaceWarnings::SaveNotices() {

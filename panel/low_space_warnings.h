@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +29,32 @@ namespace panel {
 // Where the notifications go: the front end sends `text` about `drive` (its
 // letter or mount point as in `Drive`) at the drive's `level`, in place of the
 // drive's earlier notification (one a drive), with the actions to open the
-// drive, to put its notifications off for a day and to stop warning of it. A
-// critical one stays until the user dismisses it.
+// drive, to put its notifications off for a day and to stop warning of it, and
+// with `emptyTrash` the action "ごみ箱を空にする". A critical one stays until the
+// user dismisses it.
 class NoticeView {
  public:
   virtual ~NoticeView() = default;
-  virtual void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) = 0;
+  virtual void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) = 0;
 };
+
+// The user's trash of a drive (platform/trash.h), measured and emptied off the
+// window thread: `done` may be called on any thread.
+class DriveTrash {
+ public:
+  virtual ~DriveTrash() = default;
+  // The bytes the trash of the drive holding `path` keeps; none when they
+  // cannot be told.
+  virtual void Measure(const std::string& path, std::function<void(std::optional<std::uint64_t>)> done) = 0;
+  // Deletes what it keeps; `done` gets the failure's reason, or nothing.
+  virtual void Empty(const std::string& path, std::function<void(std::optional<rt::Text>)> done) = 0;
+};
+
+// The system's trash.
+DriveTrash& SystemTrash();
+
+// From this much in a low drive's trash its notice offers to empty it.
+inline constexpr std::uint64_t kOfferEmptyTrashBytes = 1ULL << 30;
 
 // How long "明日まで通知しない" puts a drive's notifications off.
 inline constexpr std::int64_t kSnoozeSeconds = 24 * 60 * 60;
@@ -52,6 +73,12 @@ class WarningFiles {
 // folder) is named on stderr with the reason, once for each reason.
 WarningFiles& UserCacheFiles();
 
+// The notice's word on the trash: "。ごみ箱に 1.5GB あります".
+rt::Text TrashText(std::uint64_t bytes);
+
+// The confirmation before the trash is emptied, naming the drive and the size.
+rt::Text EmptyTrashQuestion(const rt::Text& drive, std::uint64_t bytes);
+
 // Seconds of the wall clock; tests give a fake one.
 using SecondsClock = std::function<std::int64_t()>;
 std::int64_t SystemSeconds();
@@ -68,6 +95,9 @@ class LowSpaceWarnings final {
 
   // The front end that sends the notifications; none before.
   void Bind(NoticeView& notices) { notices_ = &notices; }
+  // Where the notices learn how much the drive's trash keeps; without one they
+  // never offer to empty it.
+  void UseTrash(DriveTrash& trash) { trash_ = &trash; }
 
   // A refresh whose figures changed: every readable drive's level, and its
   // notification when it turned critical.
@@ -82,6 +112,17 @@ class LowSpaceWarnings final {
   // for kSnoozeSeconds (remembered across restarts); a warning still in force
   // then is notified again.
   void Snooze(const rt::Text& drive);
+
+  // The bytes the trash of `drive` kept when last measured; 0 before.
+  std::uint64_t TrashBytesOf(const rt::Text& drive) const;
+  // The notice's "ごみ箱を空にする" after the user's yes: the trash of `drive` is
+  // emptied off the window thread; a failure is shown by a later tick in a
+  // message box.
+  void EmptyTrash(const rt::Text& drive);
+  // What the trash answered since the last call: each notice waiting for its
+  // drive's figure is sent again with it when it reaches kOfferEmptyTrashBytes,
+  // and each failure to empty is shown. Every tick calls it.
+  void TakeTrashAnswers();
 
   warnings::SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
@@ -101,13 +142,25 @@ class LowSpaceWarnings final {
     std::int64_t snoozedUntil = 0;
     warnings::FreeHistory history;
     rt::Text tip;
+    std::uint64_t trashBytes = 0;
+    // The notice sent while its trash was measured, to be sent again with the figure.
+    std::optional<rt::Text> awaitingTrash;
+  };
+
+  // The trash's answers, handed over from the threads that measure and empty.
+  struct TrashAnswers {
+    std::mutex mutex;
+    std::vector<std::pair<rt::Text, std::optional<std::uint64_t>>> figures;
+    std::vector<rt::Text> failures;
   };
 
   Watched& Of(const rt::Text& drive);
   const Watched* Find(const rt::Text& drive) const;
   bool Quiet(const rt::Text& drive) const;
   bool Notifying(const Watched& watched, std::int64_t now) const;
-  void Send(const Watched& watched, const drives::Drive& drive);
+  void Send(Watched& watched, const drives::Drive& drive);
+  // The notice with the trash's figure and action when it keeps enough.
+  void ShowWithTrash(const Watched& watched, const rt::Text& text);
   void SaveNotices();
   // Rewrites the history without the drives gone and the samples no longer kept.
   void CompactHistory(const std::vector<drives::Drive>& drives);
@@ -117,6 +170,8 @@ class LowSpaceWarnings final {
   WarningFiles& files_;
   SecondsClock clock_;
   NoticeView* notices_ = nullptr;
+  DriveTrash* trash_ = nullptr;
+  std::shared_ptr<TrashAnswers> trashAnswers_ = std::make_shared<TrashAnswers>();
   std::vector<Watched> watched_;
   // Each drive's place in watched_, so that a file of many drives loads in one pass.
   std::unordered_map<rt::Text, std::size_t> places_;

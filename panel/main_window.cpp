@@ -187,6 +187,11 @@ void MainWindow::SnoozeDrive(const rt::Text& drive) {
   if (warnings_ != nullptr) warnings_->Snooze(drive);
 }
 
+void MainWindow::EmptyTrashOf(const rt::Text& drive) {
+  if (warnings_ == nullptr || view_ == nullptr) return;
+  if (view_->Confirm(EmptyTrashQuestion(drive, warnings_->TrashBytesOf(drive)))) warnings_->EmptyTrash(drive);
+}
+
 void MainWindow::ApplyFront(bool on) {
   if (on) {
     view_->SetZOrder(ZOrder::Topmost);

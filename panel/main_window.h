@@ -85,6 +85,8 @@ class MainWindowView : public NoticeView {
   // The icon's badge for the worst level among the drives (none for normal) and
   // its tip; kept for an icon added later. Called only with a change.
   virtual void ShowTrayState(const TrayState& state) = 0;
+  // Asks `question` with Yes and No (No the default); true on Yes.
+  virtual bool Confirm(const rt::Text& question) = 0;
   // Starts Timer1, whose ticks the drives' reader paces: returns the function
   // that, called from any thread, has the front end call MainWindow::Timer1_Timer
   // on the window thread. It is called until the close sequence begins.
@@ -173,6 +175,9 @@ class MainWindow final {
   // A notification's "明日まで通知しない" action: nothing more is sent about
   // `drive` for a day (LowSpaceWarnings::Snooze).
   void SnoozeDrive(const rt::Text& drive);
+  // A notification's "ごみ箱を空にする" action: after the user's yes to a question
+  // naming the drive and the size, the drive's trash is emptied; nothing without it.
+  void EmptyTrashOf(const rt::Text& drive);
   // Shows the window and brings it up: a left press on the icon, a second start.
   void BringUp();
   // A message of the notification-area icon (the shell's mouse message code).

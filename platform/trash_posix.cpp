@@ -1,5 +1,6 @@
 #include "platform/trash_posix.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,69 @@ std::string WriteInfo(const std::string& trash, const std::string& name, const s
   }
 }
 
+// Whether `path` is a folder of the user's, no link.
+bool OwnFolder(const std::string& path, unsigned uid) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
+}
+
+// The names in the folder open as `fd` (the descriptor stays the caller's).
+std::vector<std::string> NamesIn(int fd, const std::string& path) {
+  const int copy = ::dup(fd);
+  if (copy < 0) Fail(errno, path);
+  DIR* dir = ::fdopendir(copy);
+  if (dir == nullptr) {
+    const int error = errno;
+    ::close(copy);
+    Fail(error, path);
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+// Opens the folder `name` in `parent` without following a link.
+int OpenFolderAt(int parent, const std::string& name) {
+  return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The bytes of the entry `name` in the folder `parent`: a link as itself, a
+// folder with all it holds on the same file system.
+std::uint64_t BytesAt(int parent, const std::string& name, const std::string& path, dev_t device) {
+  struct stat st {};
+  if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  if (!S_ISDIR(st.st_mode)) return static_cast<std::uint64_t>(st.st_size);
+  if (st.st_dev != device) return 0;
+  FileDescriptor fd(OpenFolderAt(parent, name));
+  if (!fd.Valid()) return 0;
+  std::uint64_t total = 0;
+  for (const std::string& inner : NamesIn(fd.Get(), path)) total += BytesAt(fd.Get(), inner, path + "/" + inner, device);
+  return total;
+}
+
+// Deletes the entry `name` in the folder `parent` (a link as itself, a folder
+// with all it holds, never another file system mounted inside); the first
+// failure's reason goes to `error`.
+void RemoveAt(int parent, const std::string& name, const std::string& path, dev_t device, int& error) {
+  struct stat st {};
+  if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT && error == 0) error = errno;
+    return;
+  }
+  if (S_ISDIR(st.st_mode) && st.st_dev == device) {
+    FileDescriptor fd(OpenFolderAt(parent, name));
+    if (fd.Valid()) {
+      for (const std::string& inner : NamesIn(fd.Get(), path)) RemoveAt(fd.Get(), inner, path + "/" + inner, device, error);
+    }
+  }
+  if (::unlinkat(parent, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT && error == 0)
+    error = errno;
+}
+
 }  // namespace
 
 std::string HomeTrash() {
@@ -130,6 +194,27 @@ std::string TopTrash(const std::string& top, unsigned uid) {
   return own;
 }
 
+std::vector<std::string> TrashesOf(const std::string& path, unsigned uid) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) Fail(errno, path);
+  const std::string home = HomeTrash();
+  std::string homeProbe = home;
+  while (homeProbe != "/" && ::access(homeProbe.c_str(), F_OK) != 0) homeProbe = Parent(homeProbe);
+  if (SameFileSystem(path, homeProbe)) {
+    if (OwnFolder(home, uid)) return {home};
+    return {};
+  }
+  const std::string top = TopFolderOf(path);
+  const std::string shared = (top == "/" ? std::string() : top) + "/.Trash";
+  std::vector<std::string> trashes;
+  struct stat sticky {};
+  if (::lstat(shared.c_str(), &sticky) == 0 && S_ISDIR(sticky.st_mode) && (sticky.st_mode & S_ISVTX) != 0 &&
+      OwnFolder(shared + "/" + std::to_string(uid), uid))
+    trashes.push_back(shared + "/" + std::to_string(uid));
+  if (OwnFolder(shared + "-" + std::to_string(uid), uid)) trashes.push_back(shared + "-" + std::to_string(uid));
+  return trashes;
+}
+
 std::string EncodedPath(const std::string& path) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -166,6 +251,56 @@ TrashedEntry MoveInto(const std::string& path, const std::string& trash, const s
 }
 
 }  // namespace trash
+
+std::uint64_t TrashedBytes(const std::string& path) {
+  std::uint64_t total = 0;
+  for (const std::string& trash : trash::TrashesOf(path, ::getuid())) {
+    const std::string files = trash + "/files";
+    FileDescriptor fd(::open(files.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) continue;
+    for (const std::string& name : trash::NamesIn(fd.Get(), files))
+      total += trash::BytesAt(fd.Get(), name, files + "/" + name, st.st_dev);
+  }
+  return total;
+}
+
+void EmptyTrash(const std::string& path) {
+  for (const std::string& trash : trash::TrashesOf(path, ::getuid())) {
+    const std::string files = trash + "/files";
+    FileDescriptor fd(::open(files.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid()) {
+      if (errno == ENOENT) continue;
+      trash::Fail(errno, files);
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) trash::Fail(errno, files);
+    std::string failed;
+    int firstError = 0;
+    for (const std::string& name : trash::NamesIn(fd.Get(), files)) {
+      int error = 0;
+      trash::RemoveAt(fd.Get(), name, files + "/" + name, st.st_dev, error);
+      if (error != 0) {
+        if (firstError == 0) {
+          firstError = error;
+          failed = files + "/" + name;
+        }
+        continue;  // its record stays with what is left of it
+      }
+      const std::string info = trash + "/info/" + name + ".trashinfo";
+      if (::unlink(info.c_str()) != 0 && errno != ENOENT && firstError == 0) {
+        firstError = errno;
+        failed = info;
+      }
+    }
+    const std::string sizes = trash + "/directorysizes";
+    if (::unlink(sizes.c_str()) != 0 && errno != ENOENT && firstError == 0) {
+      firstError = errno;
+      failed = sizes;
+    }
+    if (firstError != 0) trash::Fail(firstError, failed);
+  }
+}
 
 TrashedEntry MoveToTrash(const std::string& path) {
   struct stat st {};

@@ -3,6 +3,7 @@
 // tests: which trash takes an entry, and the move into a given trash.
 
 #include <string>
+#include <vector>
 
 #include "platform/trash.h"
 #include "runtime/date.h"
@@ -16,6 +17,12 @@ std::string HomeTrash();
 // `top`/.Trash/`uid` when `top`/.Trash is a sticky folder and no link (made when
 // missing), else `top`/.Trash-`uid` (made, private to the user, when missing).
 std::string TopTrash(const std::string& top, unsigned uid);
+
+// The user's trash folders that exist for the drive holding `path` (never made
+// here): the home trash when it lies on that file system, else the drive's
+// .Trash/$uid (in a sticky .Trash) and .Trash-$uid, each a real folder of the
+// user's, no link.
+std::vector<std::string> TrashesOf(const std::string& path, unsigned uid);
 
 // The top folder of the file system holding `path` (its mount point).
 std::string TopFolderOf(const std::string& path);

@@ -4,6 +4,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/wide_path_win.h"
@@ -30,6 +32,50 @@ TrashedEntry MoveToTrash(const std::string& path) {
                                                        rt::FromUtf8(std::to_string(result)) + u")");
   }
   return {path, {}};
+}
+
+namespace {
+
+// The root of the volume holding `path` ("D:\\", or a mounted folder), which
+// names that drive's Recycle Bin.
+std::wstring VolumeRoot(const std::string& path) {
+  const std::wstring wide = WidePath(rt::FromUtf8(path));
+  wchar_t root[MAX_PATH + 1] = {};
+  if (!::GetVolumePathNameW(wide.c_str(), root, MAX_PATH + 1)) {
+    throw rt::Error(rt::ErrorKind::PathNotFound, rt::FromUtf8(path) + u": ドライブがありません");
+  }
+  return root;
+}
+
+[[noreturn]] void FailBin(const std::string& path, HRESULT result) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+  throw rt::Error(rt::ErrorKind::PathFileAccess,
+                  rt::FromUtf8(path) + u": ごみ箱を空にできませんでした (" + rt::FromUtf8(code) + u")");
+}
+
+}  // namespace
+
+std::uint64_t TrashedBytes(const std::string& path) {
+  const std::wstring root = VolumeRoot(path);
+  SHQUERYRBINFO info{};
+  info.cbSize = sizeof info;
+  const HRESULT result = ::SHQueryRecycleBinW(root.c_str(), &info);
+  if (FAILED(result)) {
+    throw rt::Error(rt::ErrorKind::PathFileAccess,
+                    rt::FromUtf8(path) + u": ごみ箱を調べられませんでした");
+  }
+  return static_cast<std::uint64_t>(info.i64Size);
+}
+
+// The program has asked already: the shell asks nothing, shows no progress and
+// plays no sound.
+void EmptyTrash(const std::string& path) {
+  const std::wstring root = VolumeRoot(path);
+  if (TrashedBytes(path) == 0) return;  // the shell reports an empty bin as a failure
+  const HRESULT result =
+      ::SHEmptyRecycleBinW(nullptr, root.c_str(), SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
+  if (FAILED(result)) FailBin(path, result);
 }
 
 }  // namespace platform

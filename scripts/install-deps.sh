@@ -4,8 +4,15 @@
 # (scripts/test.sh) and for making its package (scripts/package.sh). Uses sudo
 # when not run as root. What the package tools say goes to
 # build/install-deps.log; the screen gets one line, or the log's end when the
-# installation fails.
+# installation fails. The package names are those of Debian 12 (bookworm) and
+# Debian 13 (trixie) alike; on another release the script says so and tries them.
 set -euo pipefail
+
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_CODENAME:-}") || release=
+case $release in
+  debian:bookworm | debian:trixie) ;;
+  *) echo "install-deps.sh: made for Debian 12 and 13, not for ${release:-this system}; trying their packages" >&2 ;;
+esac
 
 # Building the widget and running it, also without a display of one's own.
 packages=(

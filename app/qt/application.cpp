@@ -73,6 +73,7 @@ int RunSpacewarden(int argc, char** argv) {
 
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
+  warnings.UseTrash(panel::SystemTrash());
   ProgramWindows windows(settings, drives::MakeSystemDriveSource(), &warnings);
   panel::qt::frmMain& main = windows.Main();
   QObject::connect(&instance, &SingleInstance::bringUpRequested, &main, [&main] { main.Core().BringUp(); });

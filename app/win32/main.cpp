@@ -111,6 +111,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app_win32::ProgramWindows windows;
   // What the warnings remember lives in the user's cache folder.
   panel::LowSpaceWarnings warnings(settings.gSetting(), panel::UserCacheFiles());
+  warnings.UseTrash(panel::SystemTrash());
   app::Program program(settings, *drives, windows, &warnings);
   panel::win32::frmMain main(program.Main());
   if (!main.Create()) return 1;

@@ -1,6 +1,7 @@
 #include "dialogs/qt/choosers.h"
 
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include <QColorDialog>
@@ -20,25 +21,6 @@ ColourChooser& CurrentColourChooser() {
 FontChooser& CurrentFontChooser() {
   static FontChooser chooser = PlatformFontDialog;
   return chooser;
-}
-
-// The style of `family` the dialog is to open on: italic as asked, the weight
-// nearest to bold or regular, and of those the plainest (the shortest name), so
-// that Bold Italic opens on "Bold Italic", not on a condensed or light style
-// the dialog would otherwise find first.
-QString StyleOf(const QString& family, bool bold, bool italic) {
-  const int wanted = bold ? QFont::Bold : QFont::Normal;
-  QString best;
-  int bestDistance = 0;
-  for (const QString& style : QFontDatabase::styles(family)) {
-    if (QFontDatabase::italic(family, style) != italic) continue;
-    const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
-    if (best.isEmpty() || distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
-      best = style;
-      bestDistance = distance;
-    }
-  }
-  return best;
 }
 
 }  // namespace
@@ -75,7 +57,7 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
   QFont start(QFontInfo(QFont(initial.name)).family());
   start.setBold(initial.bold);
   start.setItalic(initial.italic);
-  const QString style = StyleOf(start.family(), initial.bold, initial.italic);
+  const QString style = StyleToOpenOn(start.family(), initial.bold, initial.italic);
   if (!style.isEmpty()) start.setStyleName(style);
   if (initial.size > 0) start.setPointSizeF(initial.size);
   QFontDialog dialog(parent);
@@ -94,6 +76,30 @@ std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& 
   if (chosen.italic() != shown.italic()) result.italic = chosen.italic();
   if (chosen.pointSizeF() != shown.pointSizeF()) result.size = chosen.pointSizeF();
   return result;
+}
+
+// Slanted as asked (a face the font calls italic or oblique alike: DejaVu Sans
+// names its slanted faces "Oblique"), the weight nearest to bold or regular, and
+// of those the plainest (the shortest name), so that Bold Italic opens on "Bold
+// Italic", not on a condensed or light style the dialog would otherwise find
+// first. A family without a face of that slant (many a Japanese font) opens on
+// its face of the nearest weight, not on whichever face the dialog finds first.
+QString StyleToOpenOn(const QString& family, bool bold, bool italic) {
+  const int wanted = bold ? QFont::Bold : QFont::Normal;
+  QString best;
+  std::tuple<bool, int, qsizetype> bestRank;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    // The database's own slant of the face; QFontDatabase::italic() is true for
+    // italic faces only, not for oblique ones.
+    const bool slanted = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+    const std::tuple<bool, int, qsizetype> rank{
+        slanted != italic, std::abs(QFontDatabase::weight(family, style) - wanted), style.size()};
+    if (best.isEmpty() || rank < bestRank) {
+      best = style;
+      bestRank = rank;
+    }
+  }
+  return best;
 }
 
 }  // namespace dialogs::qt

@@ -39,4 +39,8 @@ FontChooser SetFontChooser(FontChooser chooser);
 std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initial);
 std::optional<FontChoice> PlatformFontDialog(QWidget* parent, const FontChoice& initial);
 
+// The style of `family` that the font dialog opens on for a stored bold and
+// italic (empty for a family the font system does not have).
+QString StyleToOpenOn(const QString& family, bool bold, bool italic);
+
 }  // namespace dialogs::qt

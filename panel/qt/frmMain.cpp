@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
@@ -118,12 +119,13 @@ frmMain::frmMain(panel::MainWindow& core)
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
   // address (no shell reads it), its usage view, no notifications of it until
-  // tomorrow, or no more warnings for it.
+  // tomorrow, no more warnings for it, or its trash emptied after a yes.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
     if (action == QLatin1String("examine")) core_.ExamineDrive(drive.toStdU16String());
     if (action == QLatin1String("snooze")) core_.SnoozeDrive(drive.toStdU16String());
     if (action == QLatin1String("quiet")) core_.QuietDrive(drive.toStdU16String());
+    if (action == QLatin1String("empty-trash")) core_.EmptyTrashOf(drive.toStdU16String());
   });
 }
 
@@ -248,11 +250,18 @@ std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };
 }
 
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) {
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) {
   const QString body = QString::fromStdU16String(text);
   const auto urgency = level == warnings::SpaceLevel::Critical ? platform::qt::DesktopNotifications::Urgency::Critical
                                                             : platform::qt::DesktopNotifications::Urgency::Normal;
-  notifications_.Send(body, QString::fromStdU16String(drive), urgency, [this, body] { nidTray.ShowMessage(body); });
+  notifications_.Send(body, QString::fromStdU16String(drive), urgency, emptyTrash,
+                      [this, body] { nidTray.ShowMessage(body); });
+}
+
+bool frmMain::Confirm(const rt::Text& question) {
+  return QMessageBox::question(this, QString::fromStdU16String(panel::kWindowCaption),
+                               QString::fromStdU16String(question), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

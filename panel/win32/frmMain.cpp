@@ -197,11 +197,17 @@ void frmMain::ShowTrayState(const panel::TrayState& state) {
   trayPictures_[shownPicture_ ^ 1].Reset(nullptr);
 }
 
-// The icon has one balloon: a new notice takes the place of the one shown.
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) {
+// The icon has one balloon: a new notice takes the place of the one shown. A
+// balloon has no buttons of its own: it tells what the trash keeps.
+void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool) {
   balloonDrive_ = drive;
   const std::wstring wide(text.begin(), text.end());
   nidTray.ShowBalloon(wide.c_str(), level == warnings::SpaceLevel::Critical);
+}
+
+bool frmMain::Confirm(const rt::Text& question) {
+  return ::MessageBoxW(Handle(), platform::Wide(question), platform::Wide(panel::kWindowCaption),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // A tick posted after the window has gone finds no window and is dropped.

@@ -57,7 +57,8 @@ class frmMain final : public window::win32::NativeWindow,
   void ShowTrayState(const panel::TrayState& state) override;
   std::function<void()> StartTimer() override;
   // The tray icon's balloon.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) override;
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) override;
+  bool Confirm(const rt::Text& question) override;
 
   // panel::SlotView
   void SetCaption(int slot, const rt::Text& caption) override;

@@ -2,7 +2,8 @@
 // The desktop's notifications: on Linux the freedesktop notification service
 // on the session bus (org.freedesktop.Notifications), with the actions "open"
 // (open the drive), "examine" (its usage view), "snooze" (no notifications of
-// it until tomorrow) and "quiet" (stop warning of it). A notification replaces
+// it until tomorrow), "quiet" (stop warning of it) and, when offered,
+// "empty-trash" (empty the drive's trash). A notification replaces
 // the one the service still holds for the same tag, so each drive has one. An
 // urgent one asks the service to keep it until the user dismisses it. Elsewhere there is no such
 // service and every notification is handed back to the caller's fallback.
@@ -30,7 +31,8 @@ class DesktopNotifications final : public QObject {
   // Sends the notification without waiting for the service; when the service is
   // not there or refuses it, `fallback` is called instead, later. The body is
   // sent escaped for markup.
-  void Send(const QString& body, const QString& tag, Urgency urgency, std::function<void()> fallback);
+  // With `emptyTrash` the notice offers "empty-trash" (ごみ箱を空にする) as well.
+  void Send(const QString& body, const QString& tag, Urgency urgency, bool emptyTrash, std::function<void()> fallback);
 
  private slots:
   void ActionInvoked(uint id, const QString& action);

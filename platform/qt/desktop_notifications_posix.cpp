@@ -18,7 +18,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
-void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency urgency,
+void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency urgency, bool emptyTrash,
                                 std::function<void()> fallback) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
@@ -32,10 +32,11 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(Closed(uint, uint)));
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  const QStringList actions{QStringLiteral("examine"), QStringLiteral("調べる"),
-                            QStringLiteral("open"),    QStringLiteral("開く"),
-                            QStringLiteral("snooze"),  QStringLiteral("明日まで通知しない"),
-                            QStringLiteral("quiet"),   QStringLiteral("このドライブは警告しない")};
+  QStringList actions{QStringLiteral("examine"), QStringLiteral("調べる"),
+                      QStringLiteral("open"),    QStringLiteral("開く"),
+                      QStringLiteral("snooze"),  QStringLiteral("明日まで通知しない"),
+                      QStringLiteral("quiet"),   QStringLiteral("このドライブは警告しない")};
+  if (emptyTrash) actions << QStringLiteral("empty-trash") << QStringLiteral("ごみ箱を空にする");
   const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(urgency))}};
   // The notice the service holds for the tag is replaced in place; 0 asks for a new one.
   const auto held = ids_.find(tag);

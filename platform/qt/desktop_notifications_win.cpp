@@ -3,7 +3,7 @@
 namespace platform::qt {
 
 // Windows has no freedesktop notification service: the fallback it is.
-void DesktopNotifications::Send(const QString&, const QString&, Urgency, std::function<void()> fallback) {
+void DesktopNotifications::Send(const QString&, const QString&, Urgency, bool, std::function<void()> fallback) {
   fallback();
 }
 

@@ -28,22 +28,36 @@ unset DISPLAY QT_QPA_PLATFORM
 readonly STORED=$'[Spacewarden]\r\nLeft=1500\r\nTop=1500\r\n'
 mkdir -p "$(dirname "$SETTINGS_FILE")"
 
-# With XWayland: the X11 platform. (weston's own X11 window manager places X11
-# windows itself and ignores their moves, so placing and dragging on X11 are the
-# other tests' part.)
-start_weston --xwayland
-wait_until 20 grep -q "xserver listening on display" "$WESTON_LOG" || fail "weston started no XWayland"
-DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_LOG" | head -n 1)
-export DISPLAY
+# With XWayland: the X11 platform. XWayland runs as a client of the compositor,
+# its X11 screen one window of the session (placing and dragging on X11 are the
+# other tests' part). weston's own X11 window manager (weston --xwayland) is not
+# used: weston 14's desktop shell crashes now and then on an X11 window that
+# asks to be moved or restacked right after it is mapped, as any program's
+# start may do.
+start_weston
+xwayland_log=$PROGRAM_FOLDER/xwayland.log
+xwayland_display=$(mktemp -u)
+mkfifo "$xwayland_display"
+Xwayland -displayfd 3 -noreset -nolisten tcp 3>"$xwayland_display" >"$xwayland_log" 2>&1 &
+XWAYLAND_PID=$!
+EXTRA_PIDS+=("$XWAYLAND_PID")
+# Xwayland writes its display number once it listens, or ends without one.
+number=
+read -r -t 20 number <"$xwayland_display" || true
+rm -f "$xwayland_display"
+[ -n "$number" ] || fail "XWayland did not start: $(cat "$xwayland_log")"
+export DISPLAY=:$number
 printf '%s' "$STORED" >"$SETTINGS_FILE"
 start_widget "$1"
 xdotool search --onlyvisible --pid "$WIDGET_PID" --name '^Spacewarden$' >/dev/null ||
   fail "the widget's window is not an X11 window of its process on XWayland"
 stop_widget TERM
 [ -z "$(widget_said)" ] || fail "the widget spoke on XWayland"
-# weston placed the window where it liked: a close without a move keeps the stored position.
+# A close without a move keeps the stored position.
 [ "$(settings_value Left) $(settings_value Top)" = "1500 1500" ] ||
   fail "under XWayland the close saved Left=$(settings_value Left) Top=$(settings_value Top) over 1500 1500"
+kill "$XWAYLAND_PID"
+wait "$XWAYLAND_PID" 2>/dev/null || true
 stop_weston
 
 # Without XWayland: Qt's Wayland platform.

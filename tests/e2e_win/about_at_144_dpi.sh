@@ -11,8 +11,14 @@ xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 3
 driver wait-menu 10 >/dev/null || fail "a right click opened no menu"
 xdotool key a
 wait_until 10 driver about-icon || fail "バージョン情報 showed no About box with an icon"
-side=$(driver about-icon | tr -d '\r')
-[ "$side" = 48x48 ] || fail "the About box's icon is $side pixels at 144 dpi, expected 48x48"
+read -r side ok_width < <(driver about-icon | tr -d '\r')
+# The picture box is 480 twips, as the OK button is 1470: the icon is drawn at
+# the scale the box is laid out in (48 pixels at 144 dpi, where OK is 147),
+# whatever dpi Wine gives the window (Wine 10 keeps it at 96 after the
+# registry's change, and lays the whole box out at that scale).
+expected=$(((480 * ok_width + 735) / 1470))
+[ "$side" = "${expected}x${expected}" ] ||
+  fail "the About box's icon is $side pixels where its OK button is $ok_width, expected ${expected}x${expected}"
 driver close >/dev/null
 expect_clean_exit "WM_CLOSE"
 echo "PASS"

@@ -266,7 +266,10 @@ int PrintAboutIconSide() {
   if (picture == nullptr || ::SendMessageW(picture, STM_GETICON, 0, 0) == 0 || !::GetClientRect(picture, &box)) {
     return Fail("the About box shows no icon");
   }
-  std::printf("%ldx%ld\n", box.right - box.left, box.bottom - box.top);
+  // The box's scale as its window is laid out: the OK button, 1470 twips wide.
+  RECT ok{};
+  ::GetClientRect(::GetDlgItem(about, IDOK), &ok);
+  std::printf("%ldx%ld %ld\n", box.right - box.left, box.bottom - box.top, ok.right - ok.left);
   return 0;
 }
 
@@ -310,6 +313,13 @@ int DefineDrive(wchar_t letter, const wchar_t* unixFolder) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return Fail("usage: e2e_driver COMMAND [ARGUMENT]");
+  // The widget's windows read in their own pixels and dpi, as the widget, which
+  // follows each monitor's dpi, lays them out (not scaled to 96 for the driver).
+  using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  if (const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void (*)()>(
+          ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
+    set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  }
   const std::wstring command = argv[1];
   const double seconds = argc > 2 ? std::wcstod(argv[2], nullptr) : 0;
   if (command == L"wait-panel") return WaitFor(seconds, Panel) ? 0 : Fail("no panel was shown");

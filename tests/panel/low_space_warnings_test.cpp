@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "tests/support/fake_main_window.h"
 #include "tests/support/loaded_settings.h"
+#include "tests/support/message_capture.h"
 #include "tests/support/table_drives.h"
 #include "warnings/warning_cache.h"
 
@@ -48,11 +49,29 @@ class RecordingNotices final : public panel::NoticeView {
     rt::Text drive;
     rt::Text text;
     warnings::SpaceLevel level;
+    bool emptyTrash = false;
   };
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level) override {
-    sent.push_back({drive, text, level});
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) override {
+    sent.push_back({drive, text, level, emptyTrash});
   }
   std::vector<Sent> sent;
+};
+
+// A trash that answers when the test says: what was asked is kept with its answer.
+class FakeTrash final : public panel::DriveTrash {
+ public:
+  void Measure(const std::string& path, std::function<void(std::optional<std::uint64_t>)> done) override {
+    measured.push_back(path);
+    measures.push_back(std::move(done));
+  }
+  void Empty(const std::string& path, std::function<void(std::optional<rt::Text>)> done) override {
+    emptied.push_back(path);
+    empties.push_back(std::move(done));
+  }
+  std::vector<std::string> measured;
+  std::vector<std::function<void(std::optional<std::uint64_t>)>> measures;
+  std::vector<std::string> emptied;
+  std::vector<std::function<void(std::optional<rt::Text>)>> empties;
 };
 
 drives::Drive Home(double freeBytes, double totalBytes = 60 * kGB) { return {u"/home", true, freeBytes, totalBytes}; }
@@ -256,6 +275,113 @@ TEST_F(Warnings, BrokenFilesAreDiscardedWithANoteOnStderr) {
     Refresh({Home(1.2 * kGB)});
     EXPECT_EQ(warnings->LevelOf(u"/home"), warnings::SpaceLevel::Critical);
   }
+}
+
+struct TrashCase {
+  const char* what;
+  std::optional<std::uint64_t> bytes;
+  bool offered;
+  const char16_t* text;
+};
+
+// The notice goes at once; the trash is measured meanwhile, and from 1 GB the
+// notice is sent again in place with the figure and the action. The next
+// notice of the drive offers it at once.
+TEST_F(Warnings, ANoticeOffersToEmptyATrashOfAGigabyteOrMore) {
+  const TrashCase cases[] = {
+      {"a gigabyte", 1ULL << 30, true, u"/home の空き容量が残り 1.2GB（2%）です。ごみ箱に 1GB あります"},
+      {"more", 3ULL << 29, true, u"/home の空き容量が残り 1.2GB（2%）です。ごみ箱に 1.5GB あります"},
+      {"just under", (1ULL << 30) - 1, false, nullptr},
+      {"empty", 0, false, nullptr},
+      {"not measurable", std::nullopt, false, nullptr},
+  };
+  for (const TrashCase& c : cases) {
+    FakeTrash trash;
+    files.files.clear();
+    notices.sent.clear();
+    Start();
+    warnings->UseTrash(trash);
+    Refresh({Home(1.2 * kGB)});
+    ASSERT_EQ(notices.sent.size(), 1u) << c.what;
+    EXPECT_FALSE(notices.sent[0].emptyTrash) << c.what;
+    ASSERT_EQ(trash.measured, std::vector<std::string>{"/home"}) << c.what;
+    trash.measures[0](c.bytes);
+    warnings->TakeTrashAnswers();
+    EXPECT_EQ(warnings->TrashBytesOf(u"/home"), c.bytes.value_or(0)) << c.what;
+    if (!c.offered) {
+      EXPECT_EQ(notices.sent.size(), 1u) << c.what;
+      continue;
+    }
+    ASSERT_EQ(notices.sent.size(), 2u) << c.what;
+    EXPECT_EQ(notices.sent[1].text, c.text) << c.what;
+    EXPECT_TRUE(notices.sent[1].emptyTrash) << c.what;
+    EXPECT_EQ(notices.sent[1].level, warnings::SpaceLevel::Critical) << c.what;
+    // The same figure again changes nothing; the next notice offers at once.
+    now += 3600;
+    Refresh({Home(0.3 * kGB)});
+    ASSERT_EQ(notices.sent.size(), 3u) << c.what;
+    EXPECT_TRUE(notices.sent[2].emptyTrash) << c.what;
+    trash.measures[1](c.bytes);
+    warnings->TakeTrashAnswers();
+    EXPECT_EQ(notices.sent.size(), 3u) << c.what;
+  }
+}
+
+// A drive put off while its trash was measured gets no notice from the figure.
+TEST_F(Warnings, AFigureArrivingAfterASnoozeSendsNothing) {
+  FakeTrash trash;
+  warnings->UseTrash(trash);
+  Refresh({Home(1.2 * kGB)});
+  warnings->Snooze(u"/home");
+  ASSERT_EQ(trash.measures.size(), 1u);
+  trash.measures[0](5ULL << 30);
+  warnings->TakeTrashAnswers();
+  EXPECT_EQ(notices.sent.size(), 1u);
+  EXPECT_EQ(warnings->TrashBytesOf(u"/home"), 5ULL << 30);
+}
+
+// "ごみ箱を空にする" asks first, naming the drive and the size: on No nothing is
+// emptied; on Yes the drive's trash is, and a failure is shown in a message box
+// by the next tick.
+TEST(MainWindowWarnings, EmptyingTheTrashTakesTheUsersYes) {
+  test::LoadedSettings settings("");
+  test::TableDriveSource drives{{Home(1.2 * kGB)}};
+  test::RecordingProgram program;
+  test::FakeMainWindow view;
+  MemoryFiles files;
+  FakeTrash trash;
+  const test::MessageCapture messages;
+  panel::LowSpaceWarnings warnings(settings.store.gSetting(), files, [] { return kStart; });
+  warnings.UseTrash(trash);
+  panel::MainWindow main(settings.store, drives, program, &warnings);
+  main.Form_Load(view);
+  ASSERT_EQ(trash.measures.size(), 1u);
+  trash.measures[0](5ULL << 30);
+  main.Timer1_Timer();
+  ASSERT_EQ(view.notices.size(), 2u);
+  EXPECT_EQ(view.notices[1].second, u"/home の空き容量が残り 1.2GB（2%）です。ごみ箱に 5GB あります");
+
+  view.confirms = false;
+  main.EmptyTrashOf(u"/home");
+  ASSERT_EQ(view.questions.size(), 1u);
+  EXPECT_EQ(view.questions[0], u"/home のごみ箱を空にしますか？\nごみ箱の 5GB は元に戻せなくなります。");
+  EXPECT_TRUE(trash.emptied.empty());
+
+  view.confirms = true;
+  main.EmptyTrashOf(u"/home");
+  EXPECT_EQ(trash.emptied, std::vector<std::string>{"/home"});
+  trash.empties[0](u"/home/.local/share/Trash/files/x: Permission denied");
+  main.Timer1_Timer();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            u"/home のごみ箱を空にできませんでした: /home/.local/share/Trash/files/x: Permission denied");
+  EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
+
+  main.EmptyTrashOf(u"/home");
+  trash.empties[1](std::nullopt);
+  main.Timer1_Timer();
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(warnings.TrashBytesOf(u"/home"), 0u);
 }
 
 TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {

@@ -138,4 +138,94 @@ TEST(MoveToTrash, OtherFileSystemUsesItsOwnTrash) {
   EXPECT_EQ(status, 0);
 }
 
+// A trash as the freedesktop trash leaves it: entries under files/ with their
+// records, the directorysizes cache, and a link to a file outside the trash.
+// Returns the bytes the trash holds (the link counted as itself).
+std::uint64_t FillTrash(const fs::path& trash, const fs::path& outside) {
+  fs::create_directories(trash / "files" / "folder" / "deeper");
+  fs::create_directories(trash / "info");
+  std::ofstream(trash / "files" / "a.bin") << std::string(1000, 'a');
+  std::ofstream(trash / "files" / "folder" / "deeper" / "b.bin") << std::string(500, 'b');
+  std::ofstream(outside) << std::string(7000, 'o');
+  fs::create_symlink(outside, trash / "files" / "link");
+  fs::create_directory_symlink(outside.parent_path(), trash / "files" / "folder" / "up");
+  for (const char* name : {"a.bin", "folder", "link"})
+    std::ofstream(trash / "info" / (std::string(name) + ".trashinfo")) << "[Trash Info]\nPath=/x\n";
+  std::ofstream(trash / "directorysizes") << "1500 0 folder\n";
+  return 1000 + 500 + fs::read_symlink(trash / "files" / "link").string().size() +
+         fs::read_symlink(trash / "files" / "folder" / "up").string().size();
+}
+
+void ExpectEmptied(const fs::path& trash, const fs::path& outside) {
+  EXPECT_TRUE(fs::is_empty(trash / "files"));
+  EXPECT_TRUE(fs::is_empty(trash / "info"));
+  EXPECT_FALSE(fs::exists(trash / "directorysizes"));
+  EXPECT_EQ(Contents(outside), std::string(7000, 'o'));  // the links were not followed
+}
+
+// The home trash's figure is what its files/ hold, links as themselves; emptying
+// deletes the entries, their records and the cache, and nothing a link points to.
+TEST(EmptyTrash, HomeTrashFigureAndEmptyingNeverFollowLinks) {
+  const test::TempDir dir;
+  const std::string data = (dir.Path() / "data").string();
+  const test::ScopedVariable xdg("XDG_DATA_HOME", data.c_str());
+  fs::create_directories(dir.Path() / "keep");
+  const fs::path outside = dir.Path() / "keep" / "precious.bin";
+  const std::uint64_t bytes = FillTrash(data + "/Trash", outside);
+
+  EXPECT_EQ(platform::TrashedBytes(dir.Path().string()), bytes);
+  platform::EmptyTrash(dir.Path().string());
+  ExpectEmptied(data + "/Trash", outside);
+  EXPECT_EQ(platform::TrashedBytes(dir.Path().string()), 0U);
+  // A drive without a trash of the user's holds nothing in it.
+  fs::remove_all(data);
+  EXPECT_EQ(platform::TrashedBytes(dir.Path().string()), 0U);
+  EXPECT_NO_THROW(platform::EmptyTrash(dir.Path().string()));
+}
+
+// Another drive's figure is its own .Trash-$uid and .Trash/$uid, not the home
+// trash; emptying leaves the home trash alone. What cannot be deleted (a file
+// system mounted inside the trash) is reported and keeps its record.
+TEST(EmptyTrash, OtherDriveUsesItsOwnTrashesAndReportsWhatStays) {
+  const test::TempDir dir;
+  const int status = test::RunInPrivateMountNamespace([&] {
+    const fs::path drive = dir.Path() / "drive";
+    fs::create_directories(drive);
+    if (::mount("tmpfs", drive.c_str(), "tmpfs", 0, "size=1m") != 0) return 2;
+    const std::string data = (dir.Path() / "data").string();
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string uid = std::to_string(::getuid());
+    fs::create_directories(dir.Path() / "keep");
+    const std::uint64_t home = FillTrash(data + "/Trash", dir.Path() / "keep" / "home.bin");
+    const std::uint64_t own = FillTrash(drive / (".Trash-" + uid), drive / "own.bin");
+    fs::create_directory(drive / ".Trash");
+    ::chmod((drive / ".Trash").c_str(), 01777);
+    const std::uint64_t shared = FillTrash(drive / ".Trash" / uid, drive / "shared.bin");
+    fs::create_directories(drive / "sub");
+
+    if (platform::TrashedBytes((drive / "sub").string()) != own + shared) return 3;
+    platform::EmptyTrash((drive / "sub").string());
+    ExpectEmptied(drive / (".Trash-" + uid), drive / "own.bin");
+    ExpectEmptied(drive / ".Trash" / uid, drive / "shared.bin");
+    if (platform::TrashedBytes(data) != home) return 4;
+
+    const fs::path busy = drive / (".Trash-" + uid) / "files" / "busy";
+    fs::create_directory(busy);
+    if (::mount("tmpfs", busy.c_str(), "tmpfs", 0, "size=1m") != 0) return 2;
+    std::ofstream(busy / "inside") << "x";
+    std::ofstream(drive / (".Trash-" + uid) / "info" / "busy.trashinfo") << "[Trash Info]\n";
+    try {
+      platform::EmptyTrash(drive.string());
+      return 5;
+    } catch (const rt::Error& error) {
+      if (std::string(error.what()).find("busy") == std::string::npos) return 6;
+    }
+    if (!fs::exists(busy / "inside") || !fs::exists(drive / (".Trash-" + uid) / "info" / "busy.trashinfo")) return 7;
+    return ::testing::Test::HasFailure() ? 8 : 0;
+  });
+  if (status == test::kNoPrivateMountNamespace)
+    SW_SKIP(test::Lack::kPrivateMountNamespace, "no private mount namespace here");
+  EXPECT_EQ(status, 0);
+}
+
 }  // namespace

@@ -65,8 +65,13 @@ class FakeMainWindow final : public panel::MainWindowView {
     calls.push_back("StartTimer");
     return [this] { ++timerTicks; };
   }
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel) override {
+  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel, bool) override {
     notices.push_back({drive, text});
+  }
+  // Answers each question with `confirms`, and keeps it.
+  bool Confirm(const rt::Text& question) override {
+    questions.push_back(question);
+    return confirms;
   }
 
   // The calls named in `names`, in the order they came.
@@ -97,6 +102,8 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::vector<std::string> calls;
   // The notifications sent: drive and text.
   std::vector<std::pair<rt::Text, rt::Text>> notices;
+  bool confirms = false;
+  std::vector<rt::Text> questions;
   std::vector<panel::TrayState> trayStates;
 };
 

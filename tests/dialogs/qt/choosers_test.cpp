@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QTimer>
@@ -52,15 +54,33 @@ TEST(PlatformFontDialog, KeepsTheStartingNameUnlessTheUserPicksAnother) {
 }
 
 // The dialog opens on the stored style, drawn in it, for every mix of bold and
-// italic, not on another style of the family it finds first.
+// italic, not on another style of the family it finds first: a slanted face
+// whether the family calls it italic or oblique, and for a family with no
+// slanted face (VL Gothic, the Japanese font) its face of the asked weight.
 TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
   struct Case {
+    const char* family;
     bool bold;
     bool italic;
+    const char* opensOn;  // the style the dialog shows
   };
-  for (const Case style : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-    SCOPED_TRACE(style.bold * 2 + style.italic);
-    const FontChoice start{QStringLiteral("DejaVu Sans"), style.bold, style.italic, 12};
+  const Case cases[] = {
+      {"DejaVu Sans", false, false, "Book"},
+      {"DejaVu Sans", true, false, "Bold"},
+      {"DejaVu Sans", false, true, "Oblique"},
+      {"DejaVu Sans", true, true, "Bold Oblique"},
+      {"DejaVu Serif", false, true, "Italic"},
+      {"DejaVu Serif", true, true, "Bold Italic"},
+      {"VL Gothic", false, true, "regular"},
+  };
+  for (const Case& style : cases) {
+    SCOPED_TRACE(std::string(style.family) + (style.bold ? " bold" : "") + (style.italic ? " italic" : ""));
+    // The fonts the test needs (fonts-dejavu-extra has the slanted faces).
+    ASSERT_TRUE(QFontDatabase::styles(QString::fromUtf8(style.family)).contains(QString::fromUtf8(style.opensOn)))
+        << "the font \"" << style.family << " " << style.opensOn << "\" is not installed";
+    EXPECT_EQ(dialogs::qt::StyleToOpenOn(QString::fromUtf8(style.family), style.bold, style.italic).toStdString(),
+              style.opensOn);
+    const FontChoice start{QString::fromUtf8(style.family), style.bold, style.italic, 12};
     std::optional<QFont> shown;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -72,10 +92,9 @@ TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
     user.start(5);
     dialogs::qt::PlatformFontDialog(nullptr, start);
     ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->family().toStdString(), style.family);
+    EXPECT_EQ(shown->styleName().toStdString(), style.opensOn);
     EXPECT_EQ(shown->bold(), style.bold);
-    EXPECT_EQ(shown->italic(), style.italic);
-    EXPECT_FALSE(shown->styleName().contains(QStringLiteral("Condensed"))) << shown->styleName().toStdString();
-    EXPECT_FALSE(shown->styleName().contains(QStringLiteral("Light"))) << shown->styleName().toStdString();
   }
 }
 

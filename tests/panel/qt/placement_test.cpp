@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -30,9 +31,16 @@ class Placement : public test::LoadedPanel {
   }
 };
 
+// One step of a drag, as the event loop would have it: what the window system
+// reports of the step (the window's move, its change of screen) is delivered
+// before the next event comes. Qt delivers a top-level window's move later, when
+// the events are processed; Qt 6.8 also does so in the middle of a later move
+// that takes the window onto another screen, where a move still waiting from
+// the step before would land after the new one and put the window back.
 void Mouse(QWidget& control, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(at), control.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(&control, &event);
+  QCoreApplication::processEvents();
 }
 
 TEST_F(Placement, AStoredPlaceNoScreenHoldsWhollyComesOntoTheNearestAndIsSavedSo) {
