@@ -24,6 +24,7 @@
 //   line-rect INDEX      prints the place and size of shown line INDEX: X Y WIDTH HEIGHT
 //   usage                prints the usage window's title, then the name of each
 //                        row of its list, in order
+//   graph                prints the shown graph window's title
 
 #include <windows.h>
 #include <commctrl.h>
@@ -353,6 +354,12 @@ int wmain(int argc, wchar_t** argv) {
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
   if (command == L"usage") return PrintUsage();
+  if (command == L"graph") {
+    const HWND graph = ::FindWindowW(L"Spacewarden.frmGraph", nullptr);
+    if (graph == nullptr || !::IsWindowVisible(graph)) return Fail("no graph window");
+    std::printf("%s\n", Utf8(WindowText(graph)).c_str());
+    return 0;
+  }
   if (command == L"line-rect") {
     const std::vector<HWND> lines = ShownLines(panel);
     const auto index = static_cast<std::size_t>(seconds);
