@@ -28,8 +28,8 @@ void Settle() { QApplication::processEvents(); }
 // the second one's free space a megabyte away from the last tick's.
 void PanelTick(benchmark::State& state, bool change) {
   settings::SettingsStore settings;
-  test::TableDriveSource table(std::vector<drives::Drive>{
-      {u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
+  test::TableDriveSource table(
+      std::vector<drives::Drive>{{u"/", true, 40e9, 80e9}, {u"/mnt/b", true, 500 * kMegabyte, 700 * kMegabyte}});
   // The main window alone: its requests to other windows go nowhere.
   struct NoRequests final : panel::MainWindowRequests {
     void OpenMenu() override {}

@@ -58,8 +58,7 @@ int main() {
     const std::uint8_t type = event->response_type & 0x7F;
     if (type == XCB_CREATE_NOTIFY) {
       const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-      xcb_damage_create(connection, xcb_generate_id(connection), created->window,
-                        XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+      xcb_damage_create(connection, xcb_generate_id(connection), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
       xcb_flush(connection);
     } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
       mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;

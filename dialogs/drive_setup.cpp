@@ -27,9 +27,9 @@ DriveSetup SetupFromSettings(const std::vector<drives::Drive>& drives, const set
   const std::vector<rt::Text> listed = panel::SplitList(setting.Drive);
   const std::vector<rt::Text> names = panel::SplitList(setting.Name);
   const std::vector<rt::Text> quiet = panel::SplitList(setting.Quiet);
-  DriveSetup setup{{},
-                   {setting.NameCheck == 1, setting.LowPercent, setting.CriticalPercent, setting.CriticalGB,
-                    setting.Notify == 1}};
+  DriveSetup setup{
+      {},
+      {setting.NameCheck == 1, setting.LowPercent, setting.CriticalPercent, setting.CriticalGB, setting.Notify == 1}};
   for (const drives::Drive& drive : drives) {
     const std::size_t at = Find(listed, drive.letter);
     setup.rows.push_back({drive.letter, at < names.size() ? names[at] : rt::Text(), Holds(quiet, drive.letter)});
@@ -46,8 +46,8 @@ settings::DriveSettings SettingsFromSetup(const DriveSetup& setup, const setting
   // made quiet is added at the end.
   std::vector<rt::Text> quiet;
   for (const rt::Text& item : panel::SplitList(setting.Quiet)) {
-    const auto row = std::find_if(setup.rows.begin(), setup.rows.end(),
-                                  [&](const DriveRow& shown) { return shown.drive == item; });
+    const auto row =
+        std::find_if(setup.rows.begin(), setup.rows.end(), [&](const DriveRow& shown) { return shown.drive == item; });
     if (row == setup.rows.end() || row->quiet) quiet.push_back(item);
   }
   for (const DriveRow& row : setup.rows) {

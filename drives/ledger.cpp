@@ -9,8 +9,7 @@ namespace {
 class SteadyClock final : public ReaderClock {
  public:
   TimePoint Now() const override { return std::chrono::steady_clock::now(); }
-  void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake,
-                 TimePoint deadline) const override {
+  void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, TimePoint deadline) const override {
     wake.wait_until(lock, deadline);
   }
   std::unique_ptr<platform::Alarm> MakeAlarm(std::function<void()> ring) const override {
@@ -154,9 +153,8 @@ bool DriveLedger::Overdue(const Entry& entry, ReaderClock::TimePoint now) const 
 }
 
 bool DriveLedger::ReplaceStuckReader(ReaderClock::TimePoint now) {
-  const bool stuck = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-    return entry.askedBy == current_ && Overdue(entry, now);
-  });
+  const bool stuck = std::any_of(entries_.begin(), entries_.end(),
+                                 [&](const Entry& entry) { return entry.askedBy == current_ && Overdue(entry, now); });
   if (stuck) ++current_;
   return stuck;
 }
@@ -184,7 +182,8 @@ void DriveLedger::Adopt(const std::vector<platform::DriveName>& names) {
 
 // A late answer for a drive no longer listed finds no entry and is dropped.
 void DriveLedger::Settle(const platform::DriveName* name, bool readable, const platform::DriveFigures& figures) {
-  const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name.get() == name; });
+  const auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name.get() == name; });
   if (entry == entries_.end()) return;
   // An answer after the deadline brings back a drive shown as unreadable.
   if (entry->readable != readable || entry->figures.freeBytes != figures.freeBytes ||

@@ -143,7 +143,7 @@ class DriveLedger final {
 
   const std::shared_ptr<const ReaderClock> clock_;
   mutable std::mutex mutex_;
-  std::condition_variable pace_;       // the reader in charge waits here between rounds
+  std::condition_variable pace_;  // the reader in charge waits here between rounds
   std::condition_variable firstRound_;
   std::vector<Entry> entries_;
   // The drives as last listed; written by the reader in charge outside the lock.
@@ -152,7 +152,7 @@ class DriveLedger final {
   ReaderClock::TimePoint roundStart_{};
   bool roundDone_ = false;
   bool stopped_ = false;
-  int readers_ = 0;      // reader threads running
+  int readers_ = 0;        // reader threads running
   int readersInCall_ = 0;  // of them, inside a call to the system
   std::condition_variable readersChanged_;
   std::function<void()> ticker_;

@@ -14,12 +14,12 @@ struct Mount final {
   std::string device;      // "major:minor" of the mounted file system
   std::string mountPoint;  // unescaped
   std::string type;
-  std::string source;      // unescaped
+  std::string source;  // unescaped
 };
 
 // Kernel file systems for network shares.
-constexpr std::array<std::string_view, 9> kNetworkTypes = {
-    "nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph", "glusterfs", "davfs"};
+constexpr std::array<std::string_view, 9> kNetworkTypes = {"nfs", "nfs4", "cifs",      "smb3", "smbfs",
+                                                           "afs", "ceph", "glusterfs", "davfs"};
 
 // Disk file systems that name a pool rather than a device as their source.
 constexpr std::array<std::string_view, 1> kPoolTypes = {"zfs"};
@@ -36,7 +36,8 @@ std::string Unescape(std::string_view field) {
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
         isOctal(field[i + 3])) {
-      out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
+      out.push_back(
+          static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
       i += 3;
     } else {
       out.push_back(field[i]);
@@ -94,7 +95,8 @@ std::vector<std::string> DriveMountPoints(std::string_view table) {
   if (const auto root = latest.find("/"); root != latest.end()) devicesSeen.insert(mounts[root->second].device);
   for (std::size_t i = 0; i < mounts.size(); ++i) {
     const Mount& mount = mounts[i];
-    if (latest[mount.mountPoint] != i || mount.mountPoint == "/" || !IsDriveFileSystem(mount.type, mount.source)) continue;
+    if (latest[mount.mountPoint] != i || mount.mountPoint == "/" || !IsDriveFileSystem(mount.type, mount.source))
+      continue;
     if (devicesSeen.insert(mount.device).second) points.push_back(mount.mountPoint);
   }
   std::sort(points.begin(), points.end());

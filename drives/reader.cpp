@@ -39,12 +39,11 @@ void DriveReader::DrivesMayHaveChanged() { calls_->DrivesMayHaveChanged(); }
 // counts as running from here until its work is done with (or not started).
 bool DriveReader::StartReader() {
   auto counted = std::make_shared<const DriveLedger::ReaderPresence>(ledger_);
-  return platform::StartBackgroundThread(
-      "drive reader", [counted, calls = calls_, generation = ledger_->Current()] {
-        DriveLedger& ledger = counted->Ledger();
-        while (ledger.ReadRound(*calls, generation) && ledger.WaitForNextRound(generation)) {
-        }
-      });
+  return platform::StartBackgroundThread("drive reader", [counted, calls = calls_, generation = ledger_->Current()] {
+    DriveLedger& ledger = counted->Ledger();
+    while (ledger.ReadRound(*calls, generation) && ledger.WaitForNextRound(generation)) {
+    }
+  });
 }
 
 std::unique_ptr<platform::DriveCalls> MakeSystemDriveCalls() {

@@ -52,10 +52,14 @@ void Join(rt::Text& member, const rt::Text& field, bool first) {
 double CellDate(const platform::Workbook& book, unsigned row, unsigned column) {
   const platform::CellValue cell = book.Cell(row, column);
   switch (cell.kind) {
-    case platform::CellValue::Kind::Number: return cell.number;
-    case platform::CellValue::Kind::Date: return cell.date.Serial();
-    case platform::CellValue::Kind::Text: return DateValue(cell.text);
-    case platform::CellValue::Kind::Empty: break;
+    case platform::CellValue::Kind::Number:
+      return cell.number;
+    case platform::CellValue::Kind::Date:
+      return cell.date.Serial();
+    case platform::CellValue::Kind::Text:
+      return DateValue(cell.text);
+    case platform::CellValue::Kind::Empty:
+      break;
   }
   return 0.0;
 }
@@ -104,8 +108,8 @@ std::int16_t CheckCalendarDate(const rt::Text& workbookPath, rt::Date date) {
   }
 }
 
-std::int16_t NoticeHelpers::F_GetInfomation(TextList& AryName, TextList& AryStart, TextList& AryEnd,
-                                             TextList& AryTitle, TextList& AryContent, TextList& AryCheck) const {
+std::int16_t NoticeHelpers::F_GetInfomation(TextList& AryName, TextList& AryStart, TextList& AryEnd, TextList& AryTitle,
+                                            TextList& AryContent, TextList& AryCheck) const {
   const std::array<TextList*, 6> lists{&AryName, &AryStart, &AryEnd, &AryTitle, &AryContent, &AryCheck};
   const auto dropNotice = [&lists](std::size_t i) {
     for (TextList* list : lists) (*list)[i].clear();
@@ -139,9 +143,9 @@ std::int16_t NoticeHelpers::F_GetInfomation(TextList& AryName, TextList& AryStar
   }
 }
 
-std::int16_t NoticeHelpers::F_SetInforIniFile(const TextList& AryName, const TextList& AryStart,
-                                               const TextList& AryEnd, const TextList& AryTitle,
-                                               const TextList& AryContent, const TextList& AryCheck) const {
+std::int16_t NoticeHelpers::F_SetInforIniFile(const TextList& AryName, const TextList& AryStart, const TextList& AryEnd,
+                                              const TextList& AryTitle, const TextList& AryContent,
+                                              const TextList& AryCheck) const {
   const std::array<const TextList*, 6> lists{&AryName, &AryStart, &AryEnd, &AryTitle, &AryContent, &AryCheck};
   gInfor = typInfor();
   try {

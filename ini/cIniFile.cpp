@@ -43,18 +43,18 @@ std::int32_t cIniFile::EnumSectionString(std::vector<rt::Text>& strSectionString
 
 void cIniFile::DeleteKeyName(const rt::Text& strKey) {
   profile::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey), std::nullopt,
-                                       platform::ToAnsi(fileName_));
+                                      platform::ToAnsi(fileName_));
 }
 
 void cIniFile::DeleteSection(const rt::Text& strSection) {
   const rt::Text& section = strSection.empty() ? section_ : strSection;
   profile::WritePrivateProfileStringA(platform::ToAnsi(section), std::nullopt, std::nullopt,
-                                       platform::ToAnsi(fileName_));
+                                      platform::ToAnsi(fileName_));
 }
 
 bool cIniFile::SetString(const rt::Text& strKey, const rt::Text& strValue) {
   return profile::WritePrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey),
-                                              platform::ToAnsi(strValue), platform::ToAnsi(fileName_));
+                                             platform::ToAnsi(strValue), platform::ToAnsi(fileName_));
 }
 
 bool cIniFile::SetStrings(const std::vector<std::pair<rt::Text, rt::Text>>& entries,
@@ -70,9 +70,9 @@ bool cIniFile::SetStrings(const std::vector<std::pair<rt::Text, rt::Text>>& entr
 
 rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault) {
   std::string buffer(kBufferSize, '\0');
-  const std::size_t length = profile::GetPrivateProfileStringA(
-      platform::ToAnsi(section_), platform::ToAnsi(strKey), platform::ToAnsi(strDefault), buffer,
-      platform::ToAnsi(fileName_));
+  const std::size_t length =
+      profile::GetPrivateProfileStringA(platform::ToAnsi(section_), platform::ToAnsi(strKey),
+                                        platform::ToAnsi(strDefault), buffer, platform::ToAnsi(fileName_));
   // The result counts bytes of the code page, so the cut is made on the bytes:
   // double-byte characters come back whole and none of the padding is kept.
   // A value ends at its first NUL, whatever the count says.
@@ -83,7 +83,7 @@ rt::Text cIniFile::GetString(const rt::Text& strKey, const rt::Text& strDefault)
 
 std::int32_t cIniFile::GetInteger(const rt::Text& strKey, std::int16_t lngDefault) {
   return profile::GetPrivateProfileIntA(platform::ToAnsi(section_), platform::ToAnsi(strKey), lngDefault,
-                                         platform::ToAnsi(fileName_));
+                                        platform::ToAnsi(fileName_));
 }
 
 void cIniFile::FileName(const rt::Text& strNewFileName) { fileName_ = strNewFileName; }

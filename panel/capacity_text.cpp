@@ -34,13 +34,15 @@ rt::Text F_GetSizeText(double bytes) {
 
 bool ShowsName(const rt::Text& name, std::uint8_t nameCheck) { return !name.empty() && nameCheck == 1; }
 
-rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uint8_t nameCheck,
-                          double freeBytes, double totalBytes) {
+rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uint8_t nameCheck, double freeBytes,
+                          double totalBytes) {
   const rt::Text figures = F_GetSizeText(freeBytes) + u"/" + F_GetSizeText(totalBytes);
   if (ShowsName(name, nameCheck)) return name + u"：" + figures;
   return LetterPart(letter) + u"ドライブ容量：" + figures;
 }
 
-rt::Text F_GetNoMediumCaption(const rt::Text& letter) { return LetterPart(letter) + u"ドライブ容量：ディスクが入っていません"; }
+rt::Text F_GetNoMediumCaption(const rt::Text& letter) {
+  return LetterPart(letter) + u"ドライブ容量：ディスクが入っていません";
+}
 
 }  // namespace panel

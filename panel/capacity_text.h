@@ -20,8 +20,8 @@ bool ShowsName(const rt::Text& name, std::uint8_t nameCheck);
 // only when a name is given and `nameCheck` is 1; otherwise the letter form
 // ("Cドライブ容量：11.5GB/74.5GB", "/ドライブ容量：…"; a mount point longer than
 // "/" is followed by a space: "/home ドライブ容量：11.5GB/74.5GB").
-rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uint8_t nameCheck,
-                          double freeBytes, double totalBytes);
+rt::Text F_GetDiskCaption(const rt::Text& letter, const rt::Text& name, std::uint8_t nameCheck, double freeBytes,
+                          double totalBytes);
 
 // The line of a drive without medium or not ready: "Dドライブ容量：ディスクが入っていません".
 rt::Text F_GetNoMediumCaption(const rt::Text& letter);

@@ -34,8 +34,7 @@ struct DriveNames final {
 
 }  // namespace
 
-DrivePanel::DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots,
-                       LowSpaceWarnings* warnings)
+DrivePanel::DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots, LowSpaceWarnings* warnings)
     : setting_(setting), source_(source), slots_(slots), warnings_(warnings) {}
 
 const std::vector<drives::Drive>& DrivePanel::Drives() const {
@@ -84,7 +83,8 @@ void DrivePanel::LayOut() {
         continue;
       }
       const rt::Text name = names.NameOf(drive.letter);
-      slots_.SetCaption(slot, F_GetDiskCaption(drive.letter, name, setting_.NameCheck, drive.freeBytes, drive.totalBytes));
+      slots_.SetCaption(slot,
+                        F_GetDiskCaption(drive.letter, name, setting_.NameCheck, drive.freeBytes, drive.totalBytes));
       // A mount point too long for the screen is shortened; a name given by the user is shown as given.
       if (slots_.Width(slot) > slots_.LineRoom() && !ShowsName(name, setting_.NameCheck)) FitLine(slot, drive);
       if (warnings_ != nullptr) {

@@ -59,8 +59,7 @@ class DrivePanel final {
  public:
   // With `warnings`, a refresh with a change also updates the drives' levels,
   // and each line shows its level and its tip.
-  DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots,
-             LowSpaceWarnings* warnings = nullptr);
+  DrivePanel(NameSettings setting, drives::DriveSource& source, SlotView& slots, LowSpaceWarnings* warnings = nullptr);
 
   // Takes the drives' latest figures and lays out when the signature of the
   // readable drives and their free space differs from the last refresh's.

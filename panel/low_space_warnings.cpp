@@ -74,9 +74,9 @@ std::int64_t SystemSeconds() {
 }
 
 rt::Text LowSpaceText(const rt::Text& drive, double freeBytes, double totalBytes) {
-  const std::int64_t percent = static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
-  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) +
-         u"%）です";
+  const std::int64_t percent =
+      static_cast<std::int64_t>(rt::RoundHalfEven(warnings::FreePercent(freeBytes, totalBytes)));
+  return drive + u" の空き容量が残り " + F_GetSizeText(freeBytes) + u"（" + rt::NumberText(percent) + u"%）です";
 }
 
 rt::Text TrashText(std::uint64_t bytes) {
@@ -174,7 +174,8 @@ void LowSpaceWarnings::Update(const std::vector<drives::Drive>& drives) {
     if (!Notifying(watched, now)) continue;
     const warnings::NoticeMemory before = watched.critical;
     const bool critical = watched.level == warnings::SpaceLevel::Critical;
-    if (warnings::ShouldNotify(watched.critical, critical, warnings::FreePercent(drive.freeBytes, drive.totalBytes), now)) {
+    if (warnings::ShouldNotify(watched.critical, critical, warnings::FreePercent(drive.freeBytes, drive.totalBytes),
+                               now)) {
       Send(watched, drive);
     }
     remembered |= before != watched.critical;
@@ -207,7 +208,8 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
     if (!Notifying(watched, now)) continue;
     const warnings::NoticeMemory before = watched.fullSoon;
     const bool fullSoon = hours && *hours <= kFullSoonHours;
-    if (warnings::ShouldNotify(watched.fullSoon, fullSoon, warnings::FreePercent(drive.freeBytes, drive.totalBytes), minute * 60)) {
+    if (warnings::ShouldNotify(watched.fullSoon, fullSoon, warnings::FreePercent(drive.freeBytes, drive.totalBytes),
+                               minute * 60)) {
       Send(watched, drive);
     }
     remembered |= before != watched.fullSoon;
@@ -309,7 +311,8 @@ void LowSpaceWarnings::CompactHistory(const std::vector<drives::Drive>& drives) 
       continue;
     }
     if (watched.kept.empty()) continue;
-    for (const warnings::FreeSample& sample : watched.history.Samples()) warnings::AppendSampleLine(bytes, watched.kept, sample);
+    for (const warnings::FreeSample& sample : watched.history.Samples())
+      warnings::AppendSampleLine(bytes, watched.kept, sample);
   }
   files_.Replace(warnings::kHistoryFile, bytes);
   appended_ = 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "drives/drives.h"
-#include "warnings/space_level.h"
 #include "runtime/text.h"
+#include "warnings/space_level.h"
 
 namespace panel {
 

@@ -68,7 +68,8 @@ class SystemAlarm final : public Alarm {
     const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
     // A time at or before the clock's start is long past; zero would disarm.
     const std::int64_t nanoseconds = since > 0 ? since : 1;
-    timer_->Arm(timespec{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)});
+    timer_->Arm(
+        timespec{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)});
   }
 
   void Cancel() override { timer_->Arm(timespec{0, 0}); }

@@ -27,9 +27,9 @@ rt::Text UserCacheFolder();
 
 // What a use of a cache file came to.
 struct CacheOutcome final {
-  bool done = false;     // read (or written); a missing file is read as none
+  bool done = false;                 // read (or written); a missing file is read as none
   std::optional<std::string> bytes;  // a read's bytes; nullopt when missing or refused
-  std::string refusal;   // when not done: the file's path and the reason, for stderr
+  std::string refusal;               // when not done: the file's path and the reason, for stderr
 };
 
 // The whole file `name` of the cache folder.

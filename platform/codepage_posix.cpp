@@ -80,9 +80,8 @@ std::string Convert(const Converter& converter, std::string_view input, Replace 
     std::size_t outLeft = sizeof chunk;
     // With the input used up, one more call writes the code page's closing shift state.
     const bool flushing = inLeft == 0;
-    const std::size_t result =
-        flushing ? iconv(converter.Get(), nullptr, nullptr, &out, &outLeft)
-                 : iconv(converter.Get(), &in, &inLeft, &out, &outLeft);
+    const std::size_t result = flushing ? iconv(converter.Get(), nullptr, nullptr, &out, &outLeft)
+                                        : iconv(converter.Get(), &in, &inLeft, &out, &outLeft);
     output.append(chunk, static_cast<std::size_t>(out - chunk));
     if (result != static_cast<std::size_t>(-1)) {
       flushed = flushing;

@@ -13,11 +13,15 @@ namespace {
 [[noreturn]] void RaiseFromLastError() {
   switch (::GetLastError()) {
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: rt::Raise(rt::ErrorKind::FileExists);
+    case ERROR_ALREADY_EXISTS:
+      rt::Raise(rt::ErrorKind::FileExists);
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_FILE_NOT_FOUND: rt::Raise(rt::ErrorKind::PathNotFound);
-    case ERROR_ACCESS_DENIED: rt::Raise(rt::ErrorKind::PermissionDenied);
-    default: rt::Raise(rt::ErrorKind::PathFileAccess);
+    case ERROR_FILE_NOT_FOUND:
+      rt::Raise(rt::ErrorKind::PathNotFound);
+    case ERROR_ACCESS_DENIED:
+      rt::Raise(rt::ErrorKind::PermissionDenied);
+    default:
+      rt::Raise(rt::ErrorKind::PathFileAccess);
   }
 }
 
@@ -61,7 +65,8 @@ bool NormalFileExists(const rt::Text& path) {
 
 bool FolderTakesNewFiles(const rt::Text& folder) {
   // The probe is deleted by the system when its handle closes.
-  const std::wstring probe = WidePath(folder) + L"\\.spacewarden-write-test-" + std::to_wstring(::GetCurrentProcessId());
+  const std::wstring probe =
+      WidePath(folder) + L"\\.spacewarden-write-test-" + std::to_wstring(::GetCurrentProcessId());
   const ScopedHandle file(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                         nullptr));
@@ -71,8 +76,8 @@ bool FolderTakesNewFiles(const rt::Text& folder) {
 // The private-profile functions rewrite the file in its place.
 bool FileCanBeRewritten(const rt::Text& path) {
   const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.Get() != INVALID_HANDLE_VALUE;
 }
 
@@ -81,14 +86,14 @@ void CreateFolder(const rt::Text& path) {
 }
 
 void CreateTextFile(const rt::Text& path) {
-  const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  const ScopedHandle file(
+      ::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) RaiseFromLastError();
 }
 
 void WriteFileBytes(const rt::Text& path, std::string_view bytes) {
-  const ScopedHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  const ScopedHandle file(
+      ::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.Get() == INVALID_HANDLE_VALUE) RaiseFromLastError();
   DWORD written = 0;
   if (!::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||

@@ -87,8 +87,8 @@ std::optional<std::string> CacheChannelFolder() {
     cache = given;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
     cache = std::string(home) + "/.cache";
-  } else if (const passwd* account = ::getpwuid(::geteuid()); account != nullptr && account->pw_dir != nullptr &&
-                                                                 account->pw_dir[0] == '/') {
+  } else if (const passwd* account = ::getpwuid(::geteuid());
+             account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/') {
     cache = std::string(account->pw_dir) + "/.cache";
   } else {
     return std::nullopt;
@@ -143,7 +143,8 @@ void LimitWaits(int socket, std::chrono::milliseconds patience) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
   timeval limit{};
   limit.tv_sec = static_cast<time_t>(seconds.count());
-  limit.tv_usec = static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(patience - seconds).count());
+  limit.tv_usec =
+      static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(patience - seconds).count());
   ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 }
@@ -261,7 +262,8 @@ InstanceClaim Listen(const std::string& path, const sockaddr_un& address, std::f
   // can knock even for a moment.
   struct stat info {};
   if (!state->socket.Valid() || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
-      ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::lstat(path.c_str(), &info) != 0) {
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::lstat(path.c_str(), &info) != 0) {
     claim.whyUnguarded = Unguarded(path + " cannot be bound (" + std::strerror(errno) + ")");
     return claim;
   }

@@ -1,7 +1,7 @@
 #include "platform/instance_channel.h"
 
-#include <windows.h>
 #include <aclapi.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <string>
@@ -93,7 +93,8 @@ std::string InstanceChannelName(const rt::Text& settingsPath) {
   full.resize(length == 0 || length >= full.size() ? 0 : length);
   if (full.empty()) full = given;
   CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-  return InstanceChannelNameOf(std::string_view(reinterpret_cast<const char*>(full.data()), full.size() * sizeof(wchar_t)));
+  return InstanceChannelNameOf(
+      std::string_view(reinterpret_cast<const char*>(full.data()), full.size() * sizeof(wchar_t)));
 }
 
 int InstanceListener::KnockDescriptor() const { return -1; }
@@ -139,10 +140,11 @@ InstanceClaim ClaimInstanceChannel(const rt::Text& settingsPath, std::function<v
   }
   state->knocks = std::move(event);
   try {
-    state->waiting = std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
-      const HANDLE waited[] = {stop, knocks};
-      while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
-    });
+    state->waiting =
+        std::thread([knocks = state->knocks.get(), stop = state->stop.get(), onKnock = std::move(onKnock)] {
+          const HANDLE waited[] = {stop, knocks};
+          while (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) onKnock();
+        });
   } catch (const std::system_error&) {
     claim.whyUnguarded = Unguarded("no thread to listen on");
     return claim;

@@ -9,13 +9,17 @@ namespace platform {
 
 rt::ErrorKind ErrorKindOf(int error) {
   switch (error) {
-    case EEXIST: return rt::ErrorKind::FileExists;
+    case EEXIST:
+      return rt::ErrorKind::FileExists;
     case ENOENT:
-    case ENOTDIR: return rt::ErrorKind::PathNotFound;
+    case ENOTDIR:
+      return rt::ErrorKind::PathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return rt::ErrorKind::PermissionDenied;
-    default: return rt::ErrorKind::PathFileAccess;
+    case EROFS:
+      return rt::ErrorKind::PermissionDenied;
+    default:
+      return rt::ErrorKind::PathFileAccess;
   }
 }
 

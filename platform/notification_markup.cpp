@@ -7,10 +7,17 @@ rt::Text EscapedForMarkup(std::u16string_view text) {
   escaped.reserve(text.size());
   for (const char16_t c : text) {
     switch (c) {
-      case u'&': escaped += u"&amp;"; break;
-      case u'<': escaped += u"&lt;"; break;
-      case u'>': escaped += u"&gt;"; break;
-      default: escaped += c;
+      case u'&':
+        escaped += u"&amp;";
+        break;
+      case u'<':
+        escaped += u"&lt;";
+        break;
+      case u'>':
+        escaped += u"&gt;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;

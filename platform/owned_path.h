@@ -8,12 +8,11 @@
 // itself, when it exists, to that account. A folder that others may write (the
 // group or everyone) is passed only when it is sticky, where only an entry's
 // owner may rename or remove it, or when the group is the user's own private
-// group (the user's primary group with no other member, as umask 002 leaves it); the entries after it are checked as usual. So
-// the user's own links (a dotfiles manager) are followed, and root follows no
-// link, enters no folder and replaces no file of another account. In a user
-// namespace that does not map the system's root, a folder of the overflow uid
-// (how the system's own folders show there) counts as root's. On Windows
-// the path is taken as it is: the profile functions there are the system's own.
+// group (the user's primary group with no other member, as umask 002 leaves it); the entries after it are checked as
+// usual. So the user's own links (a dotfiles manager) are followed, and root follows no link, enters no folder and
+// replaces no file of another account. In a user namespace that does not map the system's root, a folder of the
+// overflow uid (how the system's own folders show there) counts as root's. On Windows the path is taken as it is: the
+// profile functions there are the system's own.
 
 #include <optional>
 #include <string>

@@ -84,9 +84,8 @@ std::vector<std::uint8_t> ProcessUserSid();
 // No buffer is written past the smaller of its size and its span. `use` receives
 // the account type (1 user, 2 group; Windows has more). A name or identifier not found fails.
 bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
-                       std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
-                       std::uint32_t& use);
+                         std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use);
 bool LookupAccountBySid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
-                      std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use);
+                        std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use);
 
 }  // namespace platform

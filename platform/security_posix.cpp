@@ -78,8 +78,8 @@ Account FromPasswd(const passwd& record) { return {&kUnixUser, record.pw_name, r
 Account FromGroup(const group& record) { return {&kUnixGroup, record.gr_name, record.gr_gid}; }
 
 std::optional<Account> FindUser(uid_t uid) {
-  return Find<passwd>(
-      [uid](passwd* r, char* b, std::size_t n, passwd** f) { return getpwuid_r(uid, r, b, n, f); }, FromPasswd);
+  return Find<passwd>([uid](passwd* r, char* b, std::size_t n, passwd** f) { return getpwuid_r(uid, r, b, n, f); },
+                      FromPasswd);
 }
 std::optional<Account> FindGroup(gid_t gid) {
   return Find<group>([gid](group* r, char* b, std::size_t n, group** f) { return getgrgid_r(gid, r, b, n, f); },
@@ -92,8 +92,7 @@ std::optional<Account> FindUserNamed(const std::string& name) {
 }
 std::optional<Account> FindGroupNamed(const std::string& name) {
   return Find<group>(
-      [&name](group* r, char* b, std::size_t n, group** f) { return getgrnam_r(name.c_str(), r, b, n, f); },
-      FromGroup);
+      [&name](group* r, char* b, std::size_t n, group** f) { return getgrnam_r(name.c_str(), r, b, n, f); }, FromGroup);
 }
 
 // A name as Windows accepts it: alone (a user first, then a group), or
@@ -142,9 +141,7 @@ void WriteName(std::string_view name, std::span<char> buffer, std::uint32_t& siz
 
 }  // namespace
 
-bool IsValidSid(SidBytes sid) {
-  return HoldsWholeSid(sid) && sid[0] == kRevision && sid[1] <= kSidMaxSubAuthorities;
-}
+bool IsValidSid(SidBytes sid) { return HoldsWholeSid(sid) && sid[0] == kRevision && sid[1] <= kSidMaxSubAuthorities; }
 
 SidAuthority SidIdentifierAuthority(SidBytes sid) {
   SidAuthority authority{};
@@ -168,8 +165,8 @@ OwnedSid AllocateAndInitializeSid(const SidAuthority& authority, std::uint8_t co
 std::vector<std::uint8_t> ProcessUserSid() { return UnixSid(kUnixUser, static_cast<std::uint32_t>(geteuid())); }
 
 bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
-                       std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
-                       std::uint32_t& use) {
+                         std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
+                         std::uint32_t& use) {
   if (!IsLocalMachine(system)) return false;
   const std::optional<Account> found = FindNamed(account);
   if (!found) return false;
@@ -188,7 +185,7 @@ bool LookupAccountByName(std::string_view system, std::string_view account, std:
 }
 
 bool LookupAccountBySid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
-                      std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use) {
+                        std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use) {
   if (!IsLocalMachine(system)) return false;
   const std::optional<Account> found = FindSid(sid);
   if (!found) return false;

@@ -57,8 +57,8 @@ std::vector<std::uint8_t> ProcessUserSid() {
 }
 
 bool LookupAccountByName(std::string_view system, std::string_view account, std::span<std::uint8_t> sid,
-                       std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
-                       std::uint32_t& use) {
+                         std::uint32_t& sidSize, std::span<char> domain, std::uint32_t& domainSize,
+                         std::uint32_t& use) {
   const std::string systemName(system);
   const std::string accountName(account);
   DWORD sidRoom = Room(sidSize, sid.size());
@@ -73,14 +73,14 @@ bool LookupAccountByName(std::string_view system, std::string_view account, std:
 }
 
 bool LookupAccountBySid(std::string_view system, SidBytes sid, std::span<char> account, std::uint32_t& accountSize,
-                      std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use) {
+                        std::span<char> domain, std::uint32_t& domainSize, std::uint32_t& use) {
   if (!IsValidSid(sid)) return false;
   const std::string systemName(system);
   DWORD accountRoom = Room(accountSize, account.size());
   DWORD domainRoom = Room(domainSize, domain.size());
   SID_NAME_USE type{};
-  const BOOL found = LookupAccountSidA(SystemName(systemName), AsSid(sid), account.data(), &accountRoom,
-                                       domain.data(), &domainRoom, &type);
+  const BOOL found = LookupAccountSidA(SystemName(systemName), AsSid(sid), account.data(), &accountRoom, domain.data(),
+                                       &domainRoom, &type);
   accountSize = accountRoom;
   domainSize = domainRoom;
   if (found) use = static_cast<std::uint32_t>(type);

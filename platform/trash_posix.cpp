@@ -129,7 +129,8 @@ std::uint64_t BytesAt(int parent, const std::string& name, const std::string& pa
   FileDescriptor fd(OpenFolderAt(parent, name));
   if (!fd.Valid()) return 0;
   std::uint64_t total = 0;
-  for (const std::string& inner : NamesIn(fd.Get(), path)) total += BytesAt(fd.Get(), inner, path + "/" + inner, device);
+  for (const std::string& inner : NamesIn(fd.Get(), path))
+    total += BytesAt(fd.Get(), inner, path + "/" + inner, device);
   return total;
 }
 
@@ -145,7 +146,8 @@ void RemoveAt(int parent, const std::string& name, const std::string& path, dev_
   if (S_ISDIR(st.st_mode) && st.st_dev == device) {
     FileDescriptor fd(OpenFolderAt(parent, name));
     if (fd.Valid()) {
-      for (const std::string& inner : NamesIn(fd.Get(), path)) RemoveAt(fd.Get(), inner, path + "/" + inner, device, error);
+      for (const std::string& inner : NamesIn(fd.Get(), path))
+        RemoveAt(fd.Get(), inner, path + "/" + inner, device, error);
     }
   }
   if (::unlinkat(parent, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT && error == 0)

@@ -62,8 +62,7 @@ std::uint64_t TrashedBytes(const std::string& path) {
   info.cbSize = sizeof info;
   const HRESULT result = ::SHQueryRecycleBinW(root.c_str(), &info);
   if (FAILED(result)) {
-    throw rt::Error(rt::ErrorKind::PathFileAccess,
-                    rt::FromUtf8(path) + u": ごみ箱を調べられませんでした");
+    throw rt::Error(rt::ErrorKind::PathFileAccess, rt::FromUtf8(path) + u": ごみ箱を調べられませんでした");
   }
   return static_cast<std::uint64_t>(info.i64Size);
 }

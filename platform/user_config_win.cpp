@@ -1,8 +1,8 @@
 #include "platform/user_config.h"
 
-#include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cwchar>
 

@@ -239,7 +239,8 @@ std::string ProfileFileProblem(std::string_view fileName) {
   const std::optional<std::string> path = platform::OwnedSettingsPath(fileName);
   if (!path) return kNotOwnWay;
   const platform::GuardedRead read = platform::ReadGuardedFile(*path, kProfileFileBound);
-  if (read.load == platform::GuardedRead::Load::Refused) return "it is not read (" + read.reason + "), so the defaults are used";
+  if (read.load == platform::GuardedRead::Load::Refused)
+    return "it is not read (" + read.reason + "), so the defaults are used";
   struct stat info {};
   if (::stat(path->c_str(), &info) != 0 || platform::OwnerKept(info.st_uid, info.st_gid)) return {};
   return "its owner or group (" + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) +
@@ -262,8 +263,8 @@ bool WritePrivateProfileEntries(std::string_view section, std::span<const Profil
 
 std::size_t GetPrivateProfileSectionA(std::string_view section, std::span<char> buffer, std::string_view fileName) {
   const std::optional<ProfileLines> lines = ReadLines(fileName);
-  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(platform::FromAnsi(section))) : std::vector<rt::Text>(), buffer,
-                   ExactFit::Fits);
+  return PlaceList(lines ? lines->SectionEntries(TrimBlanks(platform::FromAnsi(section))) : std::vector<rt::Text>(),
+                   buffer, ExactFit::Fits);
 }
 
 std::size_t GetPrivateProfileSectionNamesA(std::span<char> buffer, std::string_view fileName) {

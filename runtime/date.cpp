@@ -158,9 +158,15 @@ std::optional<CivilDate> ReadCalendarDate(std::u16string_view text) {
   CivilDate date;
   for (std::size_t i = 0; i < order.size(); ++i) {
     switch (order[i]) {
-      case Field::Year: date.year = FullYear((*fields)[i], widths[i]); break;
-      case Field::Month: date.month = (*fields)[i]; break;
-      case Field::Day: date.day = (*fields)[i]; break;
+      case Field::Year:
+        date.year = FullYear((*fields)[i], widths[i]);
+        break;
+      case Field::Month:
+        date.month = (*fields)[i];
+        break;
+      case Field::Day:
+        date.day = (*fields)[i];
+        break;
     }
   }
   if (date.year < kMinYear || date.year > kMaxYear || date.month < 1 || date.month > 12 || date.day < 1 ||
@@ -217,7 +223,8 @@ int DaysInMonth(int year, int month) {
 
 Date DateSerial(int year, int month, int day) {
   const std::int64_t months = static_cast<std::int64_t>(year) * 12 + (month - 1);
-  const std::int64_t firstOfMonth = DaysFromCivil(FloorDiv(months, 12), static_cast<int>(months - FloorDiv(months, 12) * 12) + 1, 1);
+  const std::int64_t firstOfMonth =
+      DaysFromCivil(FloorDiv(months, 12), static_cast<int>(months - FloorDiv(months, 12) * 12) + 1, 1);
   const std::int64_t serialDay = firstOfMonth - kSerialEpoch + day - 1;
   if (!InRange(serialDay)) Raise(ErrorKind::InvalidCall);
   return Date::FromSerial(static_cast<double>(serialDay));
@@ -290,19 +297,33 @@ Text FormatDate(const Date& date, std::u16string_view pattern) {
     while (isLetter && i + run < pattern.size() && AsciiLower(pattern[i + run]) == letter) ++run;
     const std::size_t width = run >= 2 ? 2 : 1;
     switch (isLetter ? letter : u'\0') {
-      case u'y': out += run >= 3 ? Digits(day.year, 4) : Digits(day.year % 100, 2); break;
-      case u'm': out += Digits(afterHour ? time.minute : day.month, width); break;
-      case u'n': out += Digits(time.minute, width); break;
-      case u'd': out += Digits(day.day, width); break;
-      case u'h': out += Digits(time.hour, width); break;
-      case u's': out += Digits(time.second, width); break;
+      case u'y':
+        out += run >= 3 ? Digits(day.year, 4) : Digits(day.year % 100, 2);
+        break;
+      case u'm':
+        out += Digits(afterHour ? time.minute : day.month, width);
+        break;
+      case u'n':
+        out += Digits(time.minute, width);
+        break;
+      case u'd':
+        out += Digits(day.day, width);
+        break;
+      case u'h':
+        out += Digits(time.hour, width);
+        break;
+      case u's':
+        out += Digits(time.second, width);
+        break;
       case u'a':
         if (run >= 3) {
           out += run >= 4 ? kWeekdayLong[weekday] : kWeekdayShort[weekday];
           break;
         }
         [[fallthrough]];
-      default: out.append(pattern.substr(i, run)); break;
+      default:
+        out.append(pattern.substr(i, run));
+        break;
     }
     if (isLetter) afterHour = letter == u'h';
     i += run;

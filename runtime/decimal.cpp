@@ -253,7 +253,8 @@ double Decimal::ToDouble() const {
 std::int64_t Decimal::ToScaledInteger(int scale) const {
   const Decimal rounded = RoundHalfEven(std::min(scale, scale_));
   const WideUnsigned magnitude = rounded.MagnitudeAtScale(scale);
-  const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative_ ? 1 : 0);
+  const std::uint64_t limit =
+      static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative_ ? 1 : 0);
   if (!magnitude.FitsLimbs(2)) Raise(ErrorKind::Overflow);
   const std::uint64_t value = (static_cast<std::uint64_t>(magnitude.Limb(1)) << 32) | magnitude.Limb(0);
   if (value > limit) Raise(ErrorKind::Overflow);

@@ -76,8 +76,7 @@ class Decimal final {
   std::int64_t ToScaledInteger(int scale) const;
 
  private:
-  static Decimal Make(WideUnsigned magnitude, int scale, bool negative, bool inexact = false,
-                      int maxScale = kMaxScale);
+  static Decimal Make(WideUnsigned magnitude, int scale, bool negative, bool inexact = false, int maxScale = kMaxScale);
   WideUnsigned Magnitude() const { return WideUnsigned::FromLimbs(lo_, mid_, hi_); }
   // The magnitude written with `scale` decimals.
   WideUnsigned MagnitudeAtScale(int scale) const;

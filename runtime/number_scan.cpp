@@ -34,9 +34,8 @@ ScannedNumber ScanRadix(std::u16string_view text, int radix, bool negative) {
   }
   ScannedNumber number;
   number.isRadixInteger = true;
-  const std::int32_t pattern =
-      value <= 0xFFFFu ? static_cast<std::int16_t>(static_cast<std::uint16_t>(value))
-                       : static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  const std::int32_t pattern = value <= 0xFFFFu ? static_cast<std::int16_t>(static_cast<std::uint16_t>(value))
+                                                : static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   // -&H80000000 has no 32-bit value: negating the most negative pattern overflows.
   if (negative && pattern == std::numeric_limits<std::int32_t>::min()) Raise(ErrorKind::Overflow);
   number.radixValue = negative ? -pattern : pattern;

@@ -3,7 +3,7 @@
 # them: prints each file that clang-format would change and fails when there is
 # one. With file arguments it checks those; without, every tracked .cpp and .h
 # file except the layering check's fixture tree, whose files are kept as the
-# check reads them. CLANG_FORMAT names another clang-format (default:
+# check reads them, and the format check's own unformatted fixture. CLANG_FORMAT names another clang-format (default:
 # clang-format). To format a file in place: clang-format -i FILE.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -12,11 +12,18 @@ if ! command -v "$format" >/dev/null; then
   echo "check_format: $format is not installed" >&2
   exit 2
 fi
+# The tree is formatted with clang-format 14 (Debian 12's); another major
+# version formats some constructs otherwise, so it cannot judge the tree.
+version=$("$format" --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+if [ "$version" != 14 ]; then
+  echo "SKIP: the sources are formatted with clang-format 14; this is clang-format ${version:-of no known version}"
+  exit 77
+fi
 
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^tests/layering/wrong_way/')
+  mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -vE '^tests/(layering/wrong_way|format)/')
 fi
 
 unformatted=0

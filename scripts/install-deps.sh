@@ -35,6 +35,8 @@ for set in "$@"; do
         clang g++-mingw-w64-x86-64-posix wine64
         # the Japanese locale Wine takes its code page (CP932) from
         locales
+        # the house style's check of the sources (scripts/check_format.sh)
+        clang-format
         # the Windows program's icon drawn from the SVG and packed as .ico, and its installer
         librsvg2-bin icoutils nsis
         libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev

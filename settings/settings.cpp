@@ -147,8 +147,8 @@ bool SaveWindowSettings(ini::cIniFile& ini, const typSetting& setting, const Set
 
 bool SaveDriveSettings(ini::cIniFile& ini, const typSetting& setting, std::chrono::milliseconds lockWait) {
   std::vector<std::pair<rt::Text, rt::Text>> entries;
-  for (std::u16string_view key : {u"Drive", u"Name", u"NameCheck", u"LowPercent", u"CriticalPercent", u"CriticalGB",
-                                  u"Notify", u"Quiet"}) {
+  for (std::u16string_view key :
+       {u"Drive", u"Name", u"NameCheck", u"LowPercent", u"CriticalPercent", u"CriticalGB", u"Notify", u"Quiet"}) {
     entries.emplace_back(rt::Text(key), FieldValue(setting, key));
   }
   return ini.SetStrings(entries, lockWait);

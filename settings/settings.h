@@ -21,19 +21,19 @@ class cIniFile;
 namespace settings {
 
 struct typSetting {
-  rt::Text IniPath;          // full path of the settings file; no key
-  rt::Text Top;              // window's top edge in twips as text; empty: none stored
-  rt::Text Left;             // window's left edge in twips as text; empty: none stored
-  std::uint8_t Front = 0;    // 1: the window stays above all others
-  rt::Text Drive;            // drive letters (mount points) separated by ","
-  rt::Text Name;             // display names, one per entry of Drive
+  rt::Text IniPath;            // full path of the settings file; no key
+  rt::Text Top;                // window's top edge in twips as text; empty: none stored
+  rt::Text Left;               // window's left edge in twips as text; empty: none stored
+  std::uint8_t Front = 0;      // 1: the window stays above all others
+  rt::Text Drive;              // drive letters (mount points) separated by ","
+  rt::Text Name;               // display names, one per entry of Drive
   std::uint8_t NameCheck = 0;  // 1: drive lines show the display names
-  rt::Text Font;             // font name of the drive lines; empty: none stored
-  rt::Text Back;             // background colour, decimal text of 0x00BBGGRR
-  rt::Text Fore;             // text colour, same form
-  std::int16_t Size = 0;     // font size in whole points; 0: none stored
-  std::int16_t Bold = 0;     // -1: bold
-  std::int16_t Itar = 0;     // -1: italic
+  rt::Text Font;               // font name of the drive lines; empty: none stored
+  rt::Text Back;               // background colour, decimal text of 0x00BBGGRR
+  rt::Text Fore;               // text colour, same form
+  std::int16_t Size = 0;       // font size in whole points; 0: none stored
+  std::int16_t Bold = 0;       // -1: bold
+  std::int16_t Itar = 0;       // -1: italic
   // The low-space warnings; a file without these keys warns with the defaults.
   std::int16_t LowPercent = 10;      // a drive is low at most this % of its size free
   std::int16_t CriticalPercent = 5;  // critical at most this % free ...

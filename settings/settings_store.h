@@ -30,7 +30,7 @@ struct LookSettings {
   rt::Text font;
   bool bold = false;
   bool italic = false;
-  double size = 0;       // points, recorded as a whole number
+  double size = 0;         // points, recorded as a whole number
   std::uint32_t fore = 0;  // 0x00BBGGRR
   std::uint32_t back = 0;  // 0x00BBGGRR
 };

@@ -98,9 +98,12 @@ platform::OwnedSid F_TextToSid(std::u16string_view sidText) {
   if (Part(parts, 0) != u"S") return {};
   if (rt::RoundHalfEven(rt::ParseNumber(Part(parts, 1))) != 1.0) return {};
   const std::uint32_t authority = ReadUnsigned(Part(parts, 2));
-  const platform::SidAuthority authorityBytes{
-      0, 0, static_cast<std::uint8_t>(authority >> 24), static_cast<std::uint8_t>(authority >> 16),
-      static_cast<std::uint8_t>(authority >> 8), static_cast<std::uint8_t>(authority)};
+  const platform::SidAuthority authorityBytes{0,
+                                              0,
+                                              static_cast<std::uint8_t>(authority >> 24),
+                                              static_cast<std::uint8_t>(authority >> 16),
+                                              static_cast<std::uint8_t>(authority >> 8),
+                                              static_cast<std::uint8_t>(authority)};
   platform::SidSubAuthorities subAuthorities{};
   std::uint8_t count = 0;
   for (std::size_t i = 3; i < parts.size(); ++i) {
@@ -144,8 +147,8 @@ std::int32_t F_LookupNameSid(std::u16string_view system, std::u16string_view acc
   return result;
 }
 
-std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid, rt::Text& account,
-                             rt::Text& domain, std::int32_t& use) {
+std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid, rt::Text& account, rt::Text& domain,
+                             std::int32_t& use) {
   const std::string ansiSystem = platform::ToAnsi(system);
   auto accountUse = static_cast<std::uint32_t>(use);
   std::uint32_t accountSize = 0;
@@ -153,7 +156,7 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   AnsiBuffer askedAccount(account);
   AnsiBuffer askedDomain(domain);
   bool result = platform::LookupAccountBySid(ansiSystem, sid, askedAccount.Span(), accountSize, askedDomain.Span(),
-                                           domainSize, accountUse);
+                                             domainSize, accountUse);
   account = askedAccount.Text();
   domain = askedDomain.Text();
   use = static_cast<std::int32_t>(accountUse);
@@ -165,7 +168,7 @@ std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid,
   accountSize = namedAccount.Size();
   domainSize = namedDomain.Size();
   result = platform::LookupAccountBySid(ansiSystem, sid, namedAccount.Span(), accountSize, namedDomain.Span(),
-                                      domainSize, accountUse);
+                                        domainSize, accountUse);
   account = namedAccount.Name();
   domain = namedDomain.Name();
   use = static_cast<std::int32_t>(accountUse);

@@ -44,7 +44,7 @@ std::int32_t F_LookupNameSid(std::u16string_view system, std::u16string_view acc
 // machine), in two calls: the first with `account` and `domain` as passed in and
 // sizes 0 asks for the sizes, the second writes the names into buffers of blanks
 // that size. Returns the last call's result: nonzero for success.
-std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid, rt::Text& account,
-                             rt::Text& domain, std::int32_t& use);
+std::int32_t F_LookupSidName(std::u16string_view system, platform::SidBytes sid, rt::Text& account, rt::Text& domain,
+                             std::int32_t& use);
 
 }  // namespace sid

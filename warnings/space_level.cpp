@@ -16,9 +16,7 @@ SpaceThresholds ThresholdsOf(const settings::typSetting& setting) {
           setting.CriticalGB * kGigabyte};
 }
 
-double FreePercent(double freeBytes, double totalBytes) {
-  return totalBytes > 0 ? 100 * freeBytes / totalBytes : 100;
-}
+double FreePercent(double freeBytes, double totalBytes) { return totalBytes > 0 ? 100 * freeBytes / totalBytes : 100; }
 
 SpaceLevel NextLevel(SpaceLevel shown, double freeBytes, double totalBytes, const SpaceThresholds& thresholds) {
   if (!(totalBytes > 0)) return SpaceLevel::Normal;

@@ -72,9 +72,7 @@ bool ReadMemory(std::span<const std::string_view, 3> fields, NoticeMemory& memor
 
 }  // namespace
 
-bool Keepable(const rt::Text& drive) {
-  return !drive.empty() && drive.find_first_of(u"\t\r\n") == rt::Text::npos;
-}
+bool Keepable(const rt::Text& drive) { return !drive.empty() && drive.find_first_of(u"\t\r\n") == rt::Text::npos; }
 
 std::string_view HistoryHeader() { return kHistoryHeader; }
 

@@ -26,7 +26,7 @@ void Substitute(const QString& requested, const QStringList& candidates) {
 
 void SubstituteJapaneseFonts() {
   Substitute(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"),
-                                              QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("TakaoGothic")});
+                                               QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("TakaoGothic")});
   Substitute(QStringLiteral("ＭＳ Ｐゴシック"),
              {QStringLiteral("VL PGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
               QStringLiteral("TakaoPGothic"), QStringLiteral("VL Gothic")});

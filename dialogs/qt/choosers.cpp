@@ -34,13 +34,11 @@ std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial)
 }
 
 ColourChooser SetColourChooser(ColourChooser chooser) {
-  return std::exchange(CurrentColourChooser(),
-                       chooser ? std::move(chooser) : ColourChooser(PlatformColourDialog));
+  return std::exchange(CurrentColourChooser(), chooser ? std::move(chooser) : ColourChooser(PlatformColourDialog));
 }
 
 FontChooser SetFontChooser(FontChooser chooser) {
-  return std::exchange(CurrentFontChooser(),
-                       chooser ? std::move(chooser) : FontChooser(PlatformFontDialog));
+  return std::exchange(CurrentFontChooser(), chooser ? std::move(chooser) : FontChooser(PlatformFontDialog));
 }
 
 std::optional<QColor> PlatformColourDialog(QWidget* parent, const QColor& initial) {
@@ -92,8 +90,8 @@ QString StyleToOpenOn(const QString& family, bool bold, bool italic) {
     // The database's own slant of the face; QFontDatabase::italic() is true for
     // italic faces only, not for oblique ones.
     const bool slanted = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
-    const std::tuple<bool, int, qsizetype> rank{
-        slanted != italic, std::abs(QFontDatabase::weight(family, style) - wanted), style.size()};
+    const std::tuple<bool, int, qsizetype> rank{slanted != italic,
+                                                std::abs(QFontDatabase::weight(family, style) - wanted), style.size()};
     if (best.isEmpty() || rank < bestRank) {
       best = style;
       bestRank = rank;

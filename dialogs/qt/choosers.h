@@ -23,8 +23,7 @@ struct FontChoice {
 };
 
 using ColourChooser = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
-using FontChooser =
-    std::function<std::optional<FontChoice>(QWidget* parent, const FontChoice& initial)>;
+using FontChooser = std::function<std::optional<FontChoice>(QWidget* parent, const FontChoice& initial)>;
 
 // Asks the user for a colour or a font, starting from `initial`; empty on Cancel.
 std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial);

@@ -31,7 +31,7 @@ QString Qs(const char16_t* text) { return QString::fromUtf16(text); }
 QLabel* Caption(QWidget& dialog, const dialogs::OptionFieldDesign& field) {
   auto* caption = new QLabel(Qs(field.caption), &dialog);
   dialogs::qt::PlaceInTwips(*caption, dialogs::kCaptionLeft, field.top + dialogs::kCaptionBelowRow,
-                        field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight);
+                            field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight);
   caption->adjustSize();
   return caption;
 }
@@ -82,7 +82,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     const dialogs::OptionRowDesign& row = dialogs::kOptionRows[i];
     lblColName[i] = new QLabel(QString::fromUtf16(row.caption), this);
     dialogs::qt::PlaceInTwips(*lblColName[i], dialogs::kCaptionLeft, row.top + dialogs::kCaptionBelowRow,
-                          row.captionWidth, dialogs::kCaptionHeight);
+                              row.captionWidth, dialogs::kCaptionHeight);
     lblColName[i]->adjustSize();
     lblColor[i] = new QLabel(this);
     lblColor[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -111,7 +111,7 @@ frmOption::frmOption(dialogs::Options& core, QWidget& panel)
     lblLevel[i] = new QLabel(QString::fromUtf16(warnings::LevelName(level.level)), this);
     lblLevel[i]->setAlignment(Qt::AlignCenter);
     dialogs::qt::PlaceInTwips(*lblLevel[i], dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth,
-                          dialogs::kFieldHeight);
+                              dialogs::kFieldHeight);
   }
   connect(cboDrive, &QComboBox::activated, this, [this](int index) { core_.cboDrive_Click(index); });
   connect(txtName, &QLineEdit::textEdited, this,

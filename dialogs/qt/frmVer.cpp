@@ -40,8 +40,8 @@ void SetAutoSizedText(QLabel& label, const rt::Text& text) {
 }  // namespace
 
 frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, QWidget* owner)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       Menu(new ContextMenu(menu, this)),
       Image1(new QLabel(this)),
       lblTitle(PlacedLabel(*this, dialogs::kAboutTitle)),

@@ -23,8 +23,7 @@ int Pixels(double value, double perPixel) { return window::twips::ToPixels(value
 
 void PlaceInTwips(QWidget& control, double left, double top, double width, double height) {
   const double perPixel = window::qt::ScreenTwipsPerPixel();
-  control.setGeometry(Pixels(left, perPixel), Pixels(top, perPixel), Pixels(width, perPixel),
-                      Pixels(height, perPixel));
+  control.setGeometry(Pixels(left, perPixel), Pixels(top, perPixel), Pixels(width, perPixel), Pixels(height, perPixel));
 }
 
 // The frame the window manager adds is not known before the window is first

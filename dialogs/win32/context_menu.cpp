@@ -20,15 +20,16 @@ ContextMenu::ContextMenu() : menu_(::CreatePopupMenu()) {
 ContextMenu::~ContextMenu() { ::DestroyMenu(menu_); }
 
 void ContextMenu::MarkFront(bool on) {
-  ::CheckMenuItem(menu_, static_cast<UINT>(dialogs::MenuCommand::Front), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(menu_, static_cast<UINT>(dialogs::MenuCommand::Front),
+                  MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
 dialogs::MenuCommand ContextMenu::Popup(HWND owner, POINT at) const {
   // The menu closes when the user clicks elsewhere only if its owner is the
   // foreground window; the empty message afterwards lets it go at once.
   ::SetForegroundWindow(owner);
-  const BOOL chosen = ::TrackPopupMenuEx(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
-                                         at.x, at.y, owner, nullptr);
+  const BOOL chosen = ::TrackPopupMenuEx(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
+                                         at.y, owner, nullptr);
   ::PostMessageW(owner, WM_NULL, 0, 0);
   return static_cast<dialogs::MenuCommand>(chosen);
 }

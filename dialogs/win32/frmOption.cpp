@@ -65,9 +65,9 @@ void Replace(window::win32::OwnedBrush& brush, COLORREF colour) { brush.Reset(::
 void AddField(HWND dialog, const dialogs::OptionFieldDesign& field, const wchar_t* windowClass, DWORD style, int id,
               HFONT font) {
   const int captionTop = field.top + dialogs::kCaptionBelowRow;
-  const HWND caption = AddControl(dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
-                                  {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight},
-                                  0, font);
+  const HWND caption = AddControl(
+      dialog, L"STATIC", field.caption, SS_LEFT | SS_NOPREFIX,
+      {dialogs::kCaptionLeft, captionTop, field.left - dialogs::kCaptionLeft, dialogs::kCaptionHeight}, 0, font);
   FitToText(caption);
   AddControl(dialog, windowClass, {}, style | WS_TABSTOP, {field.left, field.top, field.width, dialogs::kFieldHeight},
              id, font);
@@ -88,7 +88,9 @@ bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == B
 
 void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-window::win32::FontLook LookOf(const dialogs::FontSample& font) { return {font.name, font.bold, font.italic, font.size}; }
+window::win32::FontLook LookOf(const dialogs::FontSample& font) {
+  return {font.name, font.bold, font.italic, font.size};
+}
 
 }  // namespace
 
@@ -99,9 +101,8 @@ bool frmOption::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button, and
   // a task button of its own although it is owned.
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  if (!NativeWindow::Create(L"Spacewarden.frmOption", platform::Wide(dialogs::kOptionsCaption), kStyle,
-                            WS_EX_APPWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
-                            ::GetSysColorBrush(COLOR_BTNFACE))) {
+  if (!NativeWindow::Create(L"Spacewarden.frmOption", platform::Wide(dialogs::kOptionsCaption), kStyle, WS_EX_APPWINDOW,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
@@ -139,9 +140,9 @@ bool frmOption::Create(HWND panel) {
   }
   for (std::size_t i = 0; i < dialogs::kLevelSamples.size(); ++i) {
     const dialogs::LevelSampleDesign& level = dialogs::kLevelSamples[i];
-    lblLevel[i] = AddControl(Handle(), L"STATIC", warnings::LevelName(level.level), SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
-                             {dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth, dialogs::kFieldHeight},
-                             0, font);
+    lblLevel[i] =
+        AddControl(Handle(), L"STATIC", warnings::LevelName(level.level), SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
+                   {dialogs::kLevelSampleLeft, level.top, dialogs::kLevelSampleWidth, dialogs::kFieldHeight}, 0, font);
   }
   AddCheck(Handle(), dialogs::kNamesCheck, kNamesCheck, font);
   AddCheck(Handle(), dialogs::kNotifyCheck, kNotifyCheck, font);

@@ -32,8 +32,9 @@ frmVer::frmVer(dialogs::Menu& menu, dialogs::About& about, std::function<void()>
 bool frmVer::Create(HWND panel) {
   // A fixed border with a close button and no minimise or maximise button; an
   // owned window, so it has no task button.
-  if (!NativeWindow::Create(L"Spacewarden.frmVer", platform::Wide(dialogs::kAboutCaption), WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
-                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr, ::GetSysColorBrush(COLOR_BTNFACE))) {
+  if (!NativeWindow::Create(L"Spacewarden.frmVer", platform::Wide(dialogs::kAboutCaption),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, panel, nullptr,
+                            ::GetSysColorBrush(COLOR_BTNFACE))) {
     return false;
   }
   const unsigned dpi = window::win32::WindowDpi(Handle());
@@ -45,12 +46,10 @@ bool frmVer::Create(HWND panel) {
 
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(32)));
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window::win32::ProgramIcon(16)));
-  const HWND image =
-      AddControl(Handle(), L"STATIC", {}, SS_ICON, Box(dialogs::kAboutIcon), kIconId, nullptr);
+  const HWND image = AddControl(Handle(), L"STATIC", {}, SS_ICON, Box(dialogs::kAboutIcon), kIconId, nullptr);
   // The icon drawn at the box's size for this window's dpi (48 pixels at 144 dpi),
   // not scaled up from a smaller one.
-  const int iconSide =
-      window::twips::ToPixels(dialogs::kAboutIcon.width, window::win32::WindowTwipsPerPixel(Handle()));
+  const int iconSide = window::twips::ToPixels(dialogs::kAboutIcon.width, window::win32::WindowTwipsPerPixel(Handle()));
   ::SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(window::win32::ProgramIcon(iconSide)), 0);
   const HFONT font = designFont_.Get();
   lblTitle = AddControl(Handle(), L"STATIC", {}, SS_LEFT | SS_NOPREFIX, Box(dialogs::kAboutTitle), 0, font);

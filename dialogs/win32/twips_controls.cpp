@@ -17,11 +17,10 @@ HWND AddControl(HWND parent, const wchar_t* windowClass, const rt::Text& text, D
                 int id, HFONT font) {
   const double perPixel = window::win32::WindowTwipsPerPixel(parent);
   const auto pixels = [perPixel](double figure) { return window::twips::ToPixels(figure, perPixel); };
-  const HWND control = ::CreateWindowExW(0, windowClass, platform::Wide(text), WS_CHILD | WS_VISIBLE | style,
-                                         pixels(place.left), pixels(place.top), pixels(place.width),
-                                         pixels(place.height), parent,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), window::win32::ProgramModule(),
-                                         nullptr);
+  const HWND control =
+      ::CreateWindowExW(0, windowClass, platform::Wide(text), WS_CHILD | WS_VISIBLE | style, pixels(place.left),
+                        pixels(place.top), pixels(place.width), pixels(place.height), parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), window::win32::ProgramModule(), nullptr);
   ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }
@@ -41,7 +40,8 @@ void FitToText(HWND label) {
   TEXTMETRICW metrics{};
   {
     const window::win32::WindowDc dc(label);
-    const window::win32::SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    const window::win32::SelectedObject font(dc.Get(),
+                                             reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
     ::GetTextExtentPoint32W(dc.Get(), text.c_str(), length, &size);
     ::GetTextMetricsW(dc.Get(), &metrics);
   }

@@ -20,9 +20,7 @@ int ListWidgetBox::ListIndex() const {
   return item != nullptr && item->isSelected() ? list_.currentRow() : -1;
 }
 
-void ListWidgetBox::SetListIndex(int index) {
-  list_.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-}
+void ListWidgetBox::SetListIndex(int index) { list_.setCurrentRow(index, QItemSelectionModel::ClearAndSelect); }
 
 int ListWidgetBox::ListCount() const { return list_.count(); }
 

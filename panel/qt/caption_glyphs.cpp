@@ -61,9 +61,9 @@ bool OwnScript(QChar c) { return c.script() != QChar::Script_Common && c.script(
 // (family names are matched without regard to case, as the toolkit does).
 bool SameFace(const QRawFont& a, const QRawFont& b) {
   return a.isValid() && b.isValid() && a.familyName().compare(b.familyName(), Qt::CaseInsensitive) == 0 &&
-         a.styleName() == b.styleName() &&
-         a.weight() == b.weight() && a.style() == b.style() && a.pixelSize() == b.pixelSize() &&
-         a.hintingPreference() == b.hintingPreference() && a.fontTable("head") == b.fontTable("head");
+         a.styleName() == b.styleName() && a.weight() == b.weight() && a.style() == b.style() &&
+         a.pixelSize() == b.pixelSize() && a.hintingPreference() == b.hintingPreference() &&
+         a.fontTable("head") == b.fontTable("head");
 }
 
 // Whether every glyph of the laid-out text comes from the face of `font`, none missing.

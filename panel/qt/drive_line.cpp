@@ -38,8 +38,8 @@ void DriveLine::SetCaption(QStringView caption) {
   }
   const QSize before = sizeHint();
   // The first character that differs: the line is repainted from its piece on.
-  const qsizetype same = std::mismatch(caption_.begin(), caption_.end(), caption.begin(), caption.end()).first -
-                         caption_.begin();
+  const qsizetype same =
+      std::mismatch(caption_.begin(), caption_.end(), caption.begin(), caption.end()).first - caption_.begin();
   caption_ = caption.toString();
   Shape();
   if (size_ != before) {

@@ -69,7 +69,8 @@ class frmMain::Timer1Ticks {
   void Post() {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (window_ == nullptr) return;
-    QMetaObject::invokeMethod(window_, [window = window_] { window->core_.Timer1_Timer(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window_, [window = window_] { window->core_.Timer1_Timer(); }, Qt::QueuedConnection);
   }
 
   void WindowGoing() {
@@ -102,7 +103,8 @@ frmMain::frmMain(panel::MainWindow& core)
   frm->setObjectName(QString::fromUtf16(panel::kFrameName));
   frm->setFrameShape(QFrame::NoFrame);
   window::qt::SetBackColor(*frm, panel::kPanelBack);
-  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp), window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
+  frm->setGeometry(0, window::twips::ToPixels(panel::kFrameTop, tpp),
+                   window::twips::ToPixels(panel::kFrameDesignWidth, tpp),
                    window::twips::ToPixels(panel::kFrameDesignHeight, tpp));
   frm->installEventFilter(this);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -221,7 +223,8 @@ std::optional<window::drag::Rect> frmMain::AreaUnderPointer() const {
   if (!screen) return std::nullopt;
   const double tpp = TwipsPerPixel();
   const auto inTwips = [tpp](int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, tpp)); };
-  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width), inTwips(screen->height)};
+  return window::drag::Rect{inTwips(screen->left), inTwips(screen->top), inTwips(screen->width),
+                            inTwips(screen->height)};
 }
 
 void frmMain::KeepOnNearestScreen() {
@@ -253,7 +256,7 @@ std::function<void()> frmMain::StartTimer() {
 void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) {
   const QString body = QString::fromStdU16String(text);
   const auto urgency = level == warnings::SpaceLevel::Critical ? platform::qt::DesktopNotifications::Urgency::Critical
-                                                            : platform::qt::DesktopNotifications::Urgency::Normal;
+                                                               : platform::qt::DesktopNotifications::Urgency::Normal;
   notifications_.Send(body, QString::fromStdU16String(drive), urgency, emptyTrash,
                       [this, body] { nidTray.ShowMessage(body); });
 }
@@ -277,8 +280,8 @@ bool frmMain::event(QEvent* event) {
   // window manager minimises it all the same, by its own keys or together with
   // a dialog that stands over it; it comes straight back.
   if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }

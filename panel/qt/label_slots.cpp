@@ -16,7 +16,9 @@ namespace {
 
 int Pixels(float twipsFigure) { return window::twips::ToPixels(twipsFigure, window::qt::ScreenTwipsPerPixel()); }
 
-float Twips(int pixels) { return static_cast<float>(window::twips::FromPixels(pixels, window::qt::ScreenTwipsPerPixel())); }
+float Twips(int pixels) {
+  return static_cast<float>(window::twips::FromPixels(pixels, window::qt::ScreenTwipsPerPixel()));
+}
 
 }  // namespace
 

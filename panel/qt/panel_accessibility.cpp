@@ -19,7 +19,8 @@ namespace {
 QList<DriveLine*> ShownLines(const frmMain& panel) {
   QList<DriveLine*> shown;
   for (DriveLine* line : panel.lbl) {
-    if (!line->isHidden() && line->mapTo(&panel, QPoint(0, line->height())).y() <= panel.height()) shown.push_back(line);
+    if (!line->isHidden() && line->mapTo(&panel, QPoint(0, line->height())).y() <= panel.height())
+      shown.push_back(line);
   }
   return shown;
 }

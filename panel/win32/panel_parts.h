@@ -8,8 +8,8 @@
 
 #include "panel/level_paint.h"
 #include "panel/panel_design.h"
-#include "warnings/space_level.h"
 #include "runtime/text.h"
+#include "warnings/space_level.h"
 #include "window/win32/native_window.h"
 #include "window/win32/windows_api.h"
 

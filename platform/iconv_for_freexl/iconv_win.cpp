@@ -61,8 +61,8 @@ extern "C" size_t iconv(iconv_t converter, char** in, size_t* in_left, char** ou
     MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, *in, length, wide.data(), count);
   }
   const int wide_length = static_cast<int>(wide.size());
-  const int needed = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), wide_length, nullptr, 0,
-                                         nullptr, nullptr);
+  const int needed =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
   if (needed <= 0) return Fail(EILSEQ);
   if (static_cast<size_t>(needed) > *out_left) return Fail(E2BIG);
   WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), wide_length, *out, needed, nullptr, nullptr);

@@ -1,7 +1,7 @@
 #include "platform/qt/shell.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 

@@ -9,9 +9,9 @@ namespace platform::qt {
 
 // Holds the requests back from this call until a TerminationWatch takes them,
 // so that one made during start-up waits for the watch instead of ending the
-// process at once (but not while start-up waits: platform/start_wait.h). Call first thing in main, before any thread starts. Nothing
-// in the program runs earlier: a request made while the system still loads the
-// program's libraries ends it, before it has read or written anything.
+// process at once (but not while start-up waits: platform/start_wait.h). Call first thing in main, before any thread
+// starts. Nothing in the program runs earlier: a request made while the system still loads the program's libraries ends
+// it, before it has read or written anything.
 void HoldTerminationRequests();
 
 // While it lives, every request calls `onRequest` on the window thread, at the

@@ -32,9 +32,8 @@ TEST(DriveSetup, RowsFollowThePanelsDrivesWithTheirNamesAndQuietMarks) {
   setting.LowPercent = 12;
   setting.Notify = 0;
   const DriveSetup setup = dialogs::SetupFromSettings(Drives({u"/", u"/boot", u"/media/usb"}), setting);
-  EXPECT_EQ(setup.rows, (std::vector<DriveRow>{{u"/", u"システム", false},
-                                               {u"/boot", u"", true},
-                                               {u"/media/usb", u"USB", false}}));
+  EXPECT_EQ(setup.rows,
+            (std::vector<DriveRow>{{u"/", u"システム", false}, {u"/boot", u"", true}, {u"/media/usb", u"USB", false}}));
   EXPECT_EQ(setup.switches, (dialogs::DriveSwitches{false, 12, 5, 2, false}));
 }
 
@@ -50,19 +49,48 @@ TEST(DriveSetup, EditedRowsGoIntoTheListsInTheFilesForm) {
     const char16_t* savedQuiet;
   };
   const Case cases[] = {
-      {"first names on a bare file", u"", u"", u"", {{u"C", u"System", false}, {u"D", u"Data", true}},
-       u"C,D", u"System,Data", u"D"},
-      {"a listed drive renamed in its place", u"D,C", u"Old,Sys", u"", {{u"C", u"Sys", false}, {u"D", u"New", false}},
-       u"D,C", u"New,Sys", u""},
-      {"drives not shown keep their items", u"E,C", u"Stick,Sys", u"E", {{u"C", u"", false}},
-       u"E,C", u"Stick,", u"E"},
-      {"a drive without a name is not added", u"C", u"Sys", u"", {{u"C", u"Sys", false}, {u"/mnt", u"", true}},
-       u"C", u"Sys", u"/mnt"},
-      {"a new name after a list with fewer names", u"C,D", u"Sys", u"", {{u"E", u"Ext", false}},
-       u"C,D,E", u"Sys,,Ext", u""},
+      {"first names on a bare file",
+       u"",
+       u"",
+       u"",
+       {{u"C", u"System", false}, {u"D", u"Data", true}},
+       u"C,D",
+       u"System,Data",
+       u"D"},
+      {"a listed drive renamed in its place",
+       u"D,C",
+       u"Old,Sys",
+       u"",
+       {{u"C", u"Sys", false}, {u"D", u"New", false}},
+       u"D,C",
+       u"New,Sys",
+       u""},
+      {"drives not shown keep their items", u"E,C", u"Stick,Sys", u"E", {{u"C", u"", false}}, u"E,C", u"Stick,", u"E"},
+      {"a drive without a name is not added",
+       u"C",
+       u"Sys",
+       u"",
+       {{u"C", u"Sys", false}, {u"/mnt", u"", true}},
+       u"C",
+       u"Sys",
+       u"/mnt"},
+      {"a new name after a list with fewer names",
+       u"C,D",
+       u"Sys",
+       u"",
+       {{u"E", u"Ext", false}},
+       u"C,D,E",
+       u"Sys,,Ext",
+       u""},
       {"a comma cannot be held by a name", u"", u"", u"", {{u"/", u"a,b", false}}, u"/", u"ab", u""},
-      {"nothing changed, nothing added", u"C,D", u"Sys", u"D", {{u"C", u"Sys", false}, {u"D", u"", true}},
-       u"C,D", u"Sys", u"D"},
+      {"nothing changed, nothing added",
+       u"C,D",
+       u"Sys",
+       u"D",
+       {{u"C", u"Sys", false}, {u"D", u"", true}},
+       u"C,D",
+       u"Sys",
+       u"D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,7 +109,8 @@ TEST(DriveSetup, ThresholdsOutsideTheirRangeTakeTheNearestEnd) {
   };
   const Case cases[] = {{15, 3, 1, 15, 3, 1}, {-1, 101, 40000, 0, 100, 32767}, {100, 0, 0, 100, 0, 0}};
   for (const Case& c : cases) {
-    const settings::DriveSettings saved = dialogs::SettingsFromSetup({{}, {false, c.low, c.critical, c.gb, false}}, settings::typSetting{});
+    const settings::DriveSettings saved =
+        dialogs::SettingsFromSetup({{}, {false, c.low, c.critical, c.gb, false}}, settings::typSetting{});
     EXPECT_EQ(saved.lowPercent, c.savedLow);
     EXPECT_EQ(saved.criticalPercent, c.savedCritical);
     EXPECT_EQ(saved.criticalGB, c.savedGB);

@@ -26,8 +26,8 @@
 //                        row of its list, in order
 //   graph                prints the shown graph window's title
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cmath>
 #include <cstdio>
@@ -237,8 +237,8 @@ int PrintUsage() {
   const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
   if (process == nullptr) return Fail("the widget's process cannot be read");
   constexpr std::size_t kChars = 512;
-  void* remote = ::VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT,
-                                  PAGE_READWRITE);
+  void* remote =
+      ::VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
   std::printf("%s\n", Utf8(WindowText(window)).c_str());
   const auto rows = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
   for (int row = 0; row < rows && remote != nullptr; ++row) {

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!histories) return 0;
   std::string written(warnings::HistoryHeader());
   for (const auto& [drive, history] : *histories) {
-    for (const warnings::FreeSample& sample : history.Samples()) warnings::AppendSampleLine(written, rt::Utf8(drive), sample);
+    for (const warnings::FreeSample& sample : history.Samples())
+      warnings::AppendSampleLine(written, rt::Utf8(drive), sample);
   }
   const auto again = warnings::ParseHistory(written);
   if (!again || again->size() != histories->size()) std::abort();

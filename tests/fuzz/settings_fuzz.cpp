@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setting.Size = static_cast<std::int16_t>(input.texts[0].size());
   setting.Bold = -1;
   const std::string before = Read(FilePath());
-  if (!settings::SaveWindowSettings(ini, setting, SettingsAsRead{}, settings::WindowPlace{1500.5f, -30}, std::chrono::milliseconds(100))) {
+  if (!settings::SaveWindowSettings(ini, setting, SettingsAsRead{}, settings::WindowPlace{1500.5f, -30},
+                                    std::chrono::milliseconds(100))) {
     if (Read(FilePath()) != before) std::abort();
     return 0;
   }

@@ -3,8 +3,8 @@
 #include "helpers/cFunc.h"
 #include "runtime/error.h"
 #include "runtime/regional.h"
-#include "tests/support/message_capture.h"
 #include "tests/helpers/text_rows.h"
+#include "tests/support/message_capture.h"
 #include "tests/support/raised.h"
 
 namespace {
@@ -17,21 +17,23 @@ using test::TextRow;
 
 TEST(DateHelpers, TextCuttersKeepTheirExactLengthRules) {
   ExpectRows(&helpers::cFunc::getYYYYMMDD, {{u"2007/03/05 12:34:56", u"20070305"},
-                                   {u"2007/03/05", u"20070305"},
-                                   {u"2007-03-05", u"20070305"},
-                                   {u"2007/3/5", u"2007/3/5"},
-                                   {u"2007/03/05 12:34", u"2007/03/05 12:34"},
-                                   {u"", u""}});
-  ExpectRows(&helpers::cFunc::getYYYYMM,
-             {{u"2007/03", u"200703"}, {u"2007-03", u"200703"}, {u"200703", u"200703"}, {u"2007/3", u"2007/3"}, {u"", u""}});
+                                            {u"2007/03/05", u"20070305"},
+                                            {u"2007-03-05", u"20070305"},
+                                            {u"2007/3/5", u"2007/3/5"},
+                                            {u"2007/03/05 12:34", u"2007/03/05 12:34"},
+                                            {u"", u""}});
+  ExpectRows(
+      &helpers::cFunc::getYYYYMM,
+      {{u"2007/03", u"200703"}, {u"2007-03", u"200703"}, {u"200703", u"200703"}, {u"2007/3", u"2007/3"}, {u"", u""}});
   ExpectRows(&helpers::cFunc::getHHMMSS, {{u"2007/03/05 12:34:56", u"123456"},
-                                 {u"12:34:56", u"123456"},
-                                 {u"9:05:30", u"90530"},
-                                 {u"123456", u"123456"},
-                                 {u"12:34", u"12:34"},
-                                 {u"", u""}});
-  ExpectRows(&helpers::cFunc::getTransHHMMSS,
-             {{u"123456", u"12:34:56"}, {u"90530", u"9:05:30"}, {u"1234", u"1234"}, {u"1234567", u"1234567"}, {u"", u"::"}});
+                                          {u"12:34:56", u"123456"},
+                                          {u"9:05:30", u"90530"},
+                                          {u"123456", u"123456"},
+                                          {u"12:34", u"12:34"},
+                                          {u"", u""}});
+  ExpectRows(
+      &helpers::cFunc::getTransHHMMSS,
+      {{u"123456", u"12:34:56"}, {u"90530", u"9:05:30"}, {u"1234", u"1234"}, {u"1234567", u"1234567"}, {u"", u"::"}});
 }
 
 TEST(DateHelpers, TransYYYYMMDDWritesTheShortDateFormOrShowsOneBox) {
@@ -76,7 +78,7 @@ TEST(DateHelpers, Checks) {
 TEST(DateHelpers, MonthCheckGivesTheMonthBeforeAsABareNumber) {
   const helpers::cFunc f;
   const TextRow rows[] = {{u"2007/03", u"200702"}, {u"2007/01", u"200612"}, {u"200703", u"200702"},
-                          {u"200701", u"200612"},  {u"200700", u"200699"}, {u"0999/01", u"99812"}};
+                          {u"200701", u"200612"},  {u"200700", u"200699"},  {u"0999/01", u"99812"}};
   for (const TextRow& row : rows) EXPECT_EQ(f.MonthCheck(row.in), row.out) << rt::Utf8(row.in);
   EXPECT_EQ(Raised([&] { f.MonthCheck(u""); }), rt::ErrorKind::TypeMismatch);
   EXPECT_EQ(Raised([&] { f.MonthCheck(u"2007/ab"); }), rt::ErrorKind::TypeMismatch);
@@ -123,7 +125,7 @@ TEST(DateHelpers, SetTimeSplitsSecondsAndOverflowsAfterWritingSecondsAndMinutes)
   const struct {
     std::int32_t seconds;
     std::int16_t h, m, s;
-  } rows[] = {{3725, 1, 2, 5},   {86399, 23, 59, 59},        {90000, 25, 0, 0},
+  } rows[] = {{3725, 1, 2, 5},     {86399, 23, 59, 59},        {90000, 25, 0, 0},
               {-3725, -1, -2, -5}, {117964799, 32767, 59, 59}, {0, 0, 0, 0}};
   for (const auto& row : rows) {
     std::int16_t h = 7, m = 7, s = 7;

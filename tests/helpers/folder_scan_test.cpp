@@ -128,7 +128,8 @@ TEST(FolderScan, NamesThatDoNotDecodeReopenTheirFiles) {
   test::TempDir dir;
   const fs::path folder = dir.Path() / "caf\xe9";
   fs::create_directory(folder);
-  const std::set<std::string> names = {"caf\xe9.txt", "\xc0\xaf.txt", "\xed\xa0\x80.txt", "\xe6\x97.txt", "caf\xc3\xa9.txt"};
+  const std::set<std::string> names = {"caf\xe9.txt", "\xc0\xaf.txt", "\xed\xa0\x80.txt", "\xe6\x97.txt",
+                                       "caf\xc3\xa9.txt"};
   for (const std::string& name : names) dir.Write("caf\xe9/" + name, name);
   const rt::Text folderText = platform::FromAnsiPath(folder.native());
 

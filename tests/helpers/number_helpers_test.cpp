@@ -14,26 +14,54 @@ using test::ExpectRows;
 using test::TextRow;
 
 TEST(NumberHelpers, GetPriceRemovesOnlyCommas) {
-  ExpectRows(&helpers::cFunc::getPrice, {{u"1,234,567", u"1234567"}, {u"1,234.50", u"1234.50"}, {u",,", u""},
-                                {u"1234", u"1234"}, {u"1 234.5'6", u"1 234.5'6"}, {u"", u""}});
+  ExpectRows(&helpers::cFunc::getPrice, {{u"1,234,567", u"1234567"},
+                                         {u"1,234.50", u"1234.50"},
+                                         {u",,", u""},
+                                         {u"1234", u"1234"},
+                                         {u"1 234.5'6", u"1 234.5'6"},
+                                         {u"", u""}});
 }
 
 TEST(NumberHelpers, SetPriceCountsTheCharactersInFrontOfTheLastPoint) {
   ExpectRows(&helpers::cFunc::setPrice, {
-                                   {u"1234", u"1,234"},   {u"12345", u"12,345"}, {u"1234.56", u"1,234.56"},
-                                   {u"12345.6", u"12,345.6"}, {u"123", u"123"},  {u"123456", u"123456"},
-                                   {u"1.2345", u"1.2345"}, {u".1234", u".1,234"}, {u"-1234", u"-1,234"},
-                                   {u"-123", u"-,123"},   {u"", u""},           {u"1.234.5", u"1.,234.5"},
-                                   {u"1", u"1"},          {u"1234.", u"1,234."},
-                               });
+                                            {u"1234", u"1,234"},
+                                            {u"12345", u"12,345"},
+                                            {u"1234.56", u"1,234.56"},
+                                            {u"12345.6", u"12,345.6"},
+                                            {u"123", u"123"},
+                                            {u"123456", u"123456"},
+                                            {u"1.2345", u"1.2345"},
+                                            {u".1234", u".1,234"},
+                                            {u"-1234", u"-1,234"},
+                                            {u"-123", u"-,123"},
+                                            {u"", u""},
+                                            {u"1.234.5", u"1.,234.5"},
+                                            {u"1", u"1"},
+                                            {u"1234.", u"1,234."},
+                                        });
 }
 
 TEST(NumberHelpers, SetPrice2GivesTheAmountBack) {
   const helpers::cFunc f;
-  const char16_t* amounts[] = {u"0",        u"123",         u"1234",        u"12345",      u"123456",
-                               u"1234567",  u"12345678",    u"123456789",   u"1234567890", u"12345678901",
-                               u"-123",     u"-1234",       u"-123456789",  u"12.5",       u"1.25",
-                               u"0.125",    u"1.2345",      u"-0.0001",     u"922337203685477.5807"};
+  const char16_t* amounts[] = {u"0",
+                               u"123",
+                               u"1234",
+                               u"12345",
+                               u"123456",
+                               u"1234567",
+                               u"12345678",
+                               u"123456789",
+                               u"1234567890",
+                               u"12345678901",
+                               u"-123",
+                               u"-1234",
+                               u"-123456789",
+                               u"12.5",
+                               u"1.25",
+                               u"0.125",
+                               u"1.2345",
+                               u"-0.0001",
+                               u"922337203685477.5807"};
   for (const char16_t* text : amounts) {
     const rt::Currency amount = rt::Currency::Parse(text);
     EXPECT_EQ(f.setPrice2(amount), amount) << rt::Utf8(text);
@@ -75,13 +103,26 @@ TEST(NumberHelpers, DecimalRounding) {
     std::int16_t pos;
     const char16_t* result;
   } rows[] = {
-      {round, 2.345, 2, u"2.35"},   {round, -2.345, 2, u"-2.35"}, {round, 2.344, 2, u"2.34"},
-      {round, 2.5, 0, u"3"},        {round, -2.5, 0, u"-3"},      {round, std::int32_t{1250}, -2, u"1300"},
-      {ceil, 2.341, 2, u"2.35"},    {ceil, -2.341, 2, u"-2.35"},  {ceil, 2.34, 2, u"2.34"},
-      {ceil, 0.001, 2, u"0.01"},    {ceil, std::int32_t{1201}, -2, u"1300"},
-      {floor, 2.349, 2, u"2.34"},   {floor, -2.349, 2, u"-2.34"}, {floor, std::int32_t{1299}, -2, u"1200"},
-      {round, 0.0, 2, u"0"},        {ceil, 0.0, 2, u"0"},         {floor, 0.0, 2, u"0"},
-      {round, -2.345, 2, u"-2.35"}, {ceil, -2.345, 2, u"-2.35"},  {floor, -2.345, 2, u"-2.34"},
+      {round, 2.345, 2, u"2.35"},
+      {round, -2.345, 2, u"-2.35"},
+      {round, 2.344, 2, u"2.34"},
+      {round, 2.5, 0, u"3"},
+      {round, -2.5, 0, u"-3"},
+      {round, std::int32_t{1250}, -2, u"1300"},
+      {ceil, 2.341, 2, u"2.35"},
+      {ceil, -2.341, 2, u"-2.35"},
+      {ceil, 2.34, 2, u"2.34"},
+      {ceil, 0.001, 2, u"0.01"},
+      {ceil, std::int32_t{1201}, -2, u"1300"},
+      {floor, 2.349, 2, u"2.34"},
+      {floor, -2.349, 2, u"-2.34"},
+      {floor, std::int32_t{1299}, -2, u"1200"},
+      {round, 0.0, 2, u"0"},
+      {ceil, 0.0, 2, u"0"},
+      {floor, 0.0, 2, u"0"},
+      {round, -2.345, 2, u"-2.35"},
+      {ceil, -2.345, 2, u"-2.35"},
+      {floor, -2.345, 2, u"-2.34"},
       {round, u" 2.345 ", 2, u"2.35"},
       {round, rt::Value(rt::Currency::FromUnits(23450)), 2, u"2.35"},
       {round, rt::Value(), 2, u"0"},

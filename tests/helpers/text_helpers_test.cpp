@@ -26,8 +26,13 @@ struct HankakuRow {
 
 TEST(TextHelpers, CheckHankakuCountsAnsiBytesPerCharacter) {
   const HankakuRow rows[] = {
-      {u"abc123", -1, -1}, {u"ｱｲｳ", -1, 0}, {u"abcあ", 0, 0}, {u"ＡＢＣ", 0, 0},
-      {u"", -1, -1},       {u"ｱｲｳ漢", 0, 0}, {u"~!\"#", -1, -1},
+      {u"abc123", -1, -1},
+      {u"ｱｲｳ", -1, 0},
+      {u"abcあ", 0, 0},
+      {u"ＡＢＣ", 0, 0},
+      {u"", -1, -1},
+      {u"ｱｲｳ漢", 0, 0},
+      {u"~!\"#", -1, -1},
       // CP932 has no é: the conversion writes the one byte "?" for it.
       {u"é", -1, 0},
   };
@@ -50,8 +55,8 @@ TEST(TextHelpers, CheckmsgLooksForOneWholeCharacter) {
     const char16_t* msg;
     const char16_t* chk;
     bool found;
-  } rows[] = {{u"abc", u"b", true},  {u"abc", u"d", false}, {u"abc", u"B", false}, {u"abc", u"bc", false},
-              {u"abc", u"", false},  {u"", u"a", false},    {u"あいう", u"う", true}};
+  } rows[] = {{u"abc", u"b", true}, {u"abc", u"d", false}, {u"abc", u"B", false},   {u"abc", u"bc", false},
+              {u"abc", u"", false}, {u"", u"a", false},    {u"あいう", u"う", true}};
   for (const auto& row : rows) {
     const rt::Value result = f.F_Checkmsg(row.msg, row.chk);
     if (row.found) {

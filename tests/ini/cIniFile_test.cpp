@@ -172,7 +172,9 @@ TEST_F(IniFileTest, FoldernumSectionListsEachSectionOnce) {
   } cases[] = {
       // "表示": in CP932 its first character's second byte is a backslash.
       {"CP932", "[Spacewarden]\r\nA=1\r\n[\x95\x5c\x8e\xa6]\r\n[Other]\r\n", {u"Spacewarden", u"表示", u"Other"}},
-      {"UTF-8", "[Spacewarden]\r\nA=1\r\n[\xe8\xa1\xa8\xe7\xa4\xba]\r\n[Other]\r\n", {u"Spacewarden", u"表示", u"Other"}},
+      {"UTF-8",
+       "[Spacewarden]\r\nA=1\r\n[\xe8\xa1\xa8\xe7\xa4\xba]\r\n[Other]\r\n",
+       {u"Spacewarden", u"表示", u"Other"}},
       {"CP932",
        "[Spacewarden]\r\nA=1\r\n[spacewarden]\r\nB=2\r\n[Other]\r\n",
        {u"Spacewarden", u"Other"},

@@ -78,8 +78,7 @@ int wmain(int argc, wchar_t** argv) {
   for (long i = 0; i < tries; ++i) {
     if (captions) {
       HWND installer = FindWindowW(L"#32770", nullptr);
-      if (installer != nullptr && IsWindowVisible(installer) &&
-          DrawnCaption(GetDlgItem(installer, 1)) == argv[3]) {
+      if (installer != nullptr && IsWindowVisible(installer) && DrawnCaption(GetDlgItem(installer, 1)) == argv[3]) {
         return CheckCaptions(installer);
       }
     } else {

@@ -73,11 +73,11 @@ TEST(F_GetDiskCaption, NameFormOnlyWithANameAndSwitchOne) {
       {u"E", u"", 0, 996147, 1020054733, u"Eドライブ容量：973KB/1GB"},
       {u"/media/usb", u"", 0, 996147, 1020054733, u"/media/usb ドライブ容量：973KB/1GB"},
       {u"/", u"", 0, kFree, kTotal, u"/ドライブ容量：11.5GB/74.5GB"},
-      {u"/media/user/写真 ドライブ (USB)", u"", 1, kFree, kTotal, u"/media/user/写真 ドライブ (USB) ドライブ容量：11.5GB/74.5GB"},
+      {u"/media/user/写真 ドライブ (USB)", u"", 1, kFree, kTotal,
+       u"/media/user/写真 ドライブ (USB) ドライブ容量：11.5GB/74.5GB"},
   };
   for (const LineCase& c : cases) {
-    EXPECT_EQ(F_GetDiskCaption(c.letter, c.name, c.nameCheck, c.freeBytes, c.totalBytes), c.line)
-        << rt::Utf8(c.line);
+    EXPECT_EQ(F_GetDiskCaption(c.letter, c.name, c.nameCheck, c.freeBytes, c.totalBytes), c.line) << rt::Utf8(c.line);
   }
   EXPECT_EQ(panel::F_GetNoMediumCaption(u"D"), u"Dドライブ容量：ディスクが入っていません");
   EXPECT_EQ(panel::F_GetNoMediumCaption(u"/mnt/cd"), u"/mnt/cd ドライブ容量：ディスクが入っていません");

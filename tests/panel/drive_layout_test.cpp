@@ -65,9 +65,17 @@ TEST(LineAt, ARowReachesFromItsLinesTopToTheNextLinesTopTheLastToTheFramesBottom
     float y;
     std::optional<std::size_t> line;
   };
-  const Case cases[] = {{149.9f, std::nullopt}, {150, 0},  {329, 0},  {330, 0} /* the gap below line 0 */,
-                        {365.9f, 0},            {366, 1},  {581, 1},  {582, 2},
-                        {797.9f, 2},            {798, std::nullopt}, {-5, std::nullopt}};
+  const Case cases[] = {{149.9f, std::nullopt},
+                        {150, 0},
+                        {329, 0},
+                        {330, 0} /* the gap below line 0 */,
+                        {365.9f, 0},
+                        {366, 1},
+                        {581, 1},
+                        {582, 2},
+                        {797.9f, 2},
+                        {798, std::nullopt},
+                        {-5, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(panel::LineAt(layout, c.y), c.line) << "at " << c.y;
   EXPECT_EQ(panel::LineAt(LayOutLines({}), 150), std::nullopt) << "no lines, no rows";
 }

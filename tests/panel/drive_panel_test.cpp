@@ -67,10 +67,7 @@ struct ChangeCase {
 TEST_F(DrivePanelTest, EveryChangeOfTheLinesShownLaysOutAndNothingElseDoes) {
   const ChangeCase cases[] = {
       {"moved with equal free megabytes", {Readable(u"/a", 5e9)}, {Readable(u"/b", 5e9)}, true},
-      {"readability swapped",
-       {Readable(u"/a", 5e9), NoMedium(u"/b")},
-       {NoMedium(u"/a"), Readable(u"/b", 5e9)},
-       true},
+      {"readability swapped", {Readable(u"/a", 5e9), NoMedium(u"/b")}, {NoMedium(u"/a"), Readable(u"/b", 5e9)}, true},
       {"letters that would run into one", {Readable(u"/a1", 2 * kMegabyte)}, {Readable(u"/a", 12 * kMegabyte)}, true},
       {"an unreadable drive come", {Readable(u"/a", 5e9)}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
       {"unchanged", {Readable(u"/a", 5e9), NoMedium(u"/b")}, {Readable(u"/a", 5e9), NoMedium(u"/b")}, false},
@@ -168,7 +165,7 @@ TEST_F(DrivePanelTest, AnotherForceThanLastTimeLaysOut) {
 TEST_F(DrivePanelTest, RelayoutUsesTheLastRefreshAndKeepsItsSignature) {
   source.SetDrives({Readable(u"C", 12345678901), Readable(u"D", 996148)});
   Refresh();
-  slots.lineHeight = 240;  // a larger font
+  slots.lineHeight = 240;               // a larger font
   source.Drives()[1] = NoMedium(u"D");  // not read again by the relayout
   panel.S_SetItem();
   EXPECT_EQ(slots.layouts, 2);
@@ -216,7 +213,7 @@ TEST_F(DrivePanelTest, DisplayNamesComeFromTheFirstMatchingItem) {
   const NamesCase cases[] = {
       {u"C,D", u"System", 1, {u"System：11.5GB/74.5GB", d}},
       {u"C,C", u"A,B", 1, {u"A：11.5GB/74.5GB", d}},
-      {u"c", u"System", 1, {c, d}},                         // letters compare case-sensitively
+      {u"c", u"System", 1, {c, d}},                                 // letters compare case-sensitively
       {u"C, D", u"System,Data", 1, {u"System：11.5GB/74.5GB", d}},  // " D" is no drive
       {u"D,C", u"Data,System", 1, {u"System：11.5GB/74.5GB", u"Data：973KB/74.5GB"}},
       {u",D", u"Empty,Data", 1, {c, u"Data：973KB/74.5GB"}},

@@ -139,14 +139,20 @@ class HeldDriveCalls final : public platform::DriveCalls {
     return true;
   }
 
-  void Hold(const std::string& path) { Change([&] { drives_.at(path).held = true; }); }
-  void LetGo(const std::string& path) { Change([&] { drives_.at(path).held = false; }); }
+  void Hold(const std::string& path) {
+    Change([&] { drives_.at(path).held = true; });
+  }
+  void LetGo(const std::string& path) {
+    Change([&] { drives_.at(path).held = false; });
+  }
   void LetAllGo() {
     Change([&] {
       for (auto& [path, drive] : drives_) drive.held = false;
     });
   }
-  void SetFree(const std::string& path, double bytes) { Change([&] { drives_.at(path).freeBytes = bytes; }); }
+  void SetFree(const std::string& path, double bytes) {
+    Change([&] { drives_.at(path).freeBytes = bytes; });
+  }
 
   int Calls(const std::string& path) {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -219,9 +225,7 @@ class HungDriveTest : public ::testing::Test {
     panel.emplace(panel::NameSettings{drive, name, nameCheck}, *reader, slots);
     Refresh();
   }
-  void Refresh() {
-    panel->S_SetDisk(0);
-  }
+  void Refresh() { panel->S_SetDisk(0); }
   // Whether a step run on a thread of its own comes back while a held call still
   // hangs; if not, every call is let go so that the step can end.
   bool Returns(std::future<void>& run) {
@@ -342,10 +346,9 @@ TEST_F(HungDriveTest, TicksOnlyForSomethingNewOnceAMinuteAndAtADeadline) {
 // the round's alarm was set for the first call's.
 TEST_F(HungDriveTest, ACallAfterASlowOneIsGivenItsOwnDeadline) {
   calls = std::make_shared<HeldDriveCalls>(
-      clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte, 300ms}},
-                                              {"/b", {2 * kGigabyte}},
-                                              {"/c", {3 * kGigabyte}},
-                                              {"/z", {9 * kGigabyte}}});
+      clock,
+      std::map<std::string, HeldDrive>{
+          {"/a", {1 * kGigabyte, 300ms}}, {"/b", {2 * kGigabyte}}, {"/c", {3 * kGigabyte}}, {"/z", {9 * kGigabyte}}});
   Load();
   Refresh();
   const int before = ticks.Count();
@@ -365,11 +368,11 @@ TEST_F(HungDriveTest, ACallAfterASlowOneIsGivenItsOwnDeadline) {
 
 TEST_F(HungDriveTest, FirstLayoutShowsEveryDriveThatAnswersWithinTheDeadline) {
   const auto slowButInTime = std::chrono::duration_cast<std::chrono::milliseconds>(drives::kFigureDeadline) - 100ms;
-  calls = std::make_shared<HeldDriveCalls>(
-      clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte}},
-                                              {"/b", {2 * kGigabyte, 0ms, true}},
-                                              {"/c", {3 * kGigabyte, slowButInTime}},
-                                              {"/z", {9 * kGigabyte}}});
+  calls =
+      std::make_shared<HeldDriveCalls>(clock, std::map<std::string, HeldDrive>{{"/a", {1 * kGigabyte}},
+                                                                               {"/b", {2 * kGigabyte, 0ms, true}},
+                                                                               {"/c", {3 * kGigabyte, slowButInTime}},
+                                                                               {"/z", {9 * kGigabyte}}});
   auto load = std::async(std::launch::async, [this] { Load(); });
   ASSERT_TRUE(calls->WaitForCalls("/b", 1));
   clock->Advance(drives::kFigureDeadline);

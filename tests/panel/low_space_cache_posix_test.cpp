@@ -103,8 +103,7 @@ const HostileCase kCases[] = {
      },
      "free-space-history: it is larger than 4194304 bytes"},
     {"ManyDrives",
-     [](const fs::path&, const fs::path& cache) { std::ofstream(cache / "free-space-history") << ManyDrives(); },
-     ""},
+     [](const fs::path&, const fs::path& cache) { std::ofstream(cache / "free-space-history") << ManyDrives(); }, ""},
     {"MinuteOutOfRange",
      [](const fs::path&, const fs::path& cache) {
        std::ofstream(cache / "free-space-history") << warnings::HistoryHeader() << "/home\t-9223372036854775808\t100\n";

@@ -395,7 +395,7 @@ TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {
   EXPECT_EQ((*histories)[0].second.Samples().at(0).freeBytes, 3 * kGB);
 
   const std::vector<warnings::DriveNotices> notices{{u"C:", {true, 2.25, 1234}, {}, 98765},
-                                                 {u"bad\tname", {true, 1, 1}, {}, 0}};
+                                                    {u"bad\tname", {true, 1, 1}, {}, 0}};
   const auto read = warnings::ParseNotices(warnings::NoticesText(notices));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 1u);

@@ -46,8 +46,7 @@ TEST_F(CacheFilesWin, AFolderAtTheNameIsRefusedAndNamed) {
   ASSERT_TRUE(platform::AppendCacheFile(file, "made\n").done);  // the cache folder exists
   ASSERT_TRUE(fs::create_directory(fs::path(Folder() + u"\\" + folder)));
   const std::string named = rt::Utf8(Folder() + u"\\" + folder) + ": ";
-  const platform::CacheOutcome outcomes[] = {platform::ReadCacheFile(folder),
-                                             platform::AppendCacheFile(folder, "x\n"),
+  const platform::CacheOutcome outcomes[] = {platform::ReadCacheFile(folder), platform::AppendCacheFile(folder, "x\n"),
                                              platform::ReplaceCacheFile(folder, "x\n")};
   for (const platform::CacheOutcome& outcome : outcomes) {
     EXPECT_FALSE(outcome.done);

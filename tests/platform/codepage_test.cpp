@@ -43,7 +43,7 @@ struct Encoding {
 TEST_F(CodePageTest, EncodesAndDecodesEachCodePageByItsBytes) {
   const Encoding cases[] = {
       {"CP932", "日本語", "\x93\xfa\x96\x7b\x8c\xea"},  // double-byte characters
-      {"CP932", "ｱ", "\xb1"},                          // half-width kana: one byte
+      {"CP932", "ｱ", "\xb1"},                           // half-width kana: one byte
       {"CP932", "ドライブ容量：C", "\x83\x68\x83\x89\x83\x43\x83\x75\x97\x65\x97\xca\x81\x46\x43"},
       {"CP932", "A=1;", "A=1;"},
       {"UTF-8", "日本語", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
@@ -73,7 +73,9 @@ TEST_F(CodePageTest, BytesThatDoNotDecodeBecomeReplacementCharacter) {
   EXPECT_EQ(platform::FromAnsi("ab\x82"), kCutLeadByte);  // lead byte cut off at the end
   EXPECT_EQ(platform::FromAnsi("\x82\x20z"), kLeadByteBeforeBlank);
   platform::SetAnsiCodePage("UTF-8");
-  EXPECT_EQ(platform::FromAnsi("a\xff" "b"), u"a\uFFFDb");
+  EXPECT_EQ(platform::FromAnsi("a\xff"
+                               "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(platform::FromAnsi("a\xe6\x97"), u"a\uFFFD");  // a cut-off sequence is one piece
 }
 
@@ -93,18 +95,31 @@ const Decoding kUtf8Cases[] = {
     {"two bytes", "\xc2\x80\xdf\xbf", u"\u0080\u07ff"},
     {"three bytes", "\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf", u"\u0800\ud7ff\ue000\uffff"},
     {"four bytes", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", u"\U00010000\U0010FFFF"},
-    {"lead before a letter", "\xc3" "A", u"\uFFFDA"},
+    {"lead before a letter",
+     "\xc3"
+     "A",
+     u"\uFFFDA"},
     {"lead before a new lead", "\xe6\xc3\xa9", u"\uFFFD\u00e9"},
-    {"cut-off three-byte form", "\xe6\x97" "A", u"\uFFFDA"},
+    {"cut-off three-byte form",
+     "\xe6\x97"
+     "A",
+     u"\uFFFDA"},
     {"overlong slash", "\xc0\xaf", u"\uFFFD\uFFFD"},
     {"overlong three bytes", "\xe0\x80\xaf", u"\uFFFD\uFFFD\uFFFD", true},
     {"overlong four bytes", "\xf0\x80\x80\xaf", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
     {"surrogate", "\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD", true},
     {"above U+10FFFF", "\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
     {"no lead byte", "\xf5\x80\xff", u"\uFFFD\uFFFD\uFFFD"},
-    {"lone continuation", "a\x80" "b", u"a\uFFFDb"},
+    {"lone continuation",
+     "a\x80"
+     "b",
+     u"a\uFFFDb"},
     {"cut off at the end", "a\xf0\x9f\x98", u"a\uFFFD"},
-    {"mixed", "a\xf1\x80\x80\xe1\x80\xc2" "b\x80" "c\x80\xbf" "d",
+    {"mixed",
+     "a\xf1\x80\x80\xe1\x80\xc2"
+     "b\x80"
+     "c\x80\xbf"
+     "d",
      u"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
 };
 
@@ -151,7 +166,7 @@ std::vector<std::string> PathBytes() {
   }
   for (const Decoding& c : kUtf8Cases) all.push_back(c.bytes);
   all.push_back("\x93\xfa\x96\x7b\x8c\xea");  // CP932
-  all.push_back("\xed\x40\xfa\x5c");             // CP932's two forms of one character
+  all.push_back("\xed\x40\xfa\x5c");          // CP932's two forms of one character
   return all;
 }
 
@@ -179,7 +194,11 @@ TEST_F(CodePageTest, PathTextStandsInOnlyForBytesThatDoNotDecode) {
       {"UTF-8", "caf\xe9", u"caf\xDCE9"},
       {"UTF-8", "\xc0\xaf.txt", u"\xDCC0\xDCAF.txt"},  // never "/"
       {"UTF-8", "\xed\xa0\x80", u"\xDCED\xDCA0\xDC80"},
-      {"UTF-8", "\xe6\x97" "A", u"\xDCE6\xDC97" "A"},
+      {"UTF-8",
+       "\xe6\x97"
+       "A",
+       u"\xDCE6\xDC97"
+       "A"},
       {"CP932", "\x93\xfa\x96\x7b", u"日本"},
       {"CP932", "\x82\x20z", u"\xDC82 z"},
   };

@@ -37,9 +37,7 @@ using ::testing::HasSubstr;
 class PosixInstanceChannel : public InstanceChannelTest {
  public:
   // The socket's place for the settings file in `folder`.
-  fs::path SocketIn(const fs::path& folder) const {
-    return folder / platform::InstanceChannelName(file);
-  }
+  fs::path SocketIn(const fs::path& folder) const { return folder / platform::InstanceChannelName(file); }
 
   // A socket bound at `path` by this process, listening when asked to.
   static int BoundSocket(const fs::path& path, bool listening) {
@@ -231,8 +229,8 @@ const HostileCase kHostileCases[] = {
      },
      Outcome::kFirst, "is a symbolic link"},
     {"AnOwnFolderOpenToOthers", false,
-     [](PosixInstanceChannel& h) { return FolderInThePlaceOfTheOwnOne(h, fs::perms::all); },
-     Outcome::kFirst, "is open to other accounts (mode 0777)"},
+     [](PosixInstanceChannel& h) { return FolderInThePlaceOfTheOwnOne(h, fs::perms::all); }, Outcome::kFirst,
+     "is open to other accounts (mode 0777)"},
     {"ARuntimeFolderOfAnotherOwner", true,
      [](PosixInstanceChannel& h) {
        OwnedByAnotherAccount(h.runtime.Path());
@@ -312,16 +310,19 @@ TEST_F(PosixInstanceChannel, TheListenerClosesAKnockFromAnotherAccountUnheard) {
   fs::permissions(socket, fs::perms::all);
 
   const Pipe connected;
-  const pid_t stranger = test::StartAsAnotherAccount([] {}, [&] {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 2;
-    connected.Say();
-    char answer = 0;
-    return ::read(fd, &answer, 1) == 0 ? 0 : 1;
-  });
+  const pid_t stranger =
+      test::StartAsAnotherAccount([] {},
+                                  [&] {
+                                    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                    sockaddr_un address{};
+                                    address.sun_family = AF_UNIX;
+                                    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+                                    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                                      return 2;
+                                    connected.Say();
+                                    char answer = 0;
+                                    return ::read(fd, &answer, 1) == 0 ? 0 : 1;
+                                  });
   connected.Hear();
   first.listener->AnswerKnocks();
   EXPECT_EQ(test::ExitCodeOf(stranger), 0) << "1: the other account was answered, 2: it could not connect";
@@ -340,12 +341,13 @@ TEST_F(PosixInstanceChannel, ALaterStartTrustsNoListenerOfAnotherAccount) {
   const Pipe ready;
   const Pipe done;
   int bound = -1;
-  const pid_t stranger = test::StartAsAnotherAccount([&] { bound = BoundSocket(socket, false); }, [&] {
-    if (::listen(bound, 4) != 0) return 1;
-    ready.Say();
-    done.Hear();
-    return 0;
-  });
+  const pid_t stranger = test::StartAsAnotherAccount([&] { bound = BoundSocket(socket, false); },
+                                                     [&] {
+                                                       if (::listen(bound, 4) != 0) return 1;
+                                                       ready.Say();
+                                                       done.Hear();
+                                                       return 0;
+                                                     });
   ready.Hear();
   const Found before = Found::At(socket);
 

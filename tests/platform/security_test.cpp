@@ -103,8 +103,9 @@ TEST(SecuritySid, ValidityNeedsRevisionOneAFewSubAuthoritiesAndTheWholeIdentifie
       {"none", {1, 0, 0, 0, 0, 0, 0, 5}, true},
       {"trailing bytes", {1, 0, 0, 0, 0, 0, 0, 5, 9, 9, 9, 9}, true},
       {"revision 2", {2, 1, 0, 0, 0, 0, 0, 5, 18, 0, 0, 0}, false},
-      {"count 9", {1, 9, 0, 0, 0, 0, 0, 5, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0,
-                   7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0},
+      {"count 9",
+       {1, 9, 0, 0, 0, 0, 0, 5, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0,
+        0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0},
        kNineSubAuthoritiesValid},
       {"count 16", SixteenSubAuthorities(), false},
       {"cut short", {1, 2, 0, 0, 0, 0, 0, 5, 32, 0, 0, 0}, false},
@@ -154,7 +155,8 @@ TEST(SecurityLookup, ByNameReportsSizesThenFills) {
   EXPECT_EQ(domainSize, domainNeeded);
 
   // One byte short of either size fails again with the same sizes.
-  for (const auto& [sidTry, domainTry] : {std::pair{sidNeeded - 1, domainNeeded}, std::pair{sidNeeded, domainNeeded - 1}}) {
+  for (const auto& [sidTry, domainTry] :
+       {std::pair{sidNeeded - 1, domainNeeded}, std::pair{sidNeeded, domainNeeded - 1}}) {
     sidSize = sidTry;
     domainSize = domainTry;
     EXPECT_FALSE(platform::LookupAccountByName("", known.name, sid, sidSize, domain, domainSize, use));
@@ -215,8 +217,7 @@ TEST(SecurityLookup, OnlyThisMachineIsAsked) {
     std::uint32_t sidSize = 16;
     std::uint32_t domainSize = 16;
     std::uint32_t use = 0;
-    EXPECT_EQ(platform::LookupAccountByName(c.system, Known().name, sid, sidSize, domain, domainSize, use),
-              c.found)
+    EXPECT_EQ(platform::LookupAccountByName(c.system, Known().name, sid, sidSize, domain, domainSize, use), c.found)
         << c.system;
   }
 }

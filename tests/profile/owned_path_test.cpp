@@ -31,11 +31,11 @@ constexpr uid_t kOther = 4343;  // another account
 constexpr const char* kOld = "[S]\r\nk=old\r\n";
 
 enum class Way {
-  OwnLink,             // the user's link to the user's file
-  LinkOfOther,         // another account's link to the user's file
-  LinkToFileOfOther,   // the user's link to another account's file
-  FolderOfOther,       // the file in a folder of another account
-  FolderOfOtherLinked, // the user's link to a folder of another account
+  OwnLink,              // the user's link to the user's file
+  LinkOfOther,          // another account's link to the user's file
+  LinkToFileOfOther,    // the user's link to another account's file
+  FolderOfOther,        // the file in a folder of another account
+  FolderOfOtherLinked,  // the user's link to a folder of another account
 };
 
 struct WayCase {
@@ -77,11 +77,20 @@ class OwnedWay : public ::testing::TestWithParam<std::tuple<WayCase, bool>> {
   fs::path Settings(Way way) const {
     const fs::path& r = root_.Path();
     switch (way) {
-      case Way::OwnLink: Link("home/own.ini", r / "home/target.ini", user_); return r / "home/own.ini";
-      case Way::LinkOfOther: Link("home/foreign.ini", r / "home/target.ini", kOther); return r / "home/foreign.ini";
-      case Way::LinkToFileOfOther: Link("home/to.ini", r / "shared/victim.ini", user_); return r / "home/to.ini";
-      case Way::FolderOfOther: return r / "other/user.ini";
-      case Way::FolderOfOtherLinked: Link("home/via", r / "other", user_); return r / "home/via/user.ini";
+      case Way::OwnLink:
+        Link("home/own.ini", r / "home/target.ini", user_);
+        return r / "home/own.ini";
+      case Way::LinkOfOther:
+        Link("home/foreign.ini", r / "home/target.ini", kOther);
+        return r / "home/foreign.ini";
+      case Way::LinkToFileOfOther:
+        Link("home/to.ini", r / "shared/victim.ini", user_);
+        return r / "home/to.ini";
+      case Way::FolderOfOther:
+        return r / "other/user.ini";
+      case Way::FolderOfOtherLinked:
+        Link("home/via", r / "other", user_);
+        return r / "home/via/user.ini";
     }
     return {};
   }

@@ -40,13 +40,16 @@ std::string Utf16File(std::u16string_view text, bool bigEndian = false) {
 // system's (CP932 under the tests' Wine), the POSIX side the user's locale's.
 std::string Atai() { return platform::ToAnsi(u"\u5024"); }
 
-constexpr test::Sides kUtf8Mark{.windowsDiffers = "Windows 10 takes a UTF-8 mark for bytes of the first line; "
-                                                  "the POSIX side skips it"};
+constexpr test::Sides kUtf8Mark{.windowsDiffers =
+                                    "Windows 10 takes a UTF-8 mark for bytes of the first line; "
+                                    "the POSIX side skips it"};
 constexpr test::Sides kWholeRewrite{.wineDiffers = test::wine::kRewritesWholeFile};
-constexpr test::Sides kEmptyKey{.windowsDiffers = "Windows reads a line \"=v\" as the key \"\"; the POSIX side "
-                                                  "has no key without a name, as it writes none"};
-constexpr test::Sides kClamped{.windowsDiffers = "Windows wraps a number beyond 32 bits around; "
-                                                 "the POSIX side clamps it"};
+constexpr test::Sides kEmptyKey{.windowsDiffers =
+                                    "Windows reads a line \"=v\" as the key \"\"; the POSIX side "
+                                    "has no key without a name, as it writes none"};
+constexpr test::Sides kClamped{.windowsDiffers =
+                                   "Windows wraps a number beyond 32 bits around; "
+                                   "the POSIX side clamps it"};
 
 // An INI file in a fresh folder, read and written through the profile functions.
 class ProfileTest : public ::testing::Test {
@@ -140,7 +143,11 @@ TEST_F(ProfileTest, ReadsValuesTheWayIniFilesAreWritten) {
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v", kUtf8Mark},
 #ifdef _WIN32
       // Windows' own row, which Wine decodes as UTF-8.
-      {"utf-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "<default>",
+      {"utf-8 byte-order mark",
+       "\xEF\xBB\xBF[S]\r\nk=v\r\n",
+       "S",
+       "k",
+       "<default>",
        {.wineDiffers = test::wine::kUtf8MarkDecoded}},
 #endif
       {"empty file", "", "S", "k", "<default>"},
@@ -192,25 +199,46 @@ TEST_F(ProfileTest, DoubleByteCharacterWithBracketByteIsAName) {
 
 TEST_F(ProfileTest, IntegerFromTheStartOfTheValue) {
   constexpr test::Sides kUpperHex{.windowsDiffers = "Windows reads \"0x\" in lower case only"};
-  constexpr test::Sides kFirstCharacters{.windowsDiffers = "Windows reads the number from the value's first "
-                                                           "29 characters only; the POSIX side reads it all"};
+  constexpr test::Sides kFirstCharacters{.windowsDiffers =
+                                             "Windows reads the number from the value's first "
+                                             "29 characters only; the POSIX side reads it all"};
   const struct {
     const char* value;
     std::int32_t expected;
     test::Sides sides{};
   } cases[] = {
-      {"-1", -1},  {"+7", 7},      {"12px", 12},  {"abc", 0},     {"- 5", 0},       {"'-5'", -5},  {"0", 0},
-      {"0x1F", 31}, {"0X1f", 31, kUpperHex}, {"-0x10", -16}, {"0x", 0},     {"0xg", 0},       {"1.9", 1},
-      {"2147483647", INT32_MAX},  {"-2147483648", INT32_MIN},  {"99999999999", INT32_MAX, kClamped},
-      {"-99999999999", INT32_MIN, kClamped}, {"0xFFFFFFFFFF", INT32_MAX, kClamped}, {"", 42},     {"  ", 42},
+      {"-1", -1},
+      {"+7", 7},
+      {"12px", 12},
+      {"abc", 0},
+      {"- 5", 0},
+      {"'-5'", -5},
+      {"0", 0},
+      {"0x1F", 31},
+      {"0X1f", 31, kUpperHex},
+      {"-0x10", -16},
+      {"0x", 0},
+      {"0xg", 0},
+      {"1.9", 1},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"99999999999", INT32_MAX, kClamped},
+      {"-99999999999", INT32_MIN, kClamped},
+      {"0xFFFFFFFFFF", INT32_MAX, kClamped},
+      {"", 42},
+      {"  ", 42},
       // More digits than a 64-bit count holds: 2^64 + 41 must not wrap to 41.
       {"18446744073709551657", INT32_MAX, kClamped},
       {"-98765432109876543210", INT32_MIN, kClamped},
       {"123456789012345678901234567890", INT32_MAX, kClamped},
       {"0000000000000000000000000000042", 42, kFirstCharacters},
 #ifdef _WIN32
-      {"0X1f", 0}, {"99999999999", 1215752191}, {"-99999999999", -1215752191}, {"0xFFFFFFFFFF", -1},
-      {"18446744073709551657", 41}, {"-98765432109876543210", 450461974},
+      {"0X1f", 0},
+      {"99999999999", 1215752191},
+      {"-99999999999", -1215752191},
+      {"0xFFFFFFFFFF", -1},
+      {"18446744073709551657", 41},
+      {"-98765432109876543210", 450461974},
 #endif
   };
   for (const auto& c : cases) {
@@ -235,8 +263,8 @@ TEST_F(ProfileTest, LongValueIsCutToTheBufferWithoutSplittingACharacter) {
       {"CP932", "\x93\xfa", 32766, {.wineDiffers = test::wine::kCutValueByteUnwritten}},
       {"UTF-8", "\xe6\x97\xa5", 32766},
 #else
-      {"CP932", "\x93\xfa", 32765},        // "日": two bytes, the cut would split the 16383rd
-      {"UTF-8", "\xe6\x97\xa5", 32764},  // "日": three bytes
+      {"CP932", "\x93\xfa", 32765},          // "日": two bytes, the cut would split the 16383rd
+      {"UTF-8", "\xe6\x97\xa5", 32764},      // "日": three bytes
 #endif
   };
   for (const auto& c : cases) {
@@ -285,8 +313,7 @@ TEST_F(ProfileTest, WritesKeepTheFilesEncodingAndLineEnd) {
       {"cr only, no line end at end", "[S]\rk=v", "[S]\rk=" + value + "\rn=1\r[T]\ra=b\r", kWholeRewrite},
       {"utf-16 le", Utf16File(u"[S]\r\nk=v\r\n"), Utf16File(u"[S]\r\nk=\u5024\r\nn=1\r\n[T]\r\na=b\r\n")},
       {"utf-16 le, cr only", Utf16File(u"[S]\rk=v"), Utf16File(u"[S]\rk=\u5024\rn=1\r[T]\ra=b\r"), kWholeRewrite},
-      {"utf-16 be", Utf16File(u"[S]\r\nk=v\r\n", true),
-       Utf16File(u"[S]\r\nk=\u5024\r\nn=1\r\n[T]\r\na=b\r\n", true)},
+      {"utf-16 be", Utf16File(u"[S]\r\nk=v\r\n", true), Utf16File(u"[S]\r\nk=\u5024\r\nn=1\r\n[T]\r\na=b\r\n", true)},
       {"utf-8 mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "\xEF\xBB\xBF[S]\r\nk=" + value + "\r\nn=1\r\n[T]\r\na=b\r\n",
        kUtf8Mark},
   };
@@ -348,8 +375,9 @@ TEST_F(ProfileTest, SeveralKeysInOneWrite) {
   ASSERT_TRUE(profile::WritePrivateProfileEntries("U", entries, Path(), std::chrono::seconds(1)));
   EXPECT_EQ(Get("U", "new"), "5");
 #ifndef _WIN32
-  EXPECT_EQ(ReadFile(), "[S]\r\nk=10\r\n;note\r\nx=2\r\nnew=5\r\nEmpty=\r\n[T]\r\nk=3\r\n[U]\r\nk=10\r\n"
-                        "new=5\r\nEmpty=\r\n");
+  EXPECT_EQ(ReadFile(),
+            "[S]\r\nk=10\r\n;note\r\nx=2\r\nnew=5\r\nEmpty=\r\n[T]\r\nk=3\r\n[U]\r\nk=10\r\n"
+            "new=5\r\nEmpty=\r\n");
   const std::string before = ReadFile();
   const std::vector<profile::ProfileEntry> refused{{"k", "11"}, {"a=b", "1"}};
   EXPECT_FALSE(profile::WritePrivateProfileEntries("S", refused, Path(), std::chrono::seconds(1)));
@@ -385,8 +413,9 @@ TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
 // back, and every other key reads as before.
 TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
   const std::string kNul(1, '\0');
-  constexpr test::Sides kNameBeforeNul{.windowsDiffers = "Windows reads a line holding a NUL up to the NUL; the "
-                                                         "POSIX side passes over the whole line"};
+  constexpr test::Sides kNameBeforeNul{.windowsDiffers =
+                                           "Windows reads a line holding a NUL up to the NUL; the "
+                                           "POSIX side passes over the whole line"};
   const struct {
     const char* name;
     std::string file;
@@ -395,7 +424,9 @@ TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
     test::Sides sides{};
   } cases[] = {
       {"lone CR at the end", "[Other]\r\nA=1\r", {}, "Other"},
-      {"inside a line", "[S]\r\nLeft=-30\reTopx1\r\nk=2\r\n", {{"Left", "-30"}, {"eTopx1", "<default>"}, {"k", "2"}},
+      {"inside a line",
+       "[S]\r\nLeft=-30\reTopx1\r\nk=2\r\n",
+       {{"Left", "-30"}, {"eTopx1", "<default>"}, {"k", "2"}},
        "S"},
       {"inside the last line", "[S]\r\nLeft=-30\reTopx1", {{"Left", "-30"}}, "S"},
       {"before a section", "[S]\r\na=1\r[T]\r\nb=2\r\n", {{"a", "1"}, {"b", "<default>"}}, "S|T"},
@@ -404,7 +435,10 @@ TEST_F(ProfileTest, LoneCarriageReturnsAndNulLinesReadAlikeAndWritesReadBack) {
       {"CR-only line ends", "[S]\ra=1\rb=2\r", {{"a", "1"}, {"b", "2"}}, "S"},
       {"NUL line after keys", "[S]\r\na=1\r\n" + kNul + "\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}, "S"},
       {"NUL line before keys", "[S]\r\n" + kNul + "\r\na=1\r\n", {{"a", "1"}}, "S"},
-      {"NUL inside a key's line", "[S]\r\nx" + kNul + "y=0\r\na=1\r\n", {{"a", "1"}, {"x", "<default>"}}, "S",
+      {"NUL inside a key's line",
+       "[S]\r\nx" + kNul + "y=0\r\na=1\r\n",
+       {{"a", "1"}, {"x", "<default>"}},
+       "S",
        kNameBeforeNul},
       {"NUL in a header", "[S" + kNul + "]\r\n[S]\r\na=1\r\n", {{"a", "1"}}, "S", kNameBeforeNul},
   };
@@ -447,10 +481,10 @@ TEST_F(ProfileTest, RefusesTextsThatWouldBecomeOtherLines) {
     std::optional<std::string> key;
     std::optional<std::string> value;
   } cases[] = {
-      {"S", "k", "v\r\n[Evil]"}, {"S", "k", "a\nb"}, {"S", "k", std::string("a\0b", 3)},
-      {"S]x", "k", "v"},          {"S\n", "k", "v"},  {"S", "a=b", "v"},
-      {"S", "[T]", "v"},          {"S", ";c", "v"},   {"S", "k\r", std::nullopt},
-      {"S", "", "new"},           {"S", " \t ", "new"}, {"S", "", std::nullopt},
+      {"S", "k", "v\r\n[Evil]"}, {"S", "k", "a\nb"},   {"S", "k", std::string("a\0b", 3)},
+      {"S]x", "k", "v"},         {"S\n", "k", "v"},    {"S", "a=b", "v"},
+      {"S", "[T]", "v"},         {"S", ";c", "v"},     {"S", "k\r", std::nullopt},
+      {"S", "", "new"},          {"S", " \t ", "new"}, {"S", "", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.section + " / " + c.key.value_or("(none)"));
@@ -555,8 +589,9 @@ TEST_F(ProfileTest, SectionNamesOnceEachInFileOrder) {
 // places the whole entries that fit and NULs up to there, so no byte counted is
 // unwritten, where Windows places what fits of the next entry too.
 TEST_F(ProfileTest, ListThatDoesNotFitHoldsTheWholeEntriesThatFit) {
-  constexpr test::Sides kWholeEntries{.windowsDiffers = "Windows places the part of the next entry that fits; "
-                                                        "the POSIX side places whole entries only"};
+  constexpr test::Sides kWholeEntries{.windowsDiffers =
+                                          "Windows places the part of the next entry that fits; "
+                                          "the POSIX side places whole entries only"};
   WriteFile("[Section]\r\nAa=1\r\nBb=22\r\n");
   const struct {
     bool names;

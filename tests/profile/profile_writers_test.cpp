@@ -97,7 +97,7 @@ TEST_F(ProfileWritersTest, WriterKilledMidWriteLeavesAWholeFileAndOneTemporaryFi
     // Killed during a later write, after one to three have ended.
     const int got = test::KillDuringWrites(round, [&](int i) {
       profile::WritePrivateProfileStringA("S", "k" + std::to_string(i % kKeys), std::to_string(round * 100 + i),
-                                           Path());
+                                          Path());
       return true;
     });
     ASSERT_GT(got, 0) << "round " << round << ": the writer ended no write";

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <gtest/gtest.h>
+#include <objbase.h>
 
 #include <cstring>
 #include <iterator>
@@ -104,9 +104,7 @@ std::wstring VersionText(const std::vector<BYTE>& block, const wchar_t* name) {
   return static_cast<const wchar_t*>(value);
 }
 
-std::wstring Widen(const char* text) {
-  return {text, text + std::strlen(text)};
-}
+std::wstring Widen(const char* text) { return {text, text + std::strlen(text)}; }
 
 TEST(WindowsVersion, FileCarriesTheProjectVersionAndCopyright) {
   wchar_t self[MAX_PATH];
@@ -166,8 +164,8 @@ TEST(WindowsManifest, AsksForPerMonitorDpiAwarenessVersionTwoFirst) {
 
 TEST(WindowsManifest, RunsWithTheRightsOfWhoeverStartsIt) {
   ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION runLevel{};
-  ASSERT_TRUE(QueryActCtxW(0, nullptr, nullptr,
-                           RunlevelInformationInActivationContext, &runLevel, sizeof runLevel, nullptr));
+  ASSERT_TRUE(
+      QueryActCtxW(0, nullptr, nullptr, RunlevelInformationInActivationContext, &runLevel, sizeof runLevel, nullptr));
   EXPECT_EQ(runLevel.RunLevel, ACTCTX_RUN_LEVEL_AS_INVOKER);
   EXPECT_EQ(runLevel.UiAccess, 0u);
 }
@@ -182,8 +180,8 @@ struct CompatibilityElement {
 
 TEST(WindowsManifest, NamesTheSupportedSystemsFromSevenToEleven) {
   alignas(CompatibilityElement) BYTE buffer[512] = {};
-  ASSERT_TRUE(QueryActCtxW(0, nullptr, nullptr, CompatibilityInformationInActivationContext, buffer, sizeof buffer,
-                           nullptr));
+  ASSERT_TRUE(
+      QueryActCtxW(0, nullptr, nullptr, CompatibilityInformationInActivationContext, buffer, sizeof buffer, nullptr));
   DWORD count = 0;
   std::memcpy(&count, buffer, sizeof count);
   // The elements follow the count at their own alignment.

@@ -131,8 +131,8 @@ TEST(FormatDate, Patterns) {
     const char16_t* expected;
   } rows[] = {
       {u"YYYYMMDD", u"20070305"}, {u"yyyy/m/d", u"2007/3/5"}, {u"yy", u"07"},
-      {u"hh:mm:ss", u"09:05:30"}, {u"h:nn", u"9:05"},        {u"aaa", u"月"},
-      {u"aaaa", u"月曜日"},      {u"(aaa)", u"(月)"},
+      {u"hh:mm:ss", u"09:05:30"}, {u"h:nn", u"9:05"},         {u"aaa", u"月"},
+      {u"aaaa", u"月曜日"},       {u"(aaa)", u"(月)"},
   };
   for (const auto& row : rows) EXPECT_EQ(rt::FormatDate(date, row.pattern), row.expected) << rt::Utf8(row.pattern);
   const char16_t* week[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};

@@ -107,8 +107,8 @@ TEST(Decimal, TruncateFloorAndRounding) {
     const char16_t* truncated;
     const char16_t* floored;
   } rows[] = {
-      {u"2.7", u"2", u"2"},  {u"-2.7", u"-2", u"-3"}, {u"-2", u"-2", u"-2"},
-      {u"0.5", u"0", u"0"},  {u"-0.5", u"0", u"-1"},  {u"-0.0000000000000000000000000001", u"0", u"-1"},
+      {u"2.7", u"2", u"2"}, {u"-2.7", u"-2", u"-3"}, {u"-2", u"-2", u"-2"},
+      {u"0.5", u"0", u"0"}, {u"-0.5", u"0", u"-1"},  {u"-0.0000000000000000000000000001", u"0", u"-1"},
       {kMax, kMax, kMax},
   };
   for (const auto& row : rows) {

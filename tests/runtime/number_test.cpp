@@ -52,16 +52,16 @@ TEST(ParseNumber, FormsTheProgramReads) {
     const char16_t* text;
     double value;
   } rows[] = {
-      {u"+5", 5.0},          {u"1,234,567", 1234567.0}, {u"-,123", -123.0},     {u"1.", 1.0},
-      {u".5", 0.5},          {u"1E3", 1000.0},          {u"1.5e-2", 0.015},     {u"2E+1", 20.0},
-      {u"1e-400", 0.0},      {u"&HFF", 255.0},          {u"&HFFFF", -1.0},      {u"&H10000", 65536.0},
-      {u"&HFFFFFFFF", -1.0}, {u"&hff", 255.0},          {u"&O17", 15.0},        {u"&O177777", -1.0},
-      {u"0.1", 0.1},         {u"00012", 12.0},          {u"1.2,5", 1.25},          {u"(1234)", -1234.0},
+      {u"+5", 5.0},          {u"1,234,567", 1234567.0}, {u"-,123", -123.0}, {u"1.", 1.0},
+      {u".5", 0.5},          {u"1E3", 1000.0},          {u"1.5e-2", 0.015}, {u"2E+1", 20.0},
+      {u"1e-400", 0.0},      {u"&HFF", 255.0},          {u"&HFFFF", -1.0},  {u"&H10000", 65536.0},
+      {u"&HFFFFFFFF", -1.0}, {u"&hff", 255.0},          {u"&O17", 15.0},    {u"&O177777", -1.0},
+      {u"0.1", 0.1},         {u"00012", 12.0},          {u"1.2,5", 1.25},   {u"(1234)", -1234.0},
       {u"(1.5E3)", -1500.0}, {u"(,123)", -123.0},
   };
   for (const auto& row : rows) EXPECT_EQ(rt::ParseNumber(row.text), row.value) << rt::Utf8(row.text);
   for (const char16_t* text : {u",123", u"1.2.3", u"1 2", u"1e", u"e5", u".", u"-", u"&HG", u"&X1", u"12a", u"１２",
-                                u"(12", u"12)", u"(+1)", u"(&HFF)"}) {
+                               u"(12", u"12)", u"(+1)", u"(&HFF)"}) {
     EXPECT_EQ(Raised([&] { rt::ParseNumber(text); }), rt::ErrorKind::TypeMismatch) << rt::Utf8(text);
   }
   EXPECT_EQ(Raised([] { rt::ParseNumber(u"1e400"); }), rt::ErrorKind::Overflow);

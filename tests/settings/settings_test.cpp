@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "settings/settings.h"
 #include "ini/cIniFile.h"
+#include "settings/settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,7 +25,8 @@ TEST(SaveWindowSettings, WritesPositionFontColoursAndStyleInTheirFileForm) {
   setting.Back = u"16744576";
   setting.Itar = -1;
   setting.Size = 11;
-  EXPECT_TRUE(settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{}, settings::WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
+  EXPECT_TRUE(settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{},
+                                           settings::WindowPlace{1500.5f, 300.0f}, std::chrono::seconds(1)));
 
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1500.5");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"300");
@@ -47,7 +48,8 @@ TEST(SaveWindowSettings, WithoutAPlaceKeepsTheStoredPosition) {
   ini::cIniFile ini = SettingsFile(folder, "Top=1061\r\nLeft=12000\r\n");
   settings::typSetting setting;
   setting.Size = 11;
-  EXPECT_TRUE(settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{}, std::nullopt, std::chrono::seconds(1)));
+  EXPECT_TRUE(
+      settings::SaveWindowSettings(ini, setting, settings::SettingsAsRead{}, std::nullopt, std::chrono::seconds(1)));
   EXPECT_EQ(ini.GetString(u"Top", u"?"), u"1061");
   EXPECT_EQ(ini.GetString(u"Left", u"?"), u"12000");
   EXPECT_EQ(ini.GetString(u"Size", u"?"), u"11");

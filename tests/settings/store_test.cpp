@@ -109,8 +109,9 @@ TEST_F(Store, RecordedLookReachesTheFileAtCloseWithThePosition) {
 TEST(StoreClose, KeepsEveryByteOfWhatTheUserDidNotChange) {
   platform::SetAnsiCodePage("UTF-8");
   test::TempDir program;
-  const std::string file = "[Spacewarden]\r\nTop=0750\r\nLeft=+1500\r\nFont=\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
-                           "Fore= 255\r\nBack=\r\nItar=-1\r\nBold=0\r\nSize=012\r\nDrive=\x82\xa0\r\n";
+  const std::string file =
+      "[Spacewarden]\r\nTop=0750\r\nLeft=+1500\r\nFont=\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+      "Fore= 255\r\nBack=\r\nItar=-1\r\nBold=0\r\nSize=012\r\nDrive=\x82\xa0\r\n";
   program.Write("alice/Volumewarden.ini", file);
   for (int start = 0; start < 2; ++start) {
     settings::SettingsStore settings;
@@ -219,9 +220,8 @@ int SaveInTheFile(const ini::cIniFile& ini) {
   ini::cIniFile file = ini;
   const rt::Text top = file.GetString(u"Top", u"?");
   const rt::Text expected[] = {top, top, u"F" + top, top, top};
-  const rt::Text found[] = {file.GetString(u"Left", u"?"), file.GetString(u"Size", u"?"),
-                            file.GetString(u"Font", u"?"), file.GetString(u"Fore", u"?"),
-                            file.GetString(u"Back", u"?")};
+  const rt::Text found[] = {file.GetString(u"Left", u"?"), file.GetString(u"Size", u"?"), file.GetString(u"Font", u"?"),
+                            file.GetString(u"Fore", u"?"), file.GetString(u"Back", u"?")};
   for (std::size_t i = 0; i < std::size(found); ++i) {
     if (found[i] != expected[i]) return -1;
   }
@@ -280,17 +280,20 @@ TEST(StoreStart, SettingsFileWhoseGroupNoSaveCanKeepIsSaidAtTheStart) {
       ASSERT_EQ(::chown((program.Path() / entry).c_str(), test::kOtherUid, group), 0);
     }
     const std::string file = (program.Path() / "alice/Volumewarden.ini").string();
-    const pid_t child = test::StartAsAnotherAccount([] {}, [&] {
-      ::testing::internal::CaptureStderr();
-      settings::SettingsStore settings;
-      const bool started = settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice);
-      const std::string said = ::testing::internal::GetCapturedStderr();
-      const std::string expected = group == 0 ? "spacewarden: 書き込みできません。 " + file +
-                                                    ": its owner or group (65534:0) cannot be kept by a save, so every "
-                                                    "save of it will fail\n"
-                                              : "";
-      return started && settings.gSetting().Front == 1 && said == expected ? 0 : 1;
-    });
+    const pid_t child = test::StartAsAnotherAccount(
+        [] {},
+        [&] {
+          ::testing::internal::CaptureStderr();
+          settings::SettingsStore settings;
+          const bool started = settings.Load(rt::FromUtf8(program.Path().string()), FindsAlice);
+          const std::string said = ::testing::internal::GetCapturedStderr();
+          const std::string expected = group == 0
+                                           ? "spacewarden: 書き込みできません。 " + file +
+                                                 ": its owner or group (65534:0) cannot be kept by a save, so every "
+                                                 "save of it will fail\n"
+                                           : "";
+          return started && settings.gSetting().Front == 1 && said == expected ? 0 : 1;
+        });
     EXPECT_EQ(test::ExitCodeOf(child), 0) << "group " << group;
   }
 }

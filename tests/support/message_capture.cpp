@@ -3,8 +3,9 @@
 namespace test {
 
 MessageCapture::MessageCapture()
-    : previous_(platform::SetMessageHandler(
-          [this](const rt::Text& text, platform::MessageIcon icon) { messages_.push_back({text, icon}); })) {}
+    : previous_(platform::SetMessageHandler([this](const rt::Text& text, platform::MessageIcon icon) {
+        messages_.push_back({text, icon});
+      })) {}
 
 MessageCapture::~MessageCapture() { platform::SetMessageHandler(previous_); }
 

@@ -28,11 +28,10 @@ int ExitCodeOf(pid_t child);
 
 }  // namespace test
 
-#define SW_SKIP_WITHOUT_ANOTHER_ACCOUNT()                                                              \
-  do {                                                                                                 \
-    if (!::test::CanActAsAnotherAccount())                                                             \
-      SW_SKIP(::test::Lack::kSecondAccount, "only root can act as another account, and this is uid " \
-                                                << ::geteuid());                                       \
+#define SW_SKIP_WITHOUT_ANOTHER_ACCOUNT()                                                                             \
+  do {                                                                                                                \
+    if (!::test::CanActAsAnotherAccount())                                                                            \
+      SW_SKIP(::test::Lack::kSecondAccount, "only root can act as another account, and this is uid " << ::geteuid()); \
   } while (false)
 
 #endif

@@ -13,9 +13,9 @@
 
 #include "tests/support/skip.h"
 
-#define SW_SKIP_WITHOUT_PASSWD_ENTRY()                                                         \
-  do {                                                                                         \
-    if (::getpwuid(::geteuid()) == nullptr)                                                    \
-      SW_SKIP(::test::Lack::kPasswdEntry, "uid " << ::geteuid() << " has no passwd entry");    \
+#define SW_SKIP_WITHOUT_PASSWD_ENTRY()                                                      \
+  do {                                                                                      \
+    if (::getpwuid(::geteuid()) == nullptr)                                                 \
+      SW_SKIP(::test::Lack::kPasswdEntry, "uid " << ::geteuid() << " has no passwd entry"); \
   } while (false)
 #endif

@@ -22,8 +22,8 @@ bool MayBeLackingHere(Lack lack);
 
 // SW_SKIP(lack, reason): skips the running test with the reason (anything that
 // streams into a test message), or fails it where the lack is not acceptable.
-#define SW_SKIP(lack, reason)                                                            \
-  do {                                                                                   \
+#define SW_SKIP(lack, reason)                                                              \
+  do {                                                                                     \
     if (!::test::MayBeLackingHere(lack)) GTEST_FAIL() << reason << " (on the CI machine)"; \
-    GTEST_SKIP() << reason;                                                              \
+    GTEST_SKIP() << reason;                                                                \
   } while (false)

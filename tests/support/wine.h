@@ -29,7 +29,8 @@ inline constexpr const char* kFullListCut = "a section listing that just fits th
 inline constexpr const char* kSectionListedPerHeader =
     "a section whose header stands twice, in other letter case, is listed twice";
 inline constexpr const char* kRemovalCreatesNoFile = "a removal from a missing profile file creates no file";
-inline constexpr const char* kCutNamesOneNul = "a section-names list cut to the buffer ends with one NUL instead of two";
+inline constexpr const char* kCutNamesOneNul =
+    "a section-names list cut to the buffer ends with one NUL instead of two";
 inline constexpr const char* kLongProfilePathUnchecked =
     "a profile path longer than MAX_PATH is not refused: the write goes to whatever name an unfilled "
     "buffer holds (Wine 8 and 10), so whether it is reported as failed is chance";

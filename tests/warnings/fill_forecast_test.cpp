@@ -40,8 +40,7 @@ TEST(FillForecast, SteadyTrendsSpikesAndShortHistories) {
       {"flat with a megabyte of jitter", 360, [](double m) { return 10 * kGB + std::fmod(m, 2) * 1048576.0; },
        std::nullopt},
       {"a 40 GB file copied and deleted in half an hour", 360,
-       [](double m) { return m >= 200 && m < 230 ? 10 * kGB - 40 * kGB / 30 * (m - 199) : 10 * kGB; },
-       std::nullopt},
+       [](double m) { return m >= 200 && m < 230 ? 10 * kGB - 40 * kGB / 30 * (m - 199) : 10 * kGB; }, std::nullopt},
       {"a 40 GB copy still on the drive at the end", 360,
        [](double m) { return m >= 340 ? 50 * kGB - 40 * kGB : 50 * kGB; }, std::nullopt},
       {"too little history", 59, [](double m) { return 5 * kGB - m * kGB / 60; }, std::nullopt},
@@ -100,9 +99,8 @@ TEST(FreeHistory, KeepsAWeekThinnedBeyondTheLastHours) {
 
 TEST(FullInText, HoursUnderADayDaysFromOne) {
   const std::pair<double, const char16_t*> cases[] = {
-      {0, u"約1時間で満杯"},   {0.4, u"約1時間で満杯"},  {5.2, u"約5時間で満杯"},
-      {23.4, u"約23時間で満杯"}, {23.6, u"約1日で満杯"}, {72, u"約3日で満杯"},
-      {167, u"約7日で満杯"},
+      {0, u"約1時間で満杯"},  {0.4, u"約1時間で満杯"}, {5.2, u"約5時間で満杯"}, {23.4, u"約23時間で満杯"},
+      {23.6, u"約1日で満杯"}, {72, u"約3日で満杯"},    {167, u"約7日で満杯"},
   };
   for (const auto& [hours, text] : cases) EXPECT_EQ(FullInText(hours), text) << hours;
 }

@@ -30,9 +30,7 @@ TEST(KeptPosition, TheGivenTwipsStandUntilTheWindowMovesOrItsScaleChanges) {
   for (const KeptCase& c : cases) EXPECT_EQ(kept.At(c.x, c.y, c.perPixel), c.expected) << c.name;
 }
 
-TEST(KeptPosition, NothingKeptMeasuresThePixels) {
-  EXPECT_EQ(KeptPosition().At(100, 50, 7.5), (Position{750, 375}));
-}
+TEST(KeptPosition, NothingKeptMeasuresThePixels) { EXPECT_EQ(KeptPosition().At(100, 50, 7.5), (Position{750, 375})); }
 
 // A window placed again keeps its newest twips, not its first.
 TEST(KeptPosition, ThePlaceGivenLastIsKept) {

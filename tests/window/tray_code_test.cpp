@@ -14,9 +14,9 @@ struct TrayCase {
 // menu, every other message does nothing.
 TEST(TrayCode, EveryMouseMessageHasItsAction) {
   const TrayCase cases[] = {
-      {512, window::tray::Action::None},     {513, window::tray::Action::ShowWindow}, {514, window::tray::Action::None},
-      {515, window::tray::Action::None},     {516, window::tray::Action::OpenMenu},   {517, window::tray::Action::None},
-      {518, window::tray::Action::None},     {519, window::tray::Action::None},       {520, window::tray::Action::None},
+      {512, window::tray::Action::None}, {513, window::tray::Action::ShowWindow}, {514, window::tray::Action::None},
+      {515, window::tray::Action::None}, {516, window::tray::Action::OpenMenu},   {517, window::tray::Action::None},
+      {518, window::tray::Action::None}, {519, window::tray::Action::None},       {520, window::tray::Action::None},
       {0, window::tray::Action::None},
   };
   for (const TrayCase& c : cases) {

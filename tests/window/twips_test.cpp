@@ -18,7 +18,7 @@ TEST(ToPixels, RoundsHalfToEvenAndStaysInRange) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   const PixelCase cases[] = {
-      {1500, 15, 100}, {337.5, 15, 22}, {352.5, 15, 24}, {-337.5, 15, -22},
+      {1500, 15, 100}, {337.5, 15, 22},  {352.5, 15, 24},   {-337.5, 15, -22},
       {1500, 12, 125}, {1e14, 15, kMax}, {-3e20, 15, kMin}, {3.4e38, 15, kMax},
   };
   for (const PixelCase& c : cases) EXPECT_EQ(window::twips::ToPixels(c.twips, c.perPixel), c.pixels) << c.twips;

@@ -3,8 +3,7 @@
 namespace window::win32 {
 
 int ButtonState(WPARAM keys) {
-  return ((keys & MK_LBUTTON) != 0 ? 1 : 0) | ((keys & MK_RBUTTON) != 0 ? 2 : 0) |
-         ((keys & MK_MBUTTON) != 0 ? 4 : 0);
+  return ((keys & MK_LBUTTON) != 0 ? 1 : 0) | ((keys & MK_RBUTTON) != 0 ? 2 : 0) | ((keys & MK_MBUTTON) != 0 ? 4 : 0);
 }
 
 int ShiftState(WPARAM keys) {

@@ -5,8 +5,8 @@
 namespace window::win32 {
 
 HICON ProgramIcon(int side) {
-  const auto icon = static_cast<HICON>(::LoadImageW(ProgramModule(), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
-                                                    side, side, LR_SHARED));
+  const auto icon = static_cast<HICON>(
+      ::LoadImageW(ProgramModule(), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, side, side, LR_SHARED));
   if (icon != nullptr) return icon;
   return static_cast<HICON>(::LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, side, side, LR_SHARED));
 }

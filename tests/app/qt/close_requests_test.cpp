@@ -46,7 +46,6 @@ const EndRequest kRequests[] = {
     {"SessionEnd", EndSession},
 };
 
-
 class CloseOnRequest : public test::LoadedPanel, public ::testing::WithParamInterface<EndRequest> {
  protected:
   bool CloseArrives(const test::EventCount& count, int before) {

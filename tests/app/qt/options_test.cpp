@@ -188,9 +188,15 @@ TEST_F(OptionsDialog, CancelledChoosersAndEveryWayOutButOkLeaveThePanelAsItWas) 
     choosers.font = FontChoice{QStringLiteral("DejaVu Sans"), false, true, 20};
     for (QPushButton* button : dialog.btnColor) button->click();
     switch (way) {
-      case Way::CancelButton: dialog.btnCancel->click(); break;
-      case Way::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
-      case Way::CloseButton: dialog.close(); break;
+      case Way::CancelButton:
+        dialog.btnCancel->click();
+        break;
+      case Way::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+      case Way::CloseButton:
+        dialog.close();
+        break;
     }
     EXPECT_EQ(Windows().Options(), nullptr);
     EXPECT_EQ(window::qt::ForeColor(*form.lbl[0]), 0x0000FFu);
@@ -214,14 +220,12 @@ TEST_F(OptionsDialog, TheAboutBoxTheDialogAndItsChoosersStayAboveThePanel) {
   EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
   dialogs::qt::frmOption& options = Windows().ShowOptions();
   EXPECT_EQ(options.windowHandle()->transientParent(), form.windowHandle());
-  test::LookAtModal<QColorDialog>([&] { dialogs::qt::PlatformColourDialog(&options, Qt::red); },
-                                  [&](QColorDialog& chooser) {
-                                    EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
-                                  });
-  test::LookAtModal<QFontDialog>([&] { dialogs::qt::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
-                                 [&](QFontDialog& chooser) {
-                                   EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle());
-                                 });
+  test::LookAtModal<QColorDialog>(
+      [&] { dialogs::qt::PlatformColourDialog(&options, Qt::red); },
+      [&](QColorDialog& chooser) { EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle()); });
+  test::LookAtModal<QFontDialog>(
+      [&] { dialogs::qt::PlatformFontDialog(&options, FontOf(*options.lblColor[2])); },
+      [&](QFontDialog& chooser) { EXPECT_EQ(chooser.windowHandle()->transientParent(), options.windowHandle()); });
 }
 
 // Options and About have a fixed border: one size, no minimise or maximise.

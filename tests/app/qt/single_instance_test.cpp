@@ -24,7 +24,8 @@ class SingleStart : public ::testing::Test {
   void TearDown() override { qputenv("XDG_RUNTIME_DIR", runtimeBefore); }
 
   QString Settings(const char* account) const {
-    return QString::fromStdString(settings.Write(std::string(account) + "/Volumewarden.ini", "[Spacewarden]\r\n").string());
+    return QString::fromStdString(
+        settings.Write(std::string(account) + "/Volumewarden.ini", "[Spacewarden]\r\n").string());
   }
 
   // Starts again for `settingsPath` on a thread of its own, as another process

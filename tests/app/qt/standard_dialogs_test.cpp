@@ -46,10 +46,11 @@ TEST(PlatformFontDialog, OpensOnTheFamilyThatDrawsTheLines) {
   app::qt::SubstituteJapaneseFonts();
   const FontChoice start{QString::fromUtf8("ＭＳ ゴシック"), false, false, 12};
   const QString drawnBy = QFontInfo(QFont(start.name)).family();
-  test::LookAtModal<QFontDialog>([&] { dialogs::qt::PlatformFontDialog(nullptr, start); }, [&](QFontDialog& chooser) {
-    EXPECT_EQ(chooser.currentFont().family(), drawnBy);
-    EXPECT_EQ(chooser.currentFont().pointSizeF(), 12);
-  });
+  test::LookAtModal<QFontDialog>([&] { dialogs::qt::PlatformFontDialog(nullptr, start); },
+                                 [&](QFontDialog& chooser) {
+                                   EXPECT_EQ(chooser.currentFont().family(), drawnBy);
+                                   EXPECT_EQ(chooser.currentFont().pointSizeF(), 12);
+                                 });
 }
 
 }  // namespace

@@ -65,12 +65,9 @@ TEST(PlatformFontDialog, OpensOnTheStoredStyle) {
     const char* opensOn;  // the style the dialog shows
   };
   const Case cases[] = {
-      {"DejaVu Sans", false, false, "Book"},
-      {"DejaVu Sans", true, false, "Bold"},
-      {"DejaVu Sans", false, true, "Oblique"},
-      {"DejaVu Sans", true, true, "Bold Oblique"},
-      {"DejaVu Serif", false, true, "Italic"},
-      {"DejaVu Serif", true, true, "Bold Italic"},
+      {"DejaVu Sans", false, false, "Book"},   {"DejaVu Sans", true, false, "Bold"},
+      {"DejaVu Sans", false, true, "Oblique"}, {"DejaVu Sans", true, true, "Bold Oblique"},
+      {"DejaVu Serif", false, true, "Italic"}, {"DejaVu Serif", true, true, "Bold Italic"},
       {"VL Gothic", false, true, "regular"},
   };
   for (const Case& style : cases) {

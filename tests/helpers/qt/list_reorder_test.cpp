@@ -59,18 +59,17 @@ TEST_P(ListMoveTest, ReordersAndSelects) {
 
 const QStringList kAbc{"a", "b", "c"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ListMoveTest,
-    ::testing::Values(ListCase{"UpMiddle", kAbc, 1, Move::Up, {"b", "a", "c"}, 0},
-                      ListCase{"DownMiddle", kAbc, 1, Move::Down, {"a", "c", "b"}, 2},
-                      ListCase{"UpLast", kAbc, 2, Move::Up, {"a", "c", "b"}, 1},
-                      ListCase{"UpFirst", kAbc, 0, Move::Up, kAbc, 0},
-                      ListCase{"DownLast", kAbc, 2, Move::Down, kAbc, 2},
-                      ListCase{"UpNothingSelected", kAbc, -1, Move::Up, kAbc, -1},
-                      ListCase{"DownNothingSelected", kAbc, -1, Move::Down, kAbc, -1},
-                      ListCase{"UpEmpty", {}, -1, Move::Up, {}, -1},
-                      ListCase{"DownEmpty", {}, -1, Move::Down, {}, -1}),
-    [](const ::testing::TestParamInfo<ListCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ListMoveTest,
+                         ::testing::Values(ListCase{"UpMiddle", kAbc, 1, Move::Up, {"b", "a", "c"}, 0},
+                                           ListCase{"DownMiddle", kAbc, 1, Move::Down, {"a", "c", "b"}, 2},
+                                           ListCase{"UpLast", kAbc, 2, Move::Up, {"a", "c", "b"}, 1},
+                                           ListCase{"UpFirst", kAbc, 0, Move::Up, kAbc, 0},
+                                           ListCase{"DownLast", kAbc, 2, Move::Down, kAbc, 2},
+                                           ListCase{"UpNothingSelected", kAbc, -1, Move::Up, kAbc, -1},
+                                           ListCase{"DownNothingSelected", kAbc, -1, Move::Down, kAbc, -1},
+                                           ListCase{"UpEmpty", {}, -1, Move::Up, {}, -1},
+                                           ListCase{"DownEmpty", {}, -1, Move::Down, {}, -1}),
+                         [](const ::testing::TestParamInfo<ListCase>& row) { return std::string(row.param.name); });
 
 TEST(ListMove, SelectionHandlerSeesTheWalkThroughEveryEntry) {
   QListWidget list;
@@ -196,17 +195,16 @@ TEST_P(GridNoOpTest, LeavesCellsAndCurrentCellAsTheyWere) {
   EXPECT_EQ(table.currentColumn(), column);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, GridNoOpTest,
-    ::testing::Values(GridNoOpCase{"UpFirstDataRow", 3, 4, 1, Move::Up},
-                      GridNoOpCase{"DownLastRow", 3, 4, 3, Move::Down},
-                      GridNoOpCase{"UpHeader", 3, 4, 0, Move::Up},
-                      GridNoOpCase{"DownHeader", 3, 4, 0, Move::Down},
-                      GridNoOpCase{"UpOneDataRow", 1, 4, 1, Move::Up},
-                      GridNoOpCase{"DownOneDataRow", 1, 4, 1, Move::Down},
-                      GridNoOpCase{"UpNoCurrentCell", 3, 4, -1, Move::Up},
-                      GridNoOpCase{"DownNoCurrentCell", 3, 4, -1, Move::Down},
-                      GridNoOpCase{"DownTwoColumns", 3, 2, 1, Move::Down}),
-    [](const ::testing::TestParamInfo<GridNoOpCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grids, GridNoOpTest,
+                         ::testing::Values(GridNoOpCase{"UpFirstDataRow", 3, 4, 1, Move::Up},
+                                           GridNoOpCase{"DownLastRow", 3, 4, 3, Move::Down},
+                                           GridNoOpCase{"UpHeader", 3, 4, 0, Move::Up},
+                                           GridNoOpCase{"DownHeader", 3, 4, 0, Move::Down},
+                                           GridNoOpCase{"UpOneDataRow", 1, 4, 1, Move::Up},
+                                           GridNoOpCase{"DownOneDataRow", 1, 4, 1, Move::Down},
+                                           GridNoOpCase{"UpNoCurrentCell", 3, 4, -1, Move::Up},
+                                           GridNoOpCase{"DownNoCurrentCell", 3, 4, -1, Move::Down},
+                                           GridNoOpCase{"DownTwoColumns", 3, 2, 1, Move::Down}),
+                         [](const ::testing::TestParamInfo<GridNoOpCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_F(DriveLines, AChangedDriveRewritesItsLineAlone) {
   Tick();
   QApplication::processEvents();
   EXPECT_EQ(Line(0).Caption(), firstCaption);
-  EXPECT_EQ(Line(1).Caption().toStdU16String(), panel::F_GetDiskCaption(u"/home", u"", 0, 5e10 - 300.0 * 1024 * 1024, 80026361856));
+  EXPECT_EQ(Line(1).Caption().toStdU16String(),
+            panel::F_GetDiskCaption(u"/home", u"", 0, 5e10 - 300.0 * 1024 * 1024, 80026361856));
   EXPECT_EQ(first.count, 0);
   EXPECT_GE(second.count, 1);
   EXPECT_EQ(window->size(), windowSize);
@@ -149,8 +150,8 @@ int LargestDifference(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x) {
       const QColor p = a.pixelColor(x, y);
       const QColor q = b.pixelColor(x, y);
-      largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                          std::abs(p.blue() - q.blue())});
+      largest = std::max(
+          {largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
     }
   }
   return largest;

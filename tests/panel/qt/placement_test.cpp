@@ -56,13 +56,13 @@ TEST_F(Placement, AStoredPlaceNoScreenHoldsWhollyComesOntoTheNearestAndIsSavedSo
     QPoint expected;
   };
   const Row rows[] = {
-      {u"1500", u"1500", {100, 100}},                // wholly on the primary: exactly as stored
-      {u"21000", u"1500", {1400, 100}},              // wholly on the second screen
-      {u"1500", u"15150", {100, 1024 - h}},          // partly off the primary's bottom edge
-      {u"1500", u"32767", {100, 1024 - h}},          // beyond every screen, far below
-      {u"47250", u"1500", {3200 - w, 100}},          // partly off the second screen's right edge
-      {u"18900", u"1500", {1280, 100}},              // astride both, nearly all on the second
-      {u"-30000", u"-30000", {0, 0}},                // beyond every screen, up and left
+      {u"1500", u"1500", {100, 100}},        // wholly on the primary: exactly as stored
+      {u"21000", u"1500", {1400, 100}},      // wholly on the second screen
+      {u"1500", u"15150", {100, 1024 - h}},  // partly off the primary's bottom edge
+      {u"1500", u"32767", {100, 1024 - h}},  // beyond every screen, far below
+      {u"47250", u"1500", {3200 - w, 100}},  // partly off the second screen's right edge
+      {u"18900", u"1500", {1280, 100}},      // astride both, nearly all on the second
+      {u"-30000", u"-30000", {0, 0}},        // beyond every screen, up and left
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(rt::Utf8(row.left) + "," + rt::Utf8(row.top));

@@ -29,7 +29,8 @@ TEST(TrayBadge, TheWorstLevelIsADiscInTheLowerRightCorner) {
     }
   }
   const QSize smallest = plain.availableSizes().front();
-  EXPECT_EQ(BadgedProgramIcon(warnings::SpaceLevel::Normal).pixmap(smallest).toImage(), plain.pixmap(smallest).toImage());
+  EXPECT_EQ(BadgedProgramIcon(warnings::SpaceLevel::Normal).pixmap(smallest).toImage(),
+            plain.pixmap(smallest).toImage());
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 namespace test {
 
 bool OnScreens(const char* screensFile) {
-  const QString platform =
-      QStringLiteral("offscreen:configfile=%1/%2").arg(QStringLiteral(SW_TEST_SOURCE_DIR), QString::fromUtf8(screensFile));
+  const QString platform = QStringLiteral("offscreen:configfile=%1/%2")
+                               .arg(QStringLiteral(SW_TEST_SOURCE_DIR), QString::fromUtf8(screensFile));
   if (qEnvironmentVariable("QT_QPA_PLATFORM") == platform) return true;
 
   const testing::TestInfo& running = *testing::UnitTest::GetInstance()->current_test_info();
-  const QString name = QStringLiteral("%1.%2").arg(QString::fromUtf8(running.test_suite_name()),
-                                                   QString::fromUtf8(running.name()));
+  const QString name =
+      QStringLiteral("%1.%2").arg(QString::fromUtf8(running.test_suite_name()), QString::fromUtf8(running.name()));
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);

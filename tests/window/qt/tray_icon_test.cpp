@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-
 #include "window/qt/program_icon.h"
 #include "window/qt/tray_icon.h"
 

@@ -33,9 +33,8 @@ struct PressCase {
 // same button; releases and moves press nothing.
 TEST(MouseState, PressedButtonOfEachMessage) {
   const PressCase cases[] = {
-      {WM_LBUTTONDOWN, 1}, {WM_LBUTTONDBLCLK, 1}, {WM_RBUTTONDOWN, 2}, {WM_RBUTTONDBLCLK, 2},
-      {WM_MBUTTONDOWN, 4}, {WM_MBUTTONDBLCLK, 4}, {WM_LBUTTONUP, 0},    {WM_RBUTTONUP, 0},
-      {WM_MOUSEMOVE, 0},   {WM_XBUTTONDOWN, 0},
+      {WM_LBUTTONDOWN, 1},   {WM_LBUTTONDBLCLK, 1}, {WM_RBUTTONDOWN, 2}, {WM_RBUTTONDBLCLK, 2}, {WM_MBUTTONDOWN, 4},
+      {WM_MBUTTONDBLCLK, 4}, {WM_LBUTTONUP, 0},     {WM_RBUTTONUP, 0},   {WM_MOUSEMOVE, 0},     {WM_XBUTTONDOWN, 0},
   };
   for (const PressCase& c : cases) EXPECT_EQ(window::win32::PressedButton(c.message), c.button) << c.message;
 }
