@@ -1,7 +1,9 @@
 #include "platform/instance_channel.h"
 
-#include <aclapi.h>
+// The Windows headers before the headers that need them.
 #include <windows.h>
+
+#include <aclapi.h>
 
 #include <cstdint>
 #include <string>

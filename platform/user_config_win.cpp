@@ -1,8 +1,10 @@
 #include "platform/user_config.h"
 
+// <knownfolders.h> and <shlobj.h> need the Windows headers before them.
+#include <windows.h>
+
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cwchar>
 

@@ -2,10 +2,11 @@
 // message loop.
 
 // <shellapi.h> needs the Windows headers before it.
+#include "window/win32/windows_api.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include "window/win32/windows_api.h"
 
 #include <atomic>
 #include <cstdio>

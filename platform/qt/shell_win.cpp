@@ -1,7 +1,9 @@
 #include "platform/qt/shell.h"
 
-#include <shellapi.h>
+// The Windows headers before the headers that need them.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

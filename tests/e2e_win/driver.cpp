@@ -26,8 +26,10 @@
 //                        row of its list, in order
 //   graph                prints the shown graph window's title
 
-#include <commctrl.h>
+// The Windows headers before the headers that need them.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cmath>
 #include <cstdio>

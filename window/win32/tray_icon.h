@@ -6,8 +6,9 @@
 // notification area ("TaskbarCreated"), and the icon is registered again.
 
 // <shellapi.h> needs the Windows headers before it.
-#include <shellapi.h>
 #include "window/win32/windows_api.h"
+
+#include <shellapi.h>
 
 #include <string>
 
