@@ -7,18 +7,17 @@
 #include "window/win32/buffered_paint.h"
 #include "window/win32/monitor_dpi.h"
 #include "window/win32/program_icon.h"
+#include "window/win32/scoped_gdi.h"
 
 namespace history_graph::win32 {
 namespace {
 
 // The design's 0x00BBGGRR is a COLORREF's own order.
 void DrawLine(HDC dc, const history_graph::GraphLine& line, POINT origin, std::uint32_t bgr, int width) {
-  const HPEN pen = ::CreatePen(PS_SOLID, width, static_cast<COLORREF>(bgr));
-  const HGDIOBJ old = ::SelectObject(dc, pen);
+  const window::win32::OwnedPen pen(::CreatePen(PS_SOLID, width, static_cast<COLORREF>(bgr)));
+  const window::win32::SelectedObject drawing(dc, pen.Get());
   ::MoveToEx(dc, origin.x + line.from.x, origin.y + line.from.y, nullptr);
   ::LineTo(dc, origin.x + line.to.x, origin.y + line.to.y);
-  ::SelectObject(dc, old);
-  ::DeleteObject(pen);
 }
 
 }  // namespace
@@ -54,21 +53,18 @@ void frmGraph::Paint(HDC dc, const RECT& area) {
     font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, 9}, dpi));
     fontDpi_ = dpi;
   }
-  const HBRUSH background = ::CreateSolidBrush(static_cast<COLORREF>(design::kBackground));
-  ::FillRect(dc, &area, background);
-  ::DeleteObject(background);
+  window::win32::FillWith(dc, area, static_cast<COLORREF>(design::kBackground));
 
   // The caption's strip, then the graph below it.
   const history_graph::HistoryGraph whole = core_.GraphFor({1, 1});
   const int strip = whole.forecastCaption.empty() ? 0 : ::MulDiv(20, static_cast<int>(dpi), 96);
   if (strip > 0) {
-    const HGDIOBJ oldFont = ::SelectObject(dc, font_.Get());
+    const window::win32::SelectedObject captionFont(dc, font_.Get());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, static_cast<COLORREF>(design::kForecastColour));
     RECT line{area.left + 4, area.top, area.right - 4, area.top + strip};
     ::DrawTextW(dc, platform::Wide(whole.forecastCaption), -1, &line,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    ::SelectObject(dc, oldFont);
   }
   const POINT origin{area.left, area.top + strip};
   const history_graph::HistoryGraph graph = core_.GraphFor({area.right - area.left, area.bottom - origin.y});
@@ -79,11 +75,9 @@ void frmGraph::Paint(HDC dc, const RECT& area) {
   std::vector<POINT> free;
   for (const history_graph::GraphPoint& point : graph.freeLine)
     free.push_back({origin.x + point.x, origin.y + point.y});
-  const HPEN pen = ::CreatePen(PS_SOLID, width, static_cast<COLORREF>(design::kFreeColour));
-  const HGDIOBJ oldPen = ::SelectObject(dc, pen);
+  const window::win32::OwnedPen pen(::CreatePen(PS_SOLID, width, static_cast<COLORREF>(design::kFreeColour)));
+  const window::win32::SelectedObject drawing(dc, pen.Get());
   if (!free.empty()) ::Polyline(dc, free.data(), static_cast<int>(free.size()));
-  ::SelectObject(dc, oldPen);
-  ::DeleteObject(pen);
 }
 
 LRESULT frmGraph::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,11 +11,6 @@
 namespace panel::win32 {
 namespace {
 
-void FillWith(HDC dc, const RECT& area, COLORREF colour) {
-  const window::win32::OwnedBrush brush(::CreateSolidBrush(colour));
-  ::FillRect(dc, &area, brush.Get());
-}
-
 // The window class of a part of the panel: the program's prefix and the part's
 // name in the form ("Spacewarden.frm", "Spacewarden.lbl").
 std::wstring PartClass(const char16_t* name) { return L"Spacewarden." + std::wstring(platform::Wide(name)); }
@@ -58,7 +53,7 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) {
     RECT area;
     ::GetClientRect(Handle(), &area);
-    FillWith(reinterpret_cast<HDC>(wParam), area, look_.frameBack);
+    window::win32::FillWith(reinterpret_cast<HDC>(wParam), area, look_.frameBack);
     return 1;
   }
   if (ForwardMouse(mouse_, Handle(), message, wParam, lParam)) return 0;
@@ -101,7 +96,7 @@ void LineSlot::FitToCaption() {
   SIZE size{};
   TEXTMETRICW metrics{};
   {
-    const window::win32::MeasuringDc dc;
+    const window::win32::MemoryDc dc;
     const window::win32::SelectedObject font(dc.Get(), look_.font);
     ::GetTextMetricsW(dc.Get(), &metrics);
     ::GetTextExtentPoint32W(dc.Get(), platform::Wide(caption_), static_cast<int>(caption_.size()), &size);
@@ -122,7 +117,7 @@ void LineSlot::Paint() {
   ::GetClientRect(Handle(), &area);
   // 0x00BBGGRR is a COLORREF's own order.
   const std::optional<LevelPaint> level = PaintOfLevel();
-  FillWith(dc, area, level ? level->band : look_.back);
+  window::win32::FillWith(dc, area, level ? level->band : look_.back);
   {
     const window::win32::SelectedObject font(dc, look_.font);
     ::SetBkMode(dc, TRANSPARENT);

@@ -37,15 +37,13 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
   const window::win32::OwnedGdi<HBITMAP> colour(
       ::CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
   const window::win32::OwnedGdi<HBITMAP> mask(::CreateBitmap(side, side, 1, 1, nullptr));
-  const HDC dc = ::CreateCompatibleDC(screen.Get());
-  if (colour.Get() == nullptr || mask.Get() == nullptr || dc == nullptr) {
-    if (dc != nullptr) ::DeleteDC(dc);
-    return nullptr;
-  }
+  const window::win32::MemoryDc memory;
+  const HDC dc = memory.Get();
+  if (colour.Get() == nullptr || mask.Get() == nullptr || dc == nullptr) return nullptr;
   const int ringWidth = std::max(1, side / 16);
   {
     const window::win32::OwnedBrush fillBrush(::CreateSolidBrush(fill));
-    const window::win32::OwnedGdi<HPEN> ringPen(::CreatePen(PS_SOLID, ringWidth, ring));
+    const window::win32::OwnedPen ringPen(::CreatePen(PS_SOLID, ringWidth, ring));
     const window::win32::SelectedObject picture(dc, colour.Get());
     ::DrawIconEx(dc, 0, 0, base, side, side, 0, nullptr, DI_IMAGE);
     DrawDisc(dc, side, fillBrush.Get(), ringPen.Get());
@@ -57,7 +55,6 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
     DrawDisc(dc, side, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)),
              static_cast<HPEN>(::GetStockObject(BLACK_PEN)));
   }
-  ::DeleteDC(dc);
   ICONINFO parts{};
   parts.fIcon = TRUE;
   parts.hbmMask = mask.Get();

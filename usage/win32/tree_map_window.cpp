@@ -6,6 +6,7 @@
 #include "usage/usage_design.h"
 #include "window/win32/buffered_paint.h"
 #include "window/win32/monitor_dpi.h"
+#include "window/win32/scoped_gdi.h"
 
 namespace usage::win32 {
 namespace {
@@ -14,17 +15,14 @@ RECT ToRect(const usage::PixelRect& r) { return {r.left, r.top, r.left + r.width
 
 // The design's 0x00BBGGRR is a COLORREF's own order.
 void Fill(HDC dc, const RECT& area, std::uint32_t bgr) {
-  const HBRUSH brush = ::CreateSolidBrush(static_cast<COLORREF>(bgr));
-  ::FillRect(dc, &area, brush);
-  ::DeleteObject(brush);
+  window::win32::FillWith(dc, area, static_cast<COLORREF>(bgr));
 }
 
 void Frame(HDC dc, const RECT& area, std::uint32_t bgr, int width) {
+  const window::win32::OwnedBrush brush(::CreateSolidBrush(static_cast<COLORREF>(bgr)));
   RECT inner = area;
   for (int i = 0; i < width && inner.right - inner.left > 2 && inner.bottom - inner.top > 2; ++i) {
-    const HBRUSH brush = ::CreateSolidBrush(static_cast<COLORREF>(bgr));
-    ::FrameRect(dc, &inner, brush);
-    ::DeleteObject(brush);
+    ::FrameRect(dc, &inner, brush.Get());
     ::InflateRect(&inner, -1, -1);
   }
 }
@@ -49,7 +47,7 @@ void TreeMapWindow::Paint(HDC dc, const RECT& area) {
     font_.Reset(window::win32::CreateFontOf({u"Segoe UI", false, false, usage::design::kLabelPoints}, dpi));
     fontDpi_ = dpi;
   }
-  const HGDIOBJ oldFont = ::SelectObject(dc, font_.Get());
+  const window::win32::SelectedObject labelFont(dc, font_.Get());
   ::SetBkMode(dc, TRANSPARENT);
   const int pad = static_cast<int>(3 * dpi / 96);
   for (const usage::MapTile& tile : tiles_) {
@@ -70,7 +68,6 @@ void TreeMapWindow::Paint(HDC dc, const RECT& area) {
       Frame(dc, place, usage::design::kSelectedColour, 3);
     }
   }
-  ::SelectObject(dc, oldFont);
 }
 
 LRESULT TreeMapWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -37,17 +37,18 @@ class OwnedGdi final {
 
 using OwnedFont = OwnedGdi<HFONT>;
 using OwnedBrush = OwnedGdi<HBRUSH>;
+using OwnedPen = OwnedGdi<HPEN>;
 using OwnedIcon = OwnedGdi<HICON, DestroyIconHandle>;
 
-// A memory device context like the screen's, to measure text in without a
-// window's (which under Wine costs the window's visible region from the
-// server), deleted with its owner.
-class MeasuringDc final {
+// A memory device context like the screen's, deleted with its owner: to draw
+// a bitmap in, or to measure text in without a window's (which under Wine
+// costs the window's visible region from the server).
+class MemoryDc final {
  public:
-  MeasuringDc() : dc_(::CreateCompatibleDC(nullptr)) {}
-  MeasuringDc(const MeasuringDc&) = delete;
-  MeasuringDc& operator=(const MeasuringDc&) = delete;
-  ~MeasuringDc() {
+  MemoryDc() : dc_(::CreateCompatibleDC(nullptr)) {}
+  MemoryDc(const MemoryDc&) = delete;
+  MemoryDc& operator=(const MemoryDc&) = delete;
+  ~MemoryDc() {
     if (dc_ != nullptr) ::DeleteDC(dc_);
   }
 
@@ -90,5 +91,11 @@ class SelectedObject final {
   HDC dc_;
   HGDIOBJ previous_;
 };
+
+// Fills `area` with `colour` (0x00BBGGRR, a COLORREF's own order).
+inline void FillWith(HDC dc, const RECT& area, COLORREF colour) {
+  const OwnedBrush brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &area, brush.Get());
+}
 
 }  // namespace window::win32
