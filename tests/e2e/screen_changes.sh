@@ -60,6 +60,28 @@ monitor main 1024 768 0 0 screen
 wait_until 10 bash -c "[ \"\$(xdotool getwindowgeometry --shell $WIDGET_WINDOW | sed -n 's/^WIDTH=//p')\" = $whole_width ]" ||
   fail "on a wide monitor again the window did not take its whole lines' width $whole_width"
 
+# The same changes made while the widget is held (stopped) reach it as one
+# burst, as they do a widget that is busy: Qt then sees the monitor take another
+# size in place rather than go and come, and a second monitor that came and went
+# not at all. The widget follows all the same.
+held() {
+  kill -STOP "$WIDGET_PID"
+  "$@"
+  kill -CONT "$WIDGET_PID"
+}
+whole() { geometry; [ "$WIDTH" -eq "$whole_width" ]; }
+held monitor main "$narrow" 768 0 0 screen
+wait_until 10 narrowed || { geometry; fail "held, on a monitor $narrow wide the window is ${WIDTH} wide at $X"; }
+held monitor main 1024 768 0 0 screen
+wait_until 10 whole || { geometry; fail "held, on a wide monitor again the window is $WIDTH wide, not $whole_width"; }
+came_and_went() {
+  monitor right 896 768 1024 0
+  xdotool windowmove "$WIDGET_WINDOW" 1300 200
+  xrandr --delmonitor right
+}
+held came_and_went
+wait_until 10 in_corner 1024 $((200 + HEIGHT)) || { geometry; fail "held, a second monitor came and went: the window stays at $X,$Y"; }
+
 kill -0 "$WIDGET_PID" || fail "the widget ended"
 stop_widget TERM
 echo "screen changes: passed"
