@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace platform::qt {
 
@@ -41,7 +42,8 @@ class DesktopNotifications final : public QObject {
 
   // Sends the notification without waiting for the service; when the service is
   // not there or refuses it, `fallback` is called instead, later. The body is
-  // sent escaped for markup.
+  // sent escaped for markup. One sent while the service has not yet numbered
+  // the tag's last one waits for that number, so that it replaces it.
   void Send(const Notification& notification, std::function<void()> fallback);
   // Replaces the tag's notification while the service holds it; one the user
   // closed is not sent again.
@@ -54,11 +56,21 @@ class DesktopNotifications final : public QObject {
  private:
   void Notify(const Notification& notification, uint replaces, std::function<void()> fallback);
 
+  // A notification waiting for the tag's number; without a fallback it is an update.
+  struct Waiting {
+    Notification notification;
+    std::function<void()> fallback;
+  };
+
   ActionHandler onAction_;
   // The tags of the notifications the service holds, by its numbers, and the
   // other way round.
   std::map<uint, QString> tags_;
   std::map<QString, uint> ids_;
+  // The tags whose notification the service has not answered yet, and the
+  // latest one waiting for each.
+  std::set<QString> asking_;
+  std::map<QString, Waiting> waiting_;
   bool listening_ = false;
 };
 

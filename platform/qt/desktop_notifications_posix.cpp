@@ -19,12 +19,25 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 }  // namespace
 
 void DesktopNotifications::Send(const Notification& notification, std::function<void()> fallback) {
+  if (asking_.count(notification.tag) != 0) {
+    waiting_.insert_or_assign(notification.tag, Waiting{notification, std::move(fallback)});
+    return;
+  }
   // The notice the service holds for the tag is replaced in place; 0 asks for a new one.
   const auto held = ids_.find(notification.tag);
   Notify(notification, held != ids_.end() ? held->second : 0, std::move(fallback));
 }
 
 void DesktopNotifications::Update(const Notification& notification) {
+  // One waiting already goes as it was to go, with the new text.
+  if (const auto waiting = waiting_.find(notification.tag); waiting != waiting_.end()) {
+    waiting->second.notification = notification;
+    return;
+  }
+  if (asking_.count(notification.tag) != 0) {
+    waiting_.emplace(notification.tag, Waiting{notification, nullptr});
+    return;
+  }
   const auto held = ids_.find(notification.tag);
   if (held != ids_.end()) Notify(notification, held->second, [] {});
 }
@@ -54,17 +67,27 @@ void DesktopNotifications::Notify(const Notification& notification, uint replace
        << QString::fromStdU16String(platform::EscapedForMarkup(notification.body.toStdU16String())) << actions << hints
        << expires;
   // Asked without waiting: the window thread never hangs on the bus.
+  asking_.insert(notification.tag);
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, tag = notification.tag, fallback = std::move(fallback)](QDBusPendingCallWatcher* finished) {
             const QDBusPendingReply<uint> reply = *finished;
             finished->deleteLater();
+            asking_.erase(tag);
             if (reply.isError()) {
               fallback();
-              return;
+            } else {
+              tags_[reply.value()] = tag;
+              ids_[tag] = reply.value();
             }
-            tags_[reply.value()] = tag;
-            ids_[tag] = reply.value();
+            auto waiting = waiting_.extract(tag);
+            if (waiting.empty()) return;
+            Waiting next = std::move(waiting.mapped());
+            if (next.fallback) {
+              Send(next.notification, std::move(next.fallback));
+            } else {
+              Update(next.notification);
+            }
           });
 }
 

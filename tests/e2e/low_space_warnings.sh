@@ -121,6 +121,8 @@ for action in '"open"' '"開く"' '"examine"' '"調べる"' '"snooze"' '"明日�
   grep -q "string $action" "$PROGRAM_FOLDER/notify.log" ||
     fail "the notification lacks the action $action: $(cat "$PROGRAM_FOLDER/notify.log")"
 done
+# Without a forecast a click on the notice is no action of the widget's.
+! grep -q 'string "default"' "$PROGRAM_FOLDER/notify.log" || fail "a notice without a forecast has a default action"
 [ -s "$XDG_CACHE_HOME/spacewarden/notices" ] || fail "the notification sent was not remembered in the cache folder"
 
 # The README's picture (scripts/low_space_screenshot.sh): the low line above the critical one.
