@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # What the real widget's notice does when it is clicked, on a real notification
 # daemon (dunst, on a private session bus). The drive /mnt/b has 300 MB free and
-# a kept history of two hours losing 1 MB a minute, so it is full within a day:
+# a kept history of a week, the last 6 hours losing 1 MB a minute, so it is
+# full within a day:
 # its notice tells when ("約5時間で満杯"), and a click on it (the action
 # "default") opens the drive's week on a graph. The drive's trash (.Trash-$uid)
 # holds 1.5 GB, as a file manager counts it: the notice says so and offers
 # "ごみ箱を空にする", which asks first; No keeps the trash, Yes empties it (the
 # files, their records and the trash's directorysizes), and the notice, still
-# the one of the drive, no longer offers it.
+# the one of the drive, no longer offers it. With SW_GRAPH_SCREENSHOT set
+# (scripts/graph_screenshot.sh) the graph window is written there as a PNG.
 source "$(dirname "$0")/notification_daemon.bash"
 on_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
@@ -25,13 +27,16 @@ start_notification_daemon "[global]
 "
 
 mkdir -p "$(dirname "$SETTINGS_FILE")"
-# The history ends at the free space the drive has at the start, a minute ago.
+# The history, as the widget keeps it: beyond the last 6 hours a sample every
+# tenth minute of a drive filling by 180 MB a day and cleaned up each midnight, then
+# one a minute down to the free space the drive has at the start, a minute ago.
 mkdir -m 700 -p "$XDG_CACHE_HOME/spacewarden"
-minute=$(($(date +%s) / 60))
-{
-  echo "spacewarden free space history 1"
-  for ago in $(seq 120 -1 1); do printf '/mnt/b\t%d\t%d\n' $((minute - ago)) $((300 + ago)); done
-} >"$XDG_CACHE_HOME/spacewarden/free-space-history"
+awk -v now="$(($(date +%s) / 60))" 'BEGIN {
+  print "spacewarden free space history 1"
+  for (minute = now - now % 10 - 7 * 1440 + 10; minute < now - 360; minute += 10)
+    printf "/mnt/b\t%d\t%d\n", minute, 620 - 180 * (minute % 1440) / 1440
+  for (ago = 360; ago >= 1; ago--) printf "/mnt/b\t%d\t%d\n", now - ago, 300 + ago
+}' >"$XDG_CACHE_HOME/spacewarden/free-space-history"
 
 # Inside the fixed drives, before the widget starts: /mnt/b filled to 300 MB free
 # and a trash of the user's on it. Its disk image is sparse: 1.5 GB to whoever
@@ -69,6 +74,9 @@ graph_shown() { xdotool search --onlyvisible --name '^空き容量の推移 – 
 dunstctl action 0
 wait_until 20 graph_shown || fail "a click on the notice opened no graph of /mnt/b"
 graph=$(graph_shown | head -n 1)
+if [ -n "${SW_GRAPH_SCREENSHOT:-}" ]; then
+  import -display "$DISPLAY" -window "$graph" +repage -strip "png:$SW_GRAPH_SCREENSHOT" || fail "the picture was not written"
+fi
 
 # "ごみ箱を空にする": the question is a window of the widget's title beside its own.
 asking() { [ "$(xdotool search --onlyvisible --name '^Spacewarden$' | wc -l)" -ge 2 ]; }
