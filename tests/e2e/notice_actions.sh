@@ -9,7 +9,7 @@
 # "ごみ箱を空にする", which asks first; No keeps the trash, Yes empties it (the
 # files, their records and the trash's directorysizes), and the notice, still
 # the one of the drive, no longer offers it. With SW_GRAPH_SCREENSHOT set
-# (scripts/graph_screenshot.sh) the graph window is written there as a PNG.
+# (scripts/low_space_screenshot.sh) the graph window is written there as a PNG.
 source "$(dirname "$0")/notification_daemon.bash"
 on_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
