@@ -181,6 +181,12 @@ tray_icon() {
     awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }
 
+# higher WINDOW OTHER: WINDOW is above OTHER in the stacking order (ids as
+# xwininfo writes them, 0x...; the root's children are listed top first).
+higher() {
+  [ "$(xwininfo -root -children | awk -v a="$1" -v b="$2" '$1 == a || $1 == b { print $1; exit }')" = "$1" ]
+}
+
 # menu_window: the widget's open pop-up menu, if any: its one mapped window that
 # bypasses the window manager.
 menu_window() {
@@ -196,6 +202,15 @@ menu_window() {
 }
 menu_open() { menu_window >/dev/null; }
 menu_closed() { ! menu_open; }
+
+# menus_beside_icon ICON: the program's mapped windows besides the widget and
+# its docked tray icon ICON (an id from tray_icon): its open menu, if any.
+menus_beside_icon() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $(($1)) ] && echo "$w"
+  done
+}
 
 # click_panel BUTTON: clicks 10 pixels into the widget's window.
 click_panel() {
