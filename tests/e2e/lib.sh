@@ -107,6 +107,50 @@ start_widget() {
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 }
 
+# watch_first_frame: before the widget starts, starts the watch that reads what
+# its window shows right at its map (first_frame_watch.cpp, FIRST_FRAME_WATCH
+# from the build); expect_first_frame_painted then checks what it read.
+watch_first_frame() {
+  [ -x "${FIRST_FRAME_WATCH-}" ] || fail "FIRST_FRAME_WATCH names no first-frame watch"
+  FIRST_FRAME_LOG=$PROGRAM_FOLDER/first_frame.log
+  "$FIRST_FRAME_WATCH" "$PROGRAM_FOLDER/first_frame.rgb" >"$FIRST_FRAME_LOG" 2>&1 &
+  FIRST_FRAME_PID=$!
+  EXTRA_PIDS+=("$FIRST_FRAME_PID")
+  wait_until 10 grep -qx ready "$FIRST_FRAME_LOG" || fail "the first-frame watch did not start: $(cat "$FIRST_FRAME_LOG")"
+}
+
+# expect_first_frame_painted WHERE: right at its map the window showed the frame
+# it shows once Qt has painted it, at its size: the panel's colour with the
+# lines' white text, not black or an empty panel.
+expect_first_frame_painted() {
+  wait "$FIRST_FRAME_PID" || fail "$1: the first-frame watch failed: $(cat "$FIRST_FRAME_LOG")"
+  local mapped
+  mapped=$(tail -n 1 "$FIRST_FRAME_LOG")
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  [ "$mapped" = "${WIDTH}x$HEIGHT" ] || fail "$1: the window was mapped at $mapped, not at its size ${WIDTH}x$HEIGHT"
+  import -display "$DISPLAY" -window "$WIDGET_WINDOW" -depth 8 "rgb:$PROGRAM_FOLDER/painted.rgb" ||
+    fail "$1: no screenshot of the painted window"
+  local problems
+  problems=$(python3 - "$PROGRAM_FOLDER/first_frame.rgb" "$PROGRAM_FOLDER/painted.rgb" <<'PY'
+import sys
+first, painted = (open(path, "rb").read() for path in sys.argv[1:3])
+pixels = [first[i:i + 3] for i in range(0, len(first), 3)]
+panel, white = b"\x80\x80\xff", b"\xff\xff\xff"
+problems = []
+if pixels.count(panel) * 2 < len(pixels):
+    problems.append(f"the panel colour covers {pixels.count(panel)} of {len(pixels)} pixels "
+                    f"({pixels.count(bytes(3))} black)")
+if white not in pixels:
+    problems.append("no pixel of the lines' text")
+if first != painted:
+    differ = sum(first[i:i + 3] != painted[i:i + 3] for i in range(0, min(len(first), len(painted)), 3))
+    problems.append(f"{differ} pixels differ from the painted window")
+print("; ".join(problems))
+sys.exit(1 if problems else 0)
+PY
+  ) || fail "$1: at its map the window did not show its first frame: $problems"
+}
+
 # widget_said: what the widget wrote beyond the one line that it has no session
 # bus (the tests run without one, see no_session_bus.sh).
 widget_said() { grep -v "^spacewarden: no session bus" "$WIDGET_LOG" || true; }
