@@ -28,7 +28,8 @@ using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
 // red, green and blue in the third, second and first byte.
 bool TakesRgb32(xcb_connection_t* connection, std::uint8_t depth, xcb_visualid_t visual) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
-  const auto native = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+  const auto native =
+      std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
   if (depth != 24 || setup->image_byte_order != native) return false;
   bool wholeWords = false;
   for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format)) {
