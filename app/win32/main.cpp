@@ -19,6 +19,7 @@
 #include "app/win32/program_windows.h"
 #include "drives/drives.h"
 #include "panel/win32/frmMain.h"
+#include "platform/background_thread.h"
 #include "platform/filesystem.h"
 #include "platform/folder_listing.h"
 #include "platform/instance_channel.h"
@@ -83,9 +84,8 @@ void UseTheCallersConsole() {
   _setmode(_fileno(stdout), _O_BINARY);
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+// The usage report or the widget; the process's status.
+int Run() {
   const std::vector<std::string> arguments = CommandLineArguments();
   if (!arguments.empty() && arguments[0] == "--usage") {
     UseTheCallersConsole();
@@ -121,4 +121,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   program.Start(main);
   const int status = RunMessageLoop(windows);
   return status != 0 ? status : program.ExitStatus();
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const int status = Run();
+  // No thread may be ending on its own as the process ends, or Wine loses the status.
+  platform::SettleBackgroundThreadsForTheEnd();
+  return status;
 }
