@@ -37,8 +37,8 @@ bool Ended(HANDLE thread) { return ::WaitForSingleObject(thread, 0) == WAIT_OBJE
 // unless the process is ending, which it then waits for.
 void EndOrWaitForTheProcessEnd() {
   HANDLE self = nullptr;
-  if (!::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &self, SYNCHRONIZE,
-                         FALSE, 0)) {
+  if (!::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &self, SYNCHRONIZE, FALSE,
+                         0)) {
     self = nullptr;
   }
   EndingThreads& ending = Ending();
