@@ -70,6 +70,13 @@ class LineSlot final : public window::win32::NativeWindow {
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The caption's width and the font's line height, measured in a memory
+  // device context.
+  SIZE CaptionSize() const;
+  // Takes `size`; a line that has it already is left alone.
+  void SizeTo(SIZE size);
+  // Draws the line's band and caption over `area` of `dc`.
+  void Draw(HDC dc, const RECT& area);
   void Paint();
 
   const PanelLook& look_;
