@@ -95,7 +95,7 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   // window at a time: another drive's closes first.
   void OpenUsage(const rt::Text& drive) override;
   // The week's graph of `drive` (as OpenUsage takes it); one window at a time.
-  void OpenGraph(const rt::Text& drive);
+  void OpenGraph(const rt::Text& drive) override;
   void MarkFront(bool on) override;
   void CloseSaveFailed() override;
   void FrontChosen(bool marked) override;

@@ -13,4 +13,11 @@ HistoryGraph GraphWindow::GraphFor(GraphSize size) const {
   return GraphOf(GraphInput{&history_.samples, history_.totalBytes, history_.thresholds, history_.nowMinute}, size);
 }
 
+GraphDrawing GraphWindow::DrawingFor(GraphSize area, int dpi) const {
+  GraphDrawing drawing{FrameOf(area, dpi), {}, {}};
+  drawing.graph = GraphFor(drawing.frame.plot);
+  drawing.axes = AxesOf(drawing.graph, history_.nowMinute, history_.totalBytes, drawing.frame.plot, dpi);
+  return drawing;
+}
+
 }  // namespace history_graph

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "history_graph/graph_axes.h"
 #include "history_graph/history_graph.h"
 #include "runtime/text.h"
 
@@ -28,6 +29,14 @@ struct DriveHistory final {
   std::int64_t nowMinute = 0;
 };
 
+// What a front end draws on the graph's drawing area: the plot's place, the
+// graph and its axes in the plot's coordinates.
+struct GraphDrawing final {
+  GraphFrame frame;
+  HistoryGraph graph;
+  GraphAxes axes;
+};
+
 class GraphWindow final {
  public:
   explicit GraphWindow(DriveHistory history) : history_(std::move(history)) {}
@@ -36,8 +45,10 @@ class GraphWindow final {
   void Form_Load(GraphView& view);
 
   const rt::Text& Drive() const { return history_.drive; }
-  // The graph on a drawing area of `size`.
+  // The graph on a plot of `size`.
   HistoryGraph GraphFor(GraphSize size) const;
+  // The framed graph with its axes on a drawing area of `area` at `dpi`.
+  GraphDrawing DrawingFor(GraphSize area, int dpi) const;
 
  private:
   DriveHistory history_;

@@ -50,6 +50,9 @@ struct HistoryGraph final {
   std::optional<GraphLine> forecastLine;
   // "約5時間で満杯（過去6時間の傾向から）", or empty without a forecast.
   rt::Text forecastCaption;
+  // The time axis: a week before now, to now or to the forecast's time of full.
+  std::int64_t firstMinute = 0;
+  std::int64_t lastMinute = 0;
 };
 
 // The graph of `input` on a window of `size`. The time axis runs from a week

@@ -62,6 +62,13 @@ bool Listed(std::u16string_view list, std::u16string_view drive) {
 // What a notice says of a trash of `bytes`: nothing below the offer's bound.
 rt::Text TrashWord(std::uint64_t bytes) { return bytes >= kOfferEmptyTrashBytes ? TrashText(bytes) : rt::Text(); }
 
+// The notice with what the trash keeps, and the offer to empty it, when that is enough.
+Notice WithTrash(Notice notice, std::uint64_t trashBytes) {
+  notice.text += TrashWord(trashBytes);
+  notice.emptyTrash = trashBytes >= kOfferEmptyTrashBytes;
+  return notice;
+}
+
 }  // namespace
 
 WarningFiles& UserCacheFiles() {
@@ -232,20 +239,32 @@ bool LowSpaceWarnings::Tick(const std::vector<drives::Drive>& drives) {
 // when the new figure tells otherwise.
 void LowSpaceWarnings::Send(Watched& watched, const drives::Drive& drive) {
   if (notices_ == nullptr) return;
-  rt::Text text = LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes);
-  if (!watched.tip.empty()) text += u"。" + watched.tip;
-  ShowWithTrash(watched, text);
+  Notice notice{watched.drive, LowSpaceText(drive.letter, drive.freeBytes, drive.totalBytes), watched.level};
+  notice.forecast = !watched.tip.empty();
+  if (notice.forecast) notice.text += u"。" + watched.tip;
+  notices_->ShowNotice(WithTrash(notice, watched.trashBytes));
+  watched.notice = std::move(notice);
   if (trash_ == nullptr) return;
-  watched.awaitingTrash = std::move(text);
-  trash_->Measure(rt::Utf8(watched.drive), [answers = trashAnswers_, drive = watched.drive](auto bytes) {
+  watched.awaitingTrash = true;
+  MeasureTrash(watched, Resend::Send);
+}
+
+void LowSpaceWarnings::MeasureTrash(const Watched& watched, Resend resend) {
+  trash_->Measure(rt::Utf8(watched.drive), [answers = trashAnswers_, drive = watched.drive, resend](auto bytes) {
     const std::lock_guard lock(answers->mutex);
-    answers->figures.emplace_back(drive, bytes);
+    answers->figures.push_back({drive, bytes, resend});
+    answers->Woken();
   });
 }
 
-void LowSpaceWarnings::ShowWithTrash(const Watched& watched, const rt::Text& text) {
-  notices_->ShowNotice(watched.drive, text + TrashWord(watched.trashBytes), watched.level,
-                       watched.trashBytes >= kOfferEmptyTrashBytes);
+void LowSpaceWarnings::WakeWith(std::function<void()> tick) {
+  const std::lock_guard lock(trashAnswers_->mutex);
+  trashAnswers_->wake = std::move(tick);
+}
+
+bool LowSpaceWarnings::NoticeTellsForecast(const rt::Text& drive) const {
+  const Watched* watched = Find(drive);
+  return watched != nullptr && watched->notice && watched->notice->forecast;
 }
 
 std::uint64_t LowSpaceWarnings::TrashBytesOf(const rt::Text& drive) const {
@@ -258,34 +277,43 @@ void LowSpaceWarnings::EmptyTrash(const rt::Text& drive) {
   trash_->Empty(rt::Utf8(drive), [answers = trashAnswers_, drive](std::optional<rt::Text> failure) {
     const std::lock_guard lock(answers->mutex);
     if (failure) {
-      answers->failures.push_back(drive + u" のごみ箱を空にできませんでした: " + *failure);
-      answers->figures.emplace_back(drive, std::nullopt);
+      answers->failures.push_back({drive, drive + u" のごみ箱を空にできませんでした: " + *failure});
     } else {
-      answers->figures.emplace_back(drive, 0);
+      answers->figures.push_back({drive, 0, Resend::InPlace});
     }
+    answers->Woken();
   });
 }
 
 void LowSpaceWarnings::TakeTrashAnswers() {
-  std::vector<std::pair<rt::Text, std::optional<std::uint64_t>>> figures;
-  std::vector<rt::Text> failures;
+  std::vector<TrashFigure> figures;
+  std::vector<TrashFailure> failures;
   {
     const std::lock_guard lock(trashAnswers_->mutex);
     if (trashAnswers_->figures.empty() && trashAnswers_->failures.empty()) return;
     figures.swap(trashAnswers_->figures);
     failures.swap(trashAnswers_->failures);
   }
-  for (auto& [drive, bytes] : figures) {
-    Watched& watched = Of(drive);
+  for (const TrashFigure& figure : figures) {
+    Watched& watched = Of(figure.drive);
     const std::uint64_t before = watched.trashBytes;
-    watched.trashBytes = bytes.value_or(0);
-    std::optional<rt::Text> text = std::exchange(watched.awaitingTrash, std::nullopt);
-    // Sent again only when the notice would read otherwise, and not once the
-    // user has silenced the drive meanwhile.
-    const bool changed = TrashWord(before) != TrashWord(watched.trashBytes);
-    if (text && changed && notices_ != nullptr && Notifying(watched, clock_())) ShowWithTrash(watched, *text);
+    watched.trashBytes = figure.bytes.value_or(0);
+    const bool awaited = std::exchange(watched.awaitingTrash, false);
+    // Only a notice that would read otherwise is sent again.
+    if (!watched.notice || notices_ == nullptr || TrashWord(before) == TrashWord(watched.trashBytes)) continue;
+    const Notice notice = WithTrash(*watched.notice, watched.trashBytes);
+    if (figure.resend == Resend::InPlace) {
+      notices_->UpdateShownNotice(notice);
+    } else if (awaited && Notifying(watched, clock_())) {
+      // Not once the user has silenced the drive meanwhile.
+      notices_->ShowNotice(notice);
+    }
   }
-  for (const rt::Text& failure : failures) platform::ShowMessage(failure, platform::MessageIcon::Stop);
+  // What is left after a failure is measured again, so that the figure stays true.
+  for (const TrashFailure& failure : failures) {
+    if (trash_ != nullptr) MeasureTrash(Of(failure.drive), Resend::InPlace);
+    platform::ShowMessage(failure.message, platform::MessageIcon::Stop);
+  }
 }
 
 void LowSpaceWarnings::SaveNotices() {

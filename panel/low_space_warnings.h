@@ -26,16 +26,29 @@ struct typSetting;
 
 namespace panel {
 
-// Where the notifications go: the front end sends `text` about `drive` (its
-// letter or mount point as in `Drive`) at the drive's `level`, in place of the
-// drive's earlier notification (one a drive), with the actions to open the
-// drive, to put its notifications off for a day and to stop warning of it, and
-// with `emptyTrash` the action "ごみ箱を空にする". A critical one stays until the
-// user dismisses it.
+// A notification about a drive: `text` about `drive` (its letter or mount
+// point as in `Drive`) at the drive's `level`. With `emptyTrash` it offers the
+// action "ごみ箱を空にする"; with `forecast` its text tells when the drive is
+// full, and a click on it opens the drive's week on a graph.
+struct Notice final {
+  rt::Text drive;
+  rt::Text text;
+  warnings::SpaceLevel level = warnings::SpaceLevel::Normal;
+  bool emptyTrash = false;
+  bool forecast = false;
+};
+
+// Where the notifications go: one a drive, each in place of the drive's
+// earlier one, with the actions to open the drive, to put its notifications
+// off for a day and to stop warning of it. A critical one stays until the user
+// dismisses it.
 class NoticeView {
  public:
   virtual ~NoticeView() = default;
-  virtual void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) = 0;
+  virtual void ShowNotice(const Notice& notice) = 0;
+  // The drive's notice, while the user still has it, reads `notice` now; a
+  // notice closed already stays closed.
+  virtual void UpdateShownNotice(const Notice& notice) = 0;
 };
 
 // The user's trash of a drive (platform/trash.h), measured and emptied off the
@@ -98,6 +111,10 @@ class LowSpaceWarnings final {
   // Where the notices learn how much the drive's trash keeps; without one they
   // never offer to empty it.
   void UseTrash(DriveTrash& trash) { trash_ = &trash; }
+  // From now on `tick` is called, on any thread, when the trash has answered,
+  // so that the window thread takes the answer (TakeTrashAnswers) at once; an
+  // empty one stops it: none is under way or comes once this returns.
+  void WakeWith(std::function<void()> tick);
 
   // A refresh whose figures changed: every readable drive's level, and its
   // notification when it turned critical.
@@ -116,13 +133,17 @@ class LowSpaceWarnings final {
   // The bytes the trash of `drive` kept when last measured; 0 before.
   std::uint64_t TrashBytesOf(const rt::Text& drive) const;
   // The notice's "ごみ箱を空にする" after the user's yes: the trash of `drive` is
-  // emptied off the window thread; a failure is shown by a later tick in a
-  // message box.
+  // emptied off the window thread; a later tick updates the notice the user
+  // still has (no more offer), or shows the failure in a message box and
+  // measures what is left.
   void EmptyTrash(const rt::Text& drive);
   // What the trash answered since the last call: each notice waiting for its
   // drive's figure is sent again with it when it reaches kOfferEmptyTrashBytes,
+  // a notice whose trash was emptied is updated where the user still has it,
   // and each failure to empty is shown. Every tick calls it.
   void TakeTrashAnswers();
+  // Whether the last notice about `drive` told when it is full.
+  bool NoticeTellsForecast(const rt::Text& drive) const;
 
   warnings::SpaceLevel LevelOf(const rt::Text& drive) const;
   // The line's tip: the forecast of when it is full, or empty.
@@ -143,15 +164,35 @@ class LowSpaceWarnings final {
     warnings::FreeHistory history;
     rt::Text tip;
     std::uint64_t trashBytes = 0;
-    // The notice sent while its trash was measured, to be sent again with the figure.
-    std::optional<rt::Text> awaitingTrash;
+    // The drive's last notice, without the trash's word and offer.
+    std::optional<Notice> notice;
+    // The notice went while its trash was measured: it is sent again with the figure.
+    bool awaitingTrash = false;
   };
 
+  // How a new figure of the trash reaches the drive's notice: sent again (it
+  // has just gone, its figure was awaited), or only where the user still has
+  // it (the user emptied the trash from it).
+  enum class Resend : unsigned char { Send, InPlace };
+  struct TrashFigure {
+    rt::Text drive;
+    std::optional<std::uint64_t> bytes;
+    Resend resend;
+  };
+  struct TrashFailure {
+    rt::Text drive;
+    rt::Text message;
+  };
   // The trash's answers, handed over from the threads that measure and empty.
   struct TrashAnswers {
     std::mutex mutex;
-    std::vector<std::pair<rt::Text, std::optional<std::uint64_t>>> figures;
-    std::vector<rt::Text> failures;
+    std::vector<TrashFigure> figures;
+    std::vector<TrashFailure> failures;
+    std::function<void()> wake;
+    // Called with the mutex held, after each answer.
+    void Woken() const {
+      if (wake) wake();
+    }
   };
 
   Watched& Of(const rt::Text& drive);
@@ -159,8 +200,7 @@ class LowSpaceWarnings final {
   bool Quiet(const rt::Text& drive) const;
   bool Notifying(const Watched& watched, std::int64_t now) const;
   void Send(Watched& watched, const drives::Drive& drive);
-  // The notice with the trash's figure and action when it keeps enough.
-  void ShowWithTrash(const Watched& watched, const rt::Text& text);
+  void MeasureTrash(const Watched& watched, Resend resend);
   void SaveNotices();
   // Rewrites the history without the drives gone and the samples no longer kept.
   void CompactHistory(const std::vector<drives::Drive>& drives);

@@ -39,7 +39,12 @@ MainWindow::MainWindow(settings::SettingsStore& settings, drives::DriveSource& d
 
 // The drives outlive the window: they are told to stop ticking it.
 MainWindow::~MainWindow() {
-  if (view_ != nullptr) drives_.SetTicker({});
+  if (view_ != nullptr) StopTicks();
+}
+
+void MainWindow::StopTicks() {
+  drives_.SetTicker({});
+  if (warnings_ != nullptr) warnings_->WakeWith({});
 }
 
 void MainWindow::Form_Load(MainWindowView& view) {
@@ -48,7 +53,10 @@ void MainWindow::Form_Load(MainWindowView& view) {
   const settings::typSetting& gSetting = settings_.gSetting();
   if (warnings_ != nullptr) warnings_->Bind(view);
   panel_.emplace(NameSettings{gSetting.Drive, gSetting.Name, gSetting.NameCheck}, drives_, view.Slots(), warnings_);
-  drives_.SetTicker(view.StartTimer());
+  // The drives tick the window when they have something new, the trash when it has answered.
+  std::function<void()> tick = view.StartTimer();
+  if (warnings_ != nullptr) warnings_->WakeWith(tick);
+  drives_.SetTicker(std::move(tick));
 
   // The lines' reset and their stored look in one pass: nothing is drawn
   // between the two, so the reset look is never seen. A value the settings
@@ -96,7 +104,7 @@ void MainWindow::KeepOnAvailableArea() {
 void MainWindow::Form_Unload() {
   if (view_ == nullptr || unloaded_) return;
   unloaded_ = true;
-  drives_.SetTicker({});
+  StopTicks();
   view_->RemoveTrayIcon();
   const std::optional<settings::WindowPlace> place = PlaceToSave();
   // Hidden first: the widget is gone from the desktop however long the save takes.
@@ -245,6 +253,14 @@ const drives::Drive* MainWindow::MenuDrive() const {
 }
 
 void MainWindow::ExamineDrive(const rt::Text& drive) { program_.OpenUsage(drive); }
+
+void MainWindow::NoticeClicked(const rt::Text& drive) {
+  if (warnings_ != nullptr && warnings_->NoticeTellsForecast(drive)) {
+    program_.OpenGraph(drive);
+  } else {
+    ExamineDrive(drive);
+  }
+}
 
 void MainWindow::frm_MouseDown(int button, int shift, float x, float y) {
   S_SetMousePos(button, shift, x, y);

@@ -106,6 +106,8 @@ class MainWindowRequests {
   virtual void MarkFront(bool on) = 0;
   // Opens the usage view of `drive` (its letter or mount point), or brings it up.
   virtual void OpenUsage(const rt::Text& /*drive*/) {}
+  // Opens the week's graph of `drive` (as OpenUsage takes it), or brings it up.
+  virtual void OpenGraph(const rt::Text& /*drive*/) {}
   // Closes every window of the program.
   virtual void S_UnloadAll() = 0;
   // The close sequence could not save the settings: the program is to end
@@ -140,8 +142,8 @@ class MainWindow final {
   // Closes the window (S_UnloadAll): the close sequence has run when this returns.
   void Unload();
 
-  // Timer1's tick, when the drives have something new and at least once a
-  // minute: the refresh with 0.
+  // Timer1's tick, when the drives have something new, when the trash has
+  // answered, and at least once a minute: the refresh with 0.
   void Timer1_Timer();
   // The desktop's screens changed (one added or removed, a resolution, dots per
   // inch or available area changed): the lines are laid out again for the room
@@ -162,6 +164,9 @@ class MainWindow final {
   const drives::Drive* MenuDrive() const;
   // A notification's "examine" action: the drive's usage view.
   void ExamineDrive(const rt::Text& drive);
+  // A click on the drive's notice itself: the drive's week on a graph when the
+  // notice told when it is full, else its usage view.
+  void NoticeClicked(const rt::Text& drive);
 
   // Switches always-on-top the other way from `marked`, the entry's check
   // mark, and saves Front at once (a failed save is shown in a message box).
@@ -202,6 +207,8 @@ class MainWindow final {
 
  private:
   void ApplyFront(bool on);
+  // Neither the drives nor the trash tick the window any more.
+  void StopTicks();
   void KeepOnAvailableArea();
   void S_SetMousePos(int button, int shift, float x, float y);
   void S_MoveForm(int button, int shift, float x, float y);

@@ -15,9 +15,19 @@ namespace {
 
 QPoint At(history_graph::GraphPoint point) { return {point.x, point.y}; }
 
-void DrawLine(QPainter& painter, const history_graph::GraphLine& line, std::uint32_t colour) {
-  painter.setPen(QPen(window::qt::ColorFromBgr(colour), design::kLineWidth));
+void DrawLine(QPainter& painter, const history_graph::GraphLine& line, std::uint32_t colour, int width) {
+  painter.setPen(QPen(window::qt::ColorFromBgr(colour), width));
   painter.drawLine(At(line.from), At(line.to));
+}
+
+void DrawAxes(QPainter& painter, const history_graph::GraphAxes& axes) {
+  for (const history_graph::GraphLine& line : axes.gridLines) DrawLine(painter, line, design::kGridColour, 1);
+  painter.setPen(window::qt::ColorFromBgr(design::kLabelColour));
+  for (const history_graph::AxisLabel& label : axes.labels) {
+    const QRect box(QPoint(label.box.left, label.box.top), QPoint(label.box.right - 1, label.box.bottom - 1));
+    const Qt::Alignment across = label.align == history_graph::LabelAlign::kRight ? Qt::AlignRight : Qt::AlignHCenter;
+    painter.drawText(box, static_cast<int>(across | Qt::AlignVCenter), QString::fromStdU16String(label.text));
+  }
 }
 
 }  // namespace
@@ -27,12 +37,16 @@ GraphPicture::GraphPicture(const history_graph::GraphWindow& core, QWidget* pare
 }
 
 void GraphPicture::paintEvent(QPaintEvent*) {
-  const history_graph::HistoryGraph graph = core_.GraphFor({width(), height()});
+  // Qt's pixels are the design's, whatever the screen's dots per inch.
+  const history_graph::GraphDrawing drawing = core_.DrawingFor({width(), height()}, 96);
+  const history_graph::HistoryGraph& graph = drawing.graph;
   QPainter painter(this);
   painter.fillRect(rect(), window::qt::ColorFromBgr(design::kBackground));
-  DrawLine(painter, graph.lowLine, design::kLowColour);
-  DrawLine(painter, graph.criticalLine, design::kCriticalColour);
-  if (graph.forecastLine) DrawLine(painter, *graph.forecastLine, design::kForecastColour);
+  painter.translate(drawing.frame.origin.x, drawing.frame.origin.y);
+  DrawAxes(painter, drawing.axes);
+  DrawLine(painter, graph.lowLine, design::kLowColour, design::kLineWidth);
+  DrawLine(painter, graph.criticalLine, design::kCriticalColour, design::kLineWidth);
+  if (graph.forecastLine) DrawLine(painter, *graph.forecastLine, design::kForecastColour, design::kLineWidth);
   QPolygon free;
   for (const history_graph::GraphPoint& point : graph.freeLine) free << At(point);
   painter.setPen(QPen(window::qt::ColorFromBgr(design::kFreeColour), design::kLineWidth));

@@ -1,7 +1,7 @@
 #pragma once
 // The graph window on Qt: the forecast's caption above picGraph, which draws
-// the graph the core gives for its size (history_graph/history_graph.h). The
-// caption is also picGraph's tooltip.
+// the framed graph with its axes that the core gives for its size (GraphDrawing
+// in history_graph/graph_window.h). The caption is also picGraph's tooltip.
 
 #include <QWidget>
 

@@ -20,6 +20,17 @@ void DrawLine(HDC dc, const history_graph::GraphLine& line, POINT origin, std::u
   ::LineTo(dc, origin.x + line.to.x, origin.y + line.to.y);
 }
 
+void DrawAxes(HDC dc, const history_graph::GraphAxes& axes, POINT origin) {
+  for (const history_graph::GraphLine& line : axes.gridLines) DrawLine(dc, line, origin, design::kGridColour, 1);
+  ::SetTextColor(dc, static_cast<COLORREF>(design::kLabelColour));
+  for (const history_graph::AxisLabel& label : axes.labels) {
+    RECT box{origin.x + label.box.left, origin.y + label.box.top, origin.x + label.box.right,
+             origin.y + label.box.bottom};
+    const UINT across = label.align == history_graph::LabelAlign::kRight ? DT_RIGHT : DT_CENTER;
+    ::DrawTextW(dc, platform::Wide(label.text), -1, &box, across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}
+
 }  // namespace
 
 bool frmGraph::Create() {
@@ -56,18 +67,21 @@ void frmGraph::Paint(HDC dc, const RECT& area) {
   window::win32::FillWith(dc, area, static_cast<COLORREF>(design::kBackground));
 
   // The caption's strip, then the graph below it.
+  const window::win32::SelectedObject textFont(dc, font_.Get());
+  ::SetBkMode(dc, TRANSPARENT);
   const history_graph::HistoryGraph whole = core_.GraphFor({1, 1});
   const int strip = whole.forecastCaption.empty() ? 0 : ::MulDiv(20, static_cast<int>(dpi), 96);
   if (strip > 0) {
-    const window::win32::SelectedObject captionFont(dc, font_.Get());
-    ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, static_cast<COLORREF>(design::kForecastColour));
     RECT line{area.left + 4, area.top, area.right - 4, area.top + strip};
     ::DrawTextW(dc, platform::Wide(whole.forecastCaption), -1, &line,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
-  const POINT origin{area.left, area.top + strip};
-  const history_graph::HistoryGraph graph = core_.GraphFor({area.right - area.left, area.bottom - origin.y});
+  const history_graph::GraphDrawing drawing =
+      core_.DrawingFor({area.right - area.left, area.bottom - area.top - strip}, static_cast<int>(dpi));
+  const history_graph::HistoryGraph& graph = drawing.graph;
+  const POINT origin{area.left + drawing.frame.origin.x, area.top + strip + drawing.frame.origin.y};
+  DrawAxes(dc, drawing.axes, origin);
   const int width = ::MulDiv(design::kLineWidth, static_cast<int>(dpi), 96);
   DrawLine(dc, graph.lowLine, origin, design::kLowColour, width);
   DrawLine(dc, graph.criticalLine, origin, design::kCriticalColour, width);
@@ -76,7 +90,7 @@ void frmGraph::Paint(HDC dc, const RECT& area) {
   for (const history_graph::GraphPoint& point : graph.freeLine)
     free.push_back({origin.x + point.x, origin.y + point.y});
   const window::win32::OwnedPen pen(::CreatePen(PS_SOLID, width, static_cast<COLORREF>(design::kFreeColour)));
-  const window::win32::SelectedObject drawing(dc, pen.Get());
+  const window::win32::SelectedObject freePen(dc, pen.Get());
   if (!free.empty()) ::Polyline(dc, free.data(), static_cast<int>(free.size()));
 }
 

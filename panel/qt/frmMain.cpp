@@ -58,6 +58,13 @@ platform::qt::ZOrder PlatformOrder(panel::ZOrder order) {
   return platform::qt::ZOrder::Top;
 }
 
+platform::qt::DesktopNotifications::Notification NotificationOf(const panel::Notice& notice) {
+  using Urgency = platform::qt::DesktopNotifications::Urgency;
+  return {QString::fromStdU16String(notice.text), QString::fromStdU16String(notice.drive),
+          notice.level == warnings::SpaceLevel::Critical ? Urgency::Critical : Urgency::Normal, notice.emptyTrash,
+          notice.forecast};
+}
+
 }  // namespace
 
 // Timer1's ticks come from another thread: each is posted to the window, and
@@ -121,8 +128,10 @@ frmMain::frmMain(panel::MainWindow& core)
   connect(&nidTray, &window::qt::TrayIcon::message, this, [this](std::int32_t code) { core_.TrayMessage(code); });
   // A notification's actions: the drive opened in the file manager as a file
   // address (no shell reads it), its usage view, no notifications of it until
-  // tomorrow, no more warnings for it, or its trash emptied after a yes.
+  // tomorrow, no more warnings for it, or its trash emptied after a yes; a
+  // click on the notice itself is the core's.
   notifications_.OnAction([this](const QString& action, const QString& drive) {
+    if (action == QLatin1String("default")) core_.NoticeClicked(drive.toStdU16String());
     if (action == QLatin1String("open")) QDesktopServices::openUrl(QUrl::fromLocalFile(drive));
     if (action == QLatin1String("examine")) core_.ExamineDrive(drive.toStdU16String());
     if (action == QLatin1String("snooze")) core_.SnoozeDrive(drive.toStdU16String());
@@ -253,13 +262,13 @@ std::function<void()> frmMain::StartTimer() {
   return [ticks = timer1_] { ticks->Post(); };
 }
 
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) {
-  const QString body = QString::fromStdU16String(text);
-  const auto urgency = level == warnings::SpaceLevel::Critical ? platform::qt::DesktopNotifications::Urgency::Critical
-                                                               : platform::qt::DesktopNotifications::Urgency::Normal;
-  notifications_.Send(body, QString::fromStdU16String(drive), urgency, emptyTrash,
-                      [this, body] { nidTray.ShowMessage(body); });
+void frmMain::ShowNotice(const panel::Notice& notice) {
+  notifications_.Send(NotificationOf(notice),
+                      [this, body = QString::fromStdU16String(notice.text)] { nidTray.ShowMessage(body); });
 }
+
+// The tray's message in place of a notification is gone by now: only the service's is updated.
+void frmMain::UpdateShownNotice(const panel::Notice& notice) { notifications_.Update(NotificationOf(notice)); }
 
 bool frmMain::Confirm(const rt::Text& question) {
   return QMessageBox::question(this, QString::fromStdU16String(panel::kWindowCaption),

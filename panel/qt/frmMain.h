@@ -63,7 +63,8 @@ class frmMain final : public QWidget, public panel::MainWindowView {
   std::function<void()> StartTimer() override;
   // Through the desktop's notification service, or the tray icon's message
   // when there is none.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) override;
+  void ShowNotice(const panel::Notice& notice) override;
+  void UpdateShownNotice(const panel::Notice& notice) override;
   bool Confirm(const rt::Text& question) override;
 
   QFrame* frm;

@@ -198,10 +198,10 @@ void frmMain::ShowTrayState(const panel::TrayState& state) {
 
 // The icon has one balloon: a new notice takes the place of the one shown. A
 // balloon has no buttons of its own: it tells what the trash keeps.
-void frmMain::ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool) {
-  balloonDrive_ = drive;
-  const std::wstring wide(text.begin(), text.end());
-  nidTray.ShowBalloon(wide.c_str(), level == warnings::SpaceLevel::Critical);
+void frmMain::ShowNotice(const panel::Notice& notice) {
+  balloonDrive_ = notice.drive;
+  const std::wstring wide(notice.text.begin(), notice.text.end());
+  nidTray.ShowBalloon(wide.c_str(), notice.level == warnings::SpaceLevel::Critical);
 }
 
 bool frmMain::Confirm(const rt::Text& question) {
@@ -359,9 +359,9 @@ void frmMain::DoubleClicked(HWND control, POINT at) {
 LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == window::win32::TrayIcon::kCallbackMessage) {
     if (!nidTray.IsOurs(wParam)) return 0;
-    // A click on the warning's balloon examines the drive it warned of.
+    // A click on the warning's balloon is a click on the notice of the drive it warned of.
     if (LOWORD(lParam) == NIN_BALLOONUSERCLICK) {
-      core_.ExamineDrive(balloonDrive_);
+      core_.NoticeClicked(balloonDrive_);
     } else {
       core_.TrayMessage(static_cast<std::int32_t>(LOWORD(lParam)));
     }

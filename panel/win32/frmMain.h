@@ -57,7 +57,9 @@ class frmMain final : public window::win32::NativeWindow,
   void ShowTrayState(const panel::TrayState& state) override;
   std::function<void()> StartTimer() override;
   // The tray icon's balloon.
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) override;
+  void ShowNotice(const panel::Notice& notice) override;
+  // A balloon has no actions: none empties the trash, and none is updated.
+  void UpdateShownNotice(const panel::Notice&) override {}
   bool Confirm(const rt::Text& question) override;
 
   // panel::SlotView

@@ -18,8 +18,31 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
-void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency urgency, bool emptyTrash,
-                                std::function<void()> fallback) {
+void DesktopNotifications::Send(const Notification& notification, std::function<void()> fallback) {
+  if (asking_.count(notification.tag) != 0) {
+    waiting_.insert_or_assign(notification.tag, Waiting{notification, std::move(fallback)});
+    return;
+  }
+  // The notice the service holds for the tag is replaced in place; 0 asks for a new one.
+  const auto held = ids_.find(notification.tag);
+  Notify(notification, held != ids_.end() ? held->second : 0, std::move(fallback));
+}
+
+void DesktopNotifications::Update(const Notification& notification) {
+  // One waiting already goes as it was to go, with the new text.
+  if (const auto waiting = waiting_.find(notification.tag); waiting != waiting_.end()) {
+    waiting->second.notification = notification;
+    return;
+  }
+  if (asking_.count(notification.tag) != 0) {
+    waiting_.emplace(notification.tag, Waiting{notification, nullptr});
+    return;
+  }
+  const auto held = ids_.find(notification.tag);
+  if (held != ids_.end()) Notify(notification, held->second, [] {});
+}
+
+void DesktopNotifications::Notify(const Notification& notification, uint replaces, std::function<void()> fallback) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     fallback();
@@ -31,31 +54,40 @@ void DesktopNotifications::Send(const QString& body, const QString& tag, Urgency
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(Closed(uint, uint)));
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  QStringList actions{QStringLiteral("examine"), QStringLiteral("調べる"),
-                      QStringLiteral("open"),    QStringLiteral("開く"),
-                      QStringLiteral("snooze"),  QStringLiteral("明日まで通知しない"),
-                      QStringLiteral("quiet"),   QStringLiteral("このドライブは警告しない")};
-  if (emptyTrash) actions << QStringLiteral("empty-trash") << QStringLiteral("ごみ箱を空にする");
-  const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(urgency))}};
-  // The notice the service holds for the tag is replaced in place; 0 asks for a new one.
-  const auto held = ids_.find(tag);
-  const uint replaces = held != ids_.end() ? held->second : 0;
+  QStringList actions;
+  if (notification.clickable) actions << QStringLiteral("default") << QStringLiteral("空き容量の推移");
+  actions << QStringLiteral("examine") << QStringLiteral("調べる") << QStringLiteral("open") << QStringLiteral("開く")
+          << QStringLiteral("snooze") << QStringLiteral("明日まで通知しない") << QStringLiteral("quiet")
+          << QStringLiteral("このドライブは警告しない");
+  if (notification.emptyTrash) actions << QStringLiteral("empty-trash") << QStringLiteral("ごみ箱を空にする");
+  const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(notification.urgency))}};
   // A critical one never expires; the others as the service likes.
-  const int expires = urgency == Urgency::Critical ? 0 : -1;
+  const int expires = notification.urgency == Urgency::Critical ? 0 : -1;
   call << QStringLiteral("Spacewarden") << replaces << QStringLiteral("drive-harddisk") << QStringLiteral("Spacewarden")
-       << QString::fromStdU16String(platform::EscapedForMarkup(body.toStdU16String())) << actions << hints << expires;
+       << QString::fromStdU16String(platform::EscapedForMarkup(notification.body.toStdU16String())) << actions << hints
+       << expires;
   // Asked without waiting: the window thread never hangs on the bus.
+  asking_.insert(notification.tag);
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, tag, fallback = std::move(fallback)](QDBusPendingCallWatcher* finished) {
+          [this, tag = notification.tag, fallback = std::move(fallback)](QDBusPendingCallWatcher* finished) {
             const QDBusPendingReply<uint> reply = *finished;
             finished->deleteLater();
+            asking_.erase(tag);
             if (reply.isError()) {
               fallback();
-              return;
+            } else {
+              tags_[reply.value()] = tag;
+              ids_[tag] = reply.value();
             }
-            tags_[reply.value()] = tag;
-            ids_[tag] = reply.value();
+            auto waiting = waiting_.extract(tag);
+            if (waiting.empty()) return;
+            Waiting next = std::move(waiting.mapped());
+            if (next.fallback) {
+              Send(next.notification, std::move(next.fallback));
+            } else {
+              Update(next.notification);
+            }
           });
 }
 

@@ -3,8 +3,8 @@
 namespace platform::qt {
 
 // Windows has no freedesktop notification service: the fallback it is.
-void DesktopNotifications::Send(const QString&, const QString&, Urgency, bool, std::function<void()> fallback) {
-  fallback();
-}
+void DesktopNotifications::Send(const Notification&, std::function<void()> fallback) { fallback(); }
+
+void DesktopNotifications::Update(const Notification&) {}
 
 }  // namespace platform::qt

@@ -7,37 +7,13 @@
 # urgent; filling by less than a point more sends nothing further; crossing
 # again replaces the notice. The tray icon (in trayer) carries the badge of the
 # worst level.
-if [ -z "${SW_PRIVATE_BUS-}" ]; then
-  command -v dbus-run-session >/dev/null && command -v dunst >/dev/null || {
-    echo "SKIP: no dbus-run-session or dunst"
-    exit 77
-  }
-  # The bus's socket lies in /dev/shm, which the widget over the fixed drives
-  # shares with this side (its /tmp is a view that no socket can be reached through).
-  config=$(mktemp -p /dev/shm spacewarden-bus.XXXXXX)
-  sed 's#<listen>.*</listen>#<listen>unix:dir=/dev/shm</listen>#' /usr/share/dbus-1/session.conf >"$config"
-  SW_PRIVATE_BUS=$config exec dbus-run-session --config-file="$config" -- bash "$0" "$@"
-fi
-rm -f "$SW_PRIVATE_BUS"
+source "$(dirname "$0")/notification_daemon.bash"
+on_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
 start_tray
-: >"$PROGRAM_FOLDER/dunstrc"
-dunst -config "$PROGRAM_FOLDER/dunstrc" >"$PROGRAM_FOLDER/dunst.log" 2>&1 &
-EXTRA_PIDS+=($!)
-# Asked before dunst owns its name, the bus would start another one without the display.
-dunst_up() {
-  [[ $(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications) == *true* ]]
-}
-wait_until 20 dunst_up || fail "dunst did not come up on the private bus: $(cat "$PROGRAM_FOLDER/dunst.log")"
-dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
-  >"$PROGRAM_FOLDER/notify.log" 2>&1 &
-EXTRA_PIDS+=($!)
-# It watches once it is a monitor, which costs it its name on the bus.
-wait_until 20 grep -q 'member=NameLost' "$PROGRAM_FOLDER/notify.log" ||
-  fail "dbus-monitor did not start watching: $(cat "$PROGRAM_FOLDER/notify.log")"
+start_notification_daemon
 
 # Inside the fixed drives, beside the widget: fills (or frees) /mnt/b until the
 # free space named in the program folder's file "fill" is left, then says "filled".
@@ -124,7 +100,6 @@ wait_until 20 changed || fail "the line did not show the new figure"
 fill_to 60
 wait_until 20 shows low || fail "the line of /mnt/b with 60 MB free again was not drawn on the low band"
 fill_to 24
-notices_sent() { grep -c 'member=Notify' "$PROGRAM_FOLDER/notify.log"; }
 two_sent() { [ "$(notices_sent)" -ge 2 ]; }
 wait_until 20 two_sent || fail "crossing into critical again sent no notification"
 [ "$(dunstctl count displayed)" -eq 1 ] || fail "$(dunstctl count displayed) notices shown for one drive, not one"
@@ -146,6 +121,8 @@ for action in '"open"' '"開く"' '"examine"' '"調べる"' '"snooze"' '"明日�
   grep -q "string $action" "$PROGRAM_FOLDER/notify.log" ||
     fail "the notification lacks the action $action: $(cat "$PROGRAM_FOLDER/notify.log")"
 done
+# Without a forecast a click on the notice is no action of the widget's.
+! grep -q 'string "default"' "$PROGRAM_FOLDER/notify.log" || fail "a notice without a forecast has a default action"
 [ -s "$XDG_CACHE_HOME/spacewarden/notices" ] || fail "the notification sent was not remembered in the cache folder"
 
 # The README's picture (scripts/low_space_screenshot.sh): the low line above the critical one.

@@ -25,6 +25,8 @@
 //   usage                prints the usage window's title, then the name of each
 //                        row of its list, in order
 //   graph                prints the shown graph window's title
+//   balloon-click        tells the panel, as the shell does, that the user
+//                        clicked its tray icon's balloon
 
 // The Windows headers before the headers that need them.
 #include <windows.h>
@@ -356,6 +358,10 @@ int wmain(int argc, wchar_t** argv) {
   if (panel == nullptr) return Fail("no panel");
   if (command == L"lines") return CheckLines(panel);
   if (command == L"usage") return PrintUsage();
+  if (command == L"balloon-click") {
+    // The icon's message (window::win32::TrayIcon::kCallbackMessage) for its uID 1.
+    return ::PostMessageW(panel, WM_APP + 1, 1, NIN_BALLOONUSERCLICK) ? 0 : Fail("the click was not posted");
+  }
   if (command == L"graph") {
     const HWND graph = ::FindWindowW(L"Spacewarden.frmGraph", nullptr);
     if (graph == nullptr || !::IsWindowVisible(graph)) return Fail("no graph window");

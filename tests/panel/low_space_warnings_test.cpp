@@ -45,16 +45,10 @@ class MemoryFiles final : public panel::WarningFiles {
 
 class RecordingNotices final : public panel::NoticeView {
  public:
-  struct Sent {
-    rt::Text drive;
-    rt::Text text;
-    warnings::SpaceLevel level;
-    bool emptyTrash = false;
-  };
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel level, bool emptyTrash) override {
-    sent.push_back({drive, text, level, emptyTrash});
-  }
-  std::vector<Sent> sent;
+  void ShowNotice(const panel::Notice& notice) override { sent.push_back(notice); }
+  void UpdateShownNotice(const panel::Notice& notice) override { updated.push_back(notice); }
+  std::vector<panel::Notice> sent;
+  std::vector<panel::Notice> updated;
 };
 
 // A trash that answers when the test says: what was asked is kept with its answer.
@@ -341,8 +335,10 @@ TEST_F(Warnings, AFigureArrivingAfterASnoozeSendsNothing) {
 }
 
 // "ごみ箱を空にする" asks first, naming the drive and the size: on No nothing is
-// emptied; on Yes the drive's trash is, and a failure is shown in a message box
-// by the next tick.
+// emptied; on Yes the drive's trash is. A failure is shown in a message box by
+// the next tick and what is left measured again; once emptied, the notice the
+// user still has no longer offers it. Each answer of the trash ticks the
+// window, until its close.
 TEST(MainWindowWarnings, EmptyingTheTrashTakesTheUsersYes) {
   test::LoadedSettings settings("");
   test::TableDriveSource drives{{Home(1.2 * kGB)}};
@@ -356,7 +352,9 @@ TEST(MainWindowWarnings, EmptyingTheTrashTakesTheUsersYes) {
   panel::MainWindow main(settings.store, drives, program, &warnings);
   main.Form_Load(view);
   ASSERT_EQ(trash.measures.size(), 1u);
+  const int ticks = view.timerTicks;
   trash.measures[0](5ULL << 30);
+  EXPECT_EQ(view.timerTicks, ticks + 1);
   main.Timer1_Timer();
   ASSERT_EQ(view.notices.size(), 2u);
   EXPECT_EQ(view.notices[1].second, u"/home の空き容量が残り 1.2GB（2%）です。ごみ箱に 5GB あります");
@@ -376,12 +374,68 @@ TEST(MainWindowWarnings, EmptyingTheTrashTakesTheUsersYes) {
   EXPECT_EQ(messages.Messages()[0].text,
             u"/home のごみ箱を空にできませんでした: /home/.local/share/Trash/files/x: Permission denied");
   EXPECT_EQ(messages.Messages()[0].icon, platform::MessageIcon::Stop);
+  ASSERT_EQ(trash.measures.size(), 2u);
+  trash.measures[1](3ULL << 30);
+  main.Timer1_Timer();
+  EXPECT_EQ(warnings.TrashBytesOf(u"/home"), 3ULL << 30);
+  ASSERT_EQ(view.updates.size(), 1u);
+  EXPECT_EQ(view.updates[0].second, u"/home の空き容量が残り 1.2GB（2%）です。ごみ箱に 3GB あります");
 
   main.EmptyTrashOf(u"/home");
+  EXPECT_EQ(view.questions.back(), u"/home のごみ箱を空にしますか？\nごみ箱の 3GB は元に戻せなくなります。");
   trash.empties[1](std::nullopt);
   main.Timer1_Timer();
   EXPECT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(warnings.TrashBytesOf(u"/home"), 0u);
+  ASSERT_EQ(view.updates.size(), 2u);
+  EXPECT_EQ(view.updates[1].second, u"/home の空き容量が残り 1.2GB（2%）です");
+  EXPECT_EQ(view.notices.size(), 2u);
+
+  main.Form_Unload();
+  const int ticksAtClose = view.timerTicks;
+  warnings.EmptyTrash(u"/home");
+  trash.empties[2](std::nullopt);
+  EXPECT_EQ(view.timerTicks, ticksAtClose);
+}
+
+enum class Trend : unsigned char { None, Steady, Filling };
+
+struct ClickCase {
+  const char* what;
+  Trend trend;    // of the two hours before, on a 600 GB drive, low
+  bool critical;  // then down to 1.2 GB free
+  const char16_t* clicked;
+  const char* opens;
+};
+
+// A click on a drive's notice opens the drive's week on a graph when that
+// notice told when the drive is full, and its usage view otherwise.
+TEST_F(Warnings, AClickOnANoticeThatToldWhenTheDriveIsFullOpensItsGraph) {
+  const ClickCase cases[] = {
+      {"critical without a history", Trend::None, true, u"/home", "OpenUsage(/home)"},
+      {"critical after a steady history", Trend::Steady, true, u"/home", "OpenUsage(/home)"},
+      {"full within a day", Trend::Filling, false, u"/home", "OpenGraph(/home)"},
+      {"critical with the forecast", Trend::Filling, true, u"/home", "OpenGraph(/home)"},
+      {"a drive not notified of", Trend::Filling, true, u"/data", "OpenUsage(/data)"},
+  };
+  for (const ClickCase& c : cases) {
+    files.files.clear();
+    notices.sent.clear();
+    Start();
+    test::LoadedSettings settings("");
+    test::TableDriveSource drives;
+    test::RecordingProgram program;
+    panel::MainWindow main(settings.store, drives, program, &*warnings);
+    for (int minute = 0; c.trend != Trend::None && minute < 120; ++minute) {
+      const double fill = c.trend == Trend::Filling ? (120 - minute) * kGB / 20 : 0;
+      warnings->Tick({Home(4 * kGB + fill, 600 * kGB), {u"/data", true, 500 * kGB, 600 * kGB}});
+      now += 60;
+    }
+    if (c.critical) Refresh({Home(1.2 * kGB, 600 * kGB)});
+    ASSERT_FALSE(notices.sent.empty()) << c.what;
+    main.NoticeClicked(c.clicked);
+    EXPECT_EQ(program.calls, std::vector<std::string>{c.opens}) << c.what;
+  }
 }
 
 TEST(WarningCache, HistoryAndNoticesReadBackAsWritten) {

@@ -10,6 +10,7 @@
 
 #include "panel/main_window.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "tests/support/recording_slots.h"
 
 namespace test {
@@ -65,9 +66,8 @@ class FakeMainWindow final : public panel::MainWindowView {
     calls.push_back("StartTimer");
     return [this] { ++timerTicks; };
   }
-  void ShowNotice(const rt::Text& drive, const rt::Text& text, warnings::SpaceLevel, bool) override {
-    notices.push_back({drive, text});
-  }
+  void ShowNotice(const panel::Notice& notice) override { notices.push_back({notice.drive, notice.text}); }
+  void UpdateShownNotice(const panel::Notice& notice) override { updates.push_back({notice.drive, notice.text}); }
   // Answers each question with `confirms`, and keeps it.
   bool Confirm(const rt::Text& question) override {
     questions.push_back(question);
@@ -102,6 +102,8 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::vector<std::string> calls;
   // The notifications sent: drive and text.
   std::vector<std::pair<rt::Text, rt::Text>> notices;
+  // The notices updated where they are still shown: drive and text.
+  std::vector<std::pair<rt::Text, rt::Text>> updates;
   bool confirms = false;
   std::vector<rt::Text> questions;
   std::vector<panel::TrayState> trayStates;
@@ -114,6 +116,8 @@ class RecordingProgram final : public panel::MainWindowRequests {
     calls.push_back(place == panel::MenuPlace::AtPanel ? "OpenMenu(at panel)" : "OpenMenu(at pointer)");
   }
   void OpenOptions() override { calls.push_back("OpenOptions"); }
+  void OpenUsage(const rt::Text& drive) override { calls.push_back("OpenUsage(" + rt::Utf8(drive) + ")"); }
+  void OpenGraph(const rt::Text& drive) override { calls.push_back("OpenGraph(" + rt::Utf8(drive) + ")"); }
   void MarkFront(bool on) override { front = on; }
   void S_UnloadAll() override { calls.push_back("S_UnloadAll"); }
   void CloseSaveFailed() override { calls.push_back("CloseSaveFailed"); }

@@ -44,18 +44,36 @@ TEST(FrmGraph, DrawsTheHistoryThresholdsAndTheForecastToFull) {
   const history_graph::GraphWindow core(Filling(360));
   history_graph::qt::frmGraph window(core);
   const QImage image = Rendered(window);
-  const history_graph::HistoryGraph graph = core.GraphFor(SizeOf(image));
+  const history_graph::GraphDrawing drawing = core.DrawingFor(SizeOf(image), 96);
+  const history_graph::HistoryGraph& graph = drawing.graph;
   ASSERT_TRUE(graph.forecastLine);
+  // The plot's points in the picture.
+  const GraphPoint origin = drawing.frame.origin;
+  const auto pixel = [&](int x, int y) { return image.pixelColor(origin.x + x, origin.y + y); };
 
   const GraphPoint full = graph.forecastLine->to;
-  EXPECT_EQ(image.pixelColor(full.x, full.y), Colour(history_graph::design::kForecastColour));
+  EXPECT_EQ(pixel(full.x, full.y), Colour(history_graph::design::kForecastColour));
   const GraphPoint middle{(graph.forecastLine->from.x + full.x) / 2, (graph.forecastLine->from.y + full.y) / 2};
-  EXPECT_EQ(image.pixelColor(middle.x, middle.y), Colour(history_graph::design::kForecastColour));
-  EXPECT_EQ(image.pixelColor(image.width() / 2, graph.lowLine.from.y), Colour(history_graph::design::kLowColour));
-  EXPECT_EQ(image.pixelColor(image.width() / 2, graph.criticalLine.from.y),
-            Colour(history_graph::design::kCriticalColour));
+  EXPECT_EQ(pixel(middle.x, middle.y), Colour(history_graph::design::kForecastColour));
+  const int across = drawing.frame.plot.width / 2 + 3;  // off the days' grid lines
+  EXPECT_EQ(pixel(across, graph.lowLine.from.y), Colour(history_graph::design::kLowColour));
+  EXPECT_EQ(pixel(across, graph.criticalLine.from.y), Colour(history_graph::design::kCriticalColour));
   const GraphPoint last = graph.freeLine.back();
-  EXPECT_EQ(image.pixelColor(last.x - 1, last.y), Colour(history_graph::design::kFreeColour));
+  EXPECT_EQ(pixel(last.x - 1, last.y), Colour(history_graph::design::kFreeColour));
+
+  // Every label's text is drawn in its room, below or beside the plot.
+  ASSERT_FALSE(drawing.axes.labels.empty());
+  for (const history_graph::AxisLabel& label : drawing.axes.labels) {
+    int inked = 0;
+    for (int y = label.box.top; y < label.box.bottom; ++y) {
+      for (int x = label.box.left; x < label.box.right; ++x) {
+        if (!image.valid(origin.x + x, origin.y + y)) continue;
+        inked += pixel(x, y) != Colour(history_graph::design::kBackground) &&
+                 pixel(x, y) != Colour(history_graph::design::kGridColour);
+      }
+    }
+    EXPECT_GT(inked, 0) << QString::fromStdU16String(label.text).toStdString();
+  }
 
   const QString caption = QString::fromUtf8("約1日で満杯（過去6時間の傾向から）");
   EXPECT_EQ(window.lblForecast->text(), caption);
