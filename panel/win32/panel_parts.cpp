@@ -44,6 +44,8 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
 
 }  // namespace
 
+void PaintFrameBack(HDC dc, const RECT& area, const PanelLook& look) { window::win32::FillWith(dc, area, look.frameBack); }
+
 // A device context of its own, as the lines have (LineSlot::Create): a line
 // that changes its size changes the frame's visible part too.
 bool PanelFrame::Create(HWND panel) {
@@ -55,7 +57,7 @@ LRESULT PanelFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) {
     RECT area;
     ::GetClientRect(Handle(), &area);
-    window::win32::FillWith(reinterpret_cast<HDC>(wParam), area, look_.frameBack);
+    PaintFrameBack(reinterpret_cast<HDC>(wParam), area, look_);
     return 1;
   }
   if (ForwardMouse(mouse_, Handle(), message, wParam, lParam)) return 0;
@@ -73,11 +75,14 @@ bool LineSlot::Create(HWND frame, int index) {
 }
 
 // The same caption again keeps the line as it is: the font changes refit it
-// on their own (RebuildFont). A shown line that keeps its size is drawn at
-// once: under Wine the round of a paint message (the invalidation, the
-// message, the update and visible regions, the caret hidden and shown) is
-// seven requests to the server, a window's device context one. A line that
-// changes its size, or is hidden, gets its paint message as before.
+// on their own (RebuildFont). A shown line is drawn at once, without a paint
+// message: under Wine the round of one (the invalidation, the message, the
+// update and visible regions, the caret hidden and shown) is seven requests to
+// the server, a window's device context one. One that changes its width keeps
+// its pixels while it does (SWP_NOREDRAW) and fills the frame's strip it no
+// longer covers as the frame erases it, so neither waits for a paint message.
+// A hidden line, or one of another height (a new font), is painted through
+// its messages.
 void LineSlot::SetCaption(const rt::Text& caption) {
   if (caption == caption_) return;
   caption_ = caption;
@@ -86,13 +91,31 @@ void LineSlot::SetCaption(const rt::Text& caption) {
   RECT now;
   ::GetClientRect(Handle(), &now);
   const bool visible = (::GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
-  if (visible && now.right == size.cx && now.bottom == size.cy) {
-    const window::win32::WindowDc dc(Handle());
-    Draw(dc.Get(), now);
+  if (!visible || now.bottom != size.cy) {
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+    SizeTo(size);
     return;
   }
-  ::InvalidateRect(Handle(), nullptr, TRUE);
-  SizeTo(size);
+  if (now.right != size.cx) {
+    ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (size.cx < now.right) FillUncovered(size.cx, now.right);
+  }
+  const window::win32::WindowDc dc(Handle());
+  Draw(dc.Get(), RECT{0, 0, size.cx, size.cy});
+}
+
+// The frame's strip from `from` to `to` pixels of the line's own width, the
+// line's height.
+void LineSlot::FillUncovered(int from, int to) {
+  const HWND frame = ::GetParent(Handle());
+  RECT strip{from, 0, to, 0};
+  RECT client;
+  ::GetClientRect(Handle(), &client);
+  strip.bottom = client.bottom;
+  ::MapWindowPoints(Handle(), frame, reinterpret_cast<POINT*>(&strip), 2);
+  const window::win32::WindowDc dc(frame);
+  PaintFrameBack(dc.Get(), strip, look_);
 }
 
 void LineSlot::SetLevel(warnings::SpaceLevel level) {
