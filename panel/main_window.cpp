@@ -81,6 +81,9 @@ void MainWindow::Form_Load(MainWindowView& view) {
     Attempt([&] { view.Move(StoredEdge(gSetting.Left), view.Bounds().top); });
     positionStored_ = !gSetting.Top.empty() && !gSetting.Left.empty();
   }
+  // Laid out before it shows, so that its first frame is its lines: a window
+  // shown first would be seen for a moment at its design size, unpainted.
+  S_SetDisk(0);
   view.Show();
 
   // Always on top when Front is 1; the entry's check mark follows.
@@ -88,7 +91,6 @@ void MainWindow::Form_Load(MainWindowView& view) {
   program_.MarkFront(front);
   ApplyFront(front);
 
-  S_SetDisk(0);
   KeepOnAvailableArea();
   UpdateTray();
   view.AddTrayIcon();

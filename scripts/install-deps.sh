@@ -18,6 +18,9 @@ esac
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libfreexl-dev libxcb1-dev
+  # Qt's platform interface, which brings its screens up to date after the X
+  # server's monitors changed (platform/qt/monitor_changes.h)
+  qt6-base-private-dev
   # a Japanese font for the drive lines and the dialogs, and Qt's Japanese texts
   # for its standard dialogs
   fonts-vlgothic qt6-translations-l10n

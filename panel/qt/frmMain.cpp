@@ -15,6 +15,7 @@
 #include "panel/panel_design.h"
 #include "panel/qt/panel_accessibility.h"
 #include "panel/qt/tray_badge.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/zorder.h"
 #include "runtime/error.h"
@@ -174,9 +175,11 @@ void frmMain::StartSystemMove() {
 void frmMain::Show() {
   if (!shown_) {
     shown_ = true;
-    // The task-bar hint is set on the native window before it is first mapped.
+    // The task-bar hint and the first frame are set on the native window
+    // before it is first mapped.
     winId();
     platform::qt::SkipTaskbar(*this);
+    platform::qt::PresetFirstFrame(*this);
   }
   show();
 }

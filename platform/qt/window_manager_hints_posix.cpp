@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,13 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/x11_connection.h"
+
 namespace platform::qt {
 namespace {
-
-xcb_connection_t* X11Connection() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =

@@ -38,23 +38,12 @@ icon_cx=$((icon_x + icon_w / 2)) icon_cy=$((icon_y + icon_h / 2))
 # The panel came up above the widget; a left click on the icon raises the widget.
 panel_id=$(printf '0x%x' "$(tray_panel)")
 widget_id=$(printf '0x%x' "$WIDGET_WINDOW")
-# on_top WINDOW: of panel and widget, WINDOW is higher in the stacking order
-# (the root's children are listed top first).
-on_top() {
-  [ "$(xwininfo -root -children | awk -v a="$panel_id" -v b="$widget_id" '$1 == a || $1 == b { print $1; exit }')" = "$1" ]
-}
-on_top "$panel_id" || fail "the panel should have come up above the widget"
+higher "$panel_id" "$widget_id" || fail "the panel should have come up above the widget"
 xdotool mousemove "$icon_cx" "$icon_cy" click 1
-wait_until 5 on_top "$widget_id" || fail "a left click on the icon did not raise the window"
+wait_until 5 higher "$widget_id" "$panel_id" || fail "a left click on the icon did not raise the window"
 
 # An open menu is a window of the program's besides the widget and the icon.
-menu_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
-    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $((icon_id)) ] && echo "$w"
-  done
-}
-menu_open() { [ -n "$(menu_windows)" ]; }
+menu_open() { [ -n "$(menus_beside_icon "$icon_id")" ]; }
 menu_gone() { ! menu_open; }
 menu_open && fail "a menu is open before the Menu key"
 
@@ -62,7 +51,7 @@ menu_open && fail "a menu is open before the Menu key"
 # menu at the panel's top left corner, not at the pointer beside the tray.
 xdotool key Menu
 wait_until 5 menu_open || fail "the Menu key after a click on the icon opened no menu"
-eval "$(xdotool getwindowgeometry --shell "$(menu_windows)")"
+eval "$(xdotool getwindowgeometry --shell "$(menus_beside_icon "$icon_id")")"
 [ "$X $Y" = "$(position)" ] || fail "the Menu key opened the menu at $X $Y, not at the panel ($(position))"
 xdotool key Escape
 wait_until 5 menu_gone || fail "Esc did not dismiss the menu the Menu key opened"

@@ -107,6 +107,50 @@ start_widget() {
   WIDGET_WINDOW=$(xdotool search --onlyvisible --name '^Spacewarden$' | head -n 1)
 }
 
+# watch_first_frame: before the widget starts, starts the watch that reads what
+# its window shows right at its map (first_frame_watch.cpp, FIRST_FRAME_WATCH
+# from the build); expect_first_frame_painted then checks what it read.
+watch_first_frame() {
+  [ -x "${FIRST_FRAME_WATCH-}" ] || fail "FIRST_FRAME_WATCH names no first-frame watch"
+  FIRST_FRAME_LOG=$PROGRAM_FOLDER/first_frame.log
+  "$FIRST_FRAME_WATCH" "$PROGRAM_FOLDER/first_frame.rgb" >"$FIRST_FRAME_LOG" 2>&1 &
+  FIRST_FRAME_PID=$!
+  EXTRA_PIDS+=("$FIRST_FRAME_PID")
+  wait_until 10 grep -qx ready "$FIRST_FRAME_LOG" || fail "the first-frame watch did not start: $(cat "$FIRST_FRAME_LOG")"
+}
+
+# expect_first_frame_painted WHERE: right at its map the window showed the frame
+# it shows once Qt has painted it, at its size: the panel's colour with the
+# lines' white text, not black or an empty panel.
+expect_first_frame_painted() {
+  wait "$FIRST_FRAME_PID" || fail "$1: the first-frame watch failed: $(cat "$FIRST_FRAME_LOG")"
+  local mapped
+  mapped=$(tail -n 1 "$FIRST_FRAME_LOG")
+  eval "$(xdotool getwindowgeometry --shell "$WIDGET_WINDOW")"
+  [ "$mapped" = "${WIDTH}x$HEIGHT" ] || fail "$1: the window was mapped at $mapped, not at its size ${WIDTH}x$HEIGHT"
+  import -display "$DISPLAY" -window "$WIDGET_WINDOW" -depth 8 "rgb:$PROGRAM_FOLDER/painted.rgb" ||
+    fail "$1: no screenshot of the painted window"
+  local problems
+  problems=$(python3 - "$PROGRAM_FOLDER/first_frame.rgb" "$PROGRAM_FOLDER/painted.rgb" <<'PY'
+import sys
+first, painted = (open(path, "rb").read() for path in sys.argv[1:3])
+pixels = [first[i:i + 3] for i in range(0, len(first), 3)]
+panel, white = b"\x80\x80\xff", b"\xff\xff\xff"
+problems = []
+if pixels.count(panel) * 2 < len(pixels):
+    problems.append(f"the panel colour covers {pixels.count(panel)} of {len(pixels)} pixels "
+                    f"({pixels.count(bytes(3))} black)")
+if white not in pixels:
+    problems.append("no pixel of the lines' text")
+if first != painted:
+    differ = sum(first[i:i + 3] != painted[i:i + 3] for i in range(0, min(len(first), len(painted)), 3))
+    problems.append(f"{differ} pixels differ from the painted window")
+print("; ".join(problems))
+sys.exit(1 if problems else 0)
+PY
+  ) || fail "$1: at its map the window did not show its first frame: $problems"
+}
+
 # widget_said: what the widget wrote beyond the one line that it has no session
 # bus (the tests run without one, see no_session_bus.sh).
 widget_said() { grep -v "^spacewarden: no session bus" "$WIDGET_LOG" || true; }
@@ -181,6 +225,12 @@ tray_icon() {
     awk '/\("spacewarden" "spacewarden"\)/ { print $1, $(NF-1), $NF; found = 1 } END { exit !found }'
 }
 
+# higher WINDOW OTHER: WINDOW is above OTHER in the stacking order (ids as
+# xwininfo writes them, 0x...; the root's children are listed top first).
+higher() {
+  [ "$(xwininfo -root -children | awk -v a="$1" -v b="$2" '$1 == a || $1 == b { print $1; exit }')" = "$1" ]
+}
+
 # menu_window: the widget's open pop-up menu, if any: its one mapped window that
 # bypasses the window manager.
 menu_window() {
@@ -196,6 +246,15 @@ menu_window() {
 }
 menu_open() { menu_window >/dev/null; }
 menu_closed() { ! menu_open; }
+
+# menus_beside_icon ICON: the program's mapped windows besides the widget and
+# its docked tray icon ICON (an id from tray_icon): its open menu, if any.
+menus_beside_icon() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^spacewarden$'); do
+    [ "$w" != "$WIDGET_WINDOW" ] && [ "$w" != $(($1)) ] && echo "$w"
+  done
+}
 
 # click_panel BUTTON: clicks 10 pixels into the widget's window.
 click_panel() {

@@ -4,7 +4,9 @@
 # After each the window lies wholly on a screen, its lines laid out for the new
 # width. The screens are the X server's RandR monitors, which Qt reads as its
 # screens; the virtual display has one fixed mode, so a change of resolution is
-# the output's monitor taking another size (as after a mode change).
+# the output's monitor taking another size (as after a mode change). The changes
+# are made once as the widget reads them and once while it is held, which hands
+# them to it in one burst.
 source "$(dirname "$0")/lib.sh"
 
 XVFB_SCREEN=1920x1080x24 start_virtual_display
@@ -57,8 +59,29 @@ monitor main "$narrow" 768 0 0 screen
 narrowed() { geometry; [ "$WIDTH" -le "$narrow" ] && [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$narrow" ]; }
 wait_until 10 narrowed || { geometry; fail "on a monitor $narrow wide the window is ${WIDTH} wide at $X"; }
 monitor main 1024 768 0 0 screen
-wait_until 10 bash -c "[ \"\$(xdotool getwindowgeometry --shell $WIDGET_WINDOW | sed -n 's/^WIDTH=//p')\" = $whole_width ]" ||
-  fail "on a wide monitor again the window did not take its whole lines' width $whole_width"
+whole() { geometry; [ "$WIDTH" -eq "$whole_width" ]; }
+wait_until 10 whole || { geometry; fail "on a wide monitor again the window is $WIDTH wide, not its whole lines' width $whole_width"; }
+
+# The same changes made while the widget is held (stopped) reach it as one
+# burst, as they do a widget that is busy: Qt then sees the monitor take another
+# size in place rather than go and come, and a second monitor that came and went
+# not at all. The widget follows all the same.
+held() {
+  kill -STOP "$WIDGET_PID"
+  "$@"
+  kill -CONT "$WIDGET_PID"
+}
+held monitor main "$narrow" 768 0 0 screen
+wait_until 10 narrowed || { geometry; fail "held, on a monitor $narrow wide the window is ${WIDTH} wide at $X"; }
+held monitor main 1024 768 0 0 screen
+wait_until 10 whole || { geometry; fail "held, on a wide monitor again the window is $WIDTH wide, not $whole_width"; }
+came_and_went() {
+  monitor right 896 768 1024 0
+  xdotool windowmove "$WIDGET_WINDOW" 1300 200
+  xrandr --delmonitor right
+}
+held came_and_went
+wait_until 10 in_corner 1024 $((200 + HEIGHT)) || { geometry; fail "held, a second monitor came and went: the window stays at $X,$Y"; }
 
 kill -0 "$WIDGET_PID" || fail "the widget ended"
 stop_widget TERM

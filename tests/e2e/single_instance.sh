@@ -12,12 +12,6 @@ start_virtual_display
 start_widget "$1"
 widget_id=$(printf '0x%x' "$WIDGET_WINDOW")
 
-# higher WINDOW OTHER: WINDOW is above OTHER in the stacking order (the root's
-# children are listed top first).
-higher() {
-  [ "$(xwininfo -root -children | awk -v a="$1" -v b="$2" '$1 == a || $1 == b { print $1; exit }')" = "$1" ]
-}
-
 # A window comes up over the widget (no window manager: it is mapped on top).
 xmessage -name cover -geometry 400x300+0+0 cover &
 EXTRA_PIDS+=($!)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real widget starts in a fresh program folder, creates its settings file,
-# and saves its settings when SIGTERM asks it to end.
+# shows its lines right at its window's map, and saves its settings when
+# SIGTERM asks it to end.
 source "$(dirname "$0")/lib.sh"
 
 start_virtual_display
+watch_first_frame
 start_widget "$1"
+expect_first_frame_painted "on X11"
 
 [ "$(cat "$SETTINGS_FILE")" = $'[Spacewarden]\r' ] || fail "first run: the settings file should hold only its section line"
 xprop -id "$WIDGET_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window asks for a task button"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The widget on a Wayland session (weston, headless). Where the session has
-# XWayland, the widget runs on X11 there and drags as on any X desktop. Without
+# XWayland, the widget runs on X11 there and drags as on any X desktop; its
+# window shows its lines right at its map, never a black box. Without
 # XWayland it starts all the same on Qt's Wayland platform: it shows its lines,
 # says once that positions and always on top need X11 or XWayland (and no Qt
 # warning), and its close saves no position.
@@ -48,7 +49,9 @@ rm -f "$xwayland_display"
 [ -n "$number" ] || fail "XWayland did not start: $(cat "$xwayland_log")"
 export DISPLAY=:$number
 printf '%s' "$STORED" >"$SETTINGS_FILE"
+watch_first_frame
 start_widget "$1"
+expect_first_frame_painted "on XWayland"
 xdotool search --onlyvisible --pid "$WIDGET_PID" --name '^Spacewarden$' >/dev/null ||
   fail "the widget's window is not an X11 window of its process on XWayland"
 stop_widget TERM

@@ -32,14 +32,16 @@ class MainWindowTest : public ::testing::Test {
   panel::MainWindow main{settings.store, drives, program};
 };
 
-// The load's steps in the order the window needs them: the lines reset and
-// styled before it shows, the z-order (here not topmost: bottom, then top) once
-// it shows, the icon last. What else the window is asked meanwhile is its own.
-TEST_F(MainWindowTest, LoadResetsAndStylesTheLinesBeforeShowingThenLaysOutAndRegistersTheIconLast) {
+// The load's steps in the order the window needs them: the lines reset, styled
+// and laid out before it shows (its first frame is its lines), the z-order (here
+// not topmost: bottom, then top) once it shows, the icon last. What else the
+// window is asked meanwhile is its own.
+TEST_F(MainWindowTest, LoadResetsStylesAndLaysOutTheLinesBeforeShowingAndRegistersTheIconLast) {
   Load();
   EXPECT_EQ(view.CallsOf({"ResetLines", "ApplyLook", "Show", "Topmost", "Bottom", "Top", "AddTrayIcon"}),
             (Calls{"ResetLines", "ApplyLook", "Show", "Bottom", "Top", "AddTrayIcon"}));
   EXPECT_EQ(view.calls.back(), "AddTrayIcon");
+  EXPECT_EQ(view.layoutsWhenFirstShown, 1);
   EXPECT_EQ(view.slots.layouts, 1);
   EXPECT_EQ(view.slots.lines.size(), 1u);
 }

@@ -29,6 +29,7 @@ class FakeMainWindow final : public panel::MainWindowView {
     bounds.top = top;
   }
   void Show() override {
+    if (layoutsWhenFirstShown < 0) layoutsWhenFirstShown = slots.layouts;
     visible = true;
     calls.push_back("Show");
   }
@@ -92,6 +93,8 @@ class FakeMainWindow final : public panel::MainWindowView {
   std::optional<panel::LineLook> look;
   std::optional<std::uint32_t> frameBack;
   bool visible = false;
+  // How many layouts the lines had when the window was first shown (-1: never shown).
+  int layoutsWhenFirstShown = -1;
   // False: like a window on a Wayland session, placed by the compositor.
   bool knowsPosition = true;
   bool standsWherePut = true;

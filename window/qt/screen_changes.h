@@ -1,12 +1,15 @@
 #pragma once
 // Tells a window of every change of the desktop's screens: a screen added or
 // removed, the primary changed, a screen's resolution, place, dots per inch or
-// available area (a panel or dock reserving space) changed.
+// available area (a panel or dock reserving space) changed, and on X11 every
+// change of the server's monitors (see platform/qt/monitor_changes.h).
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
+
+#include "platform/qt/monitor_changes.h"
 
 class QScreen;
 
@@ -23,6 +26,8 @@ class ScreenChanges final : public QObject {
   void Watch(QScreen* screen);
 
   QTimer pending_;
+  // The X server's monitor changes, also those Qt keeps to itself.
+  platform::qt::MonitorChanges monitors_{*this, [this] { pending_.start(); }};
 };
 
 }  // namespace window::qt

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "window/qt/program_icon.h"
+#include "window/qt/tray_accessibility.h"
 #include "window/tray_code.h"
 
 namespace window::qt {
@@ -30,7 +31,9 @@ std::int32_t TrayCodeFor(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), picture_(ProgramIcon()), tip_(QStringLiteral("Spacewarden")) {}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), picture_(ProgramIcon()), tip_(QStringLiteral("Spacewarden")) {
+  InstallTrayAccessibility();
+}
 
 void TrayIcon::SetLook(const QIcon& picture, const QString& tip) {
   picture_ = picture;
