@@ -38,13 +38,16 @@ apps = [app for app in desktop if app is not None and app.name == "spacewarden"]
 assert len(apps) == 1, [app.name for app in desktop if app is not None]
 app = apps[0]
 buttons = []
+# AT-SPI's role names differ between its versions ("push button", "button"): the role's own value tells.
+def role_of(child):
+    return "push button" if child.getRole() == pyatspi.ROLE_PUSH_BUTTON else child.getRoleName()
 for index, child in enumerate(app):
     actions = child.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     placed = child.parent == app and child.getIndexInParent() == index
-    print("\t".join([child.getRoleName(), child.name, child.description, str(child.childCount), str(placed),
+    print("\t".join([role_of(child), child.name, child.description, str(child.childCount), str(placed),
                      " ".join(names)]))
-    if child.getRoleName() == "push button":
+    if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
         buttons.append((child, names))
 if len(sys.argv) > 1:
     assert len(buttons) == 1, len(buttons)
