@@ -1,7 +1,9 @@
 // The floor of a Windows program that shows a drive's free space: one window,
 // a timer once a second, GetDiskFreeSpaceExW for one drive and DrawTextW of one
 // line in the widget's font and colours, repainted only when the line changed.
-// No drive list, no monitor query, no layout.
+// The figures are written in the widget's units (whole KB, whole MB, GB with
+// one decimal), so the line changes whenever the widget's does. No drive list,
+// no monitor query, no layout.
 // Usage: bench_win32_line_floor.exe [drive root, default D:\]
 #include <windows.h>
 
@@ -14,12 +16,28 @@ const wchar_t* root = L"D:\\";
 HFONT font = nullptr;
 wchar_t line[128] = L"";
 
+// `bytes` as the widget writes a size: whole KB below 0.95 MB, whole MB below
+// 0.95 GB, else GB with one decimal (units of 1024).
+void WriteSize(wchar_t* out, std::size_t room, double bytes) {
+  const double megabytes = bytes / 1024 / 1024;
+  if (megabytes < 0.95) {
+    std::swprintf(out, room, L"%.0fKB", bytes / 1024);
+  } else if (megabytes / 1024 < 0.95) {
+    std::swprintf(out, room, L"%.0fMB", megabytes);
+  } else {
+    std::swprintf(out, room, L"%.1fGB", megabytes / 1024);
+  }
+}
+
 void ReadLine(HWND window) {
   ULARGE_INTEGER available{}, total{}, free{};
   wchar_t fresh[128];
   if (::GetDiskFreeSpaceExW(root, &available, &total, &free)) {
-    std::swprintf(fresh, 128, L"%lcドライブ容量：%.1fGB/%.1fGB", root[0], available.QuadPart / 1e9,
-                  total.QuadPart / 1e9);
+    wchar_t availableText[32];
+    wchar_t totalText[32];
+    WriteSize(availableText, 32, static_cast<double>(available.QuadPart));
+    WriteSize(totalText, 32, static_cast<double>(total.QuadPart));
+    std::swprintf(fresh, 128, L"%lcドライブ容量：%ls/%ls", root[0], availableText, totalText);
   } else {
     std::swprintf(fresh, 128, L"%lcドライブ：読めません", root[0]);
   }

@@ -187,14 +187,13 @@ void frmMain::AddTrayIcon() { nidTray.Register(Handle(), window::win32::ProgramI
 
 void frmMain::RemoveTrayIcon() { nidTray.Remove(); }
 
-// The badged picture is made before the shell is given it and the one before is destroyed after.
+// A level's badged picture is made once: the badges' colours are the design's.
+// A normal level (or a picture the system did not make) shows the program's icon.
 void frmMain::ShowTrayState(const panel::TrayState& state) {
-  window::win32::OwnedIcon& next = trayPictures_[shownPicture_ ^ 1];
-  next.Reset(BadgedProgramIcon(state.worst, 16));
-  const HICON picture = next.Get() != nullptr ? next.Get() : window::win32::ProgramIcon(16);
+  window::win32::OwnedIcon& badged = trayPictures_.at(static_cast<std::size_t>(state.worst));
+  if (badged.Get() == nullptr) badged.Reset(BadgedProgramIcon(state.worst, 16));
+  const HICON picture = badged.Get() != nullptr ? badged.Get() : window::win32::ProgramIcon(16);
   nidTray.SetLook(picture, platform::Wide(state.tip));
-  shownPicture_ ^= 1;
-  trayPictures_[shownPicture_ ^ 1].Reset(nullptr);
 }
 
 // The icon has one balloon: a new notice takes the place of the one shown. A

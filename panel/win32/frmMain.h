@@ -97,10 +97,9 @@ class frmMain final : public window::win32::NativeWindow,
   window::win32::OwnedFont lineFont_;
   PanelFrame frm{painted_, *this};
   std::array<std::unique_ptr<LineSlot>, panel::kSlotCount> lbl;
-  // The tray icon's badged pictures: the one shown and the one made before it
-  // (before nidTray, so they outlive the icon).
-  std::array<window::win32::OwnedIcon, 2> trayPictures_;
-  unsigned shownPicture_ = 0;
+  // The tray icon's badged pictures, one per level, each made when the level
+  // is first shown and kept (before nidTray, so they outlive the icon).
+  std::array<window::win32::OwnedIcon, 3> trayPictures_;
   window::win32::TrayIcon nidTray;
   // Asked again only when the desktop's monitors may have changed.
   mutable window::win32::DesktopMonitors monitors_;

@@ -24,6 +24,9 @@ struct PanelLook final {
   COLORREF frameBack = panel::kPanelBack;
 };
 
+// Paints `area` of the frame's device context `dc` as the frame erases it.
+void PaintFrameBack(HDC dc, const RECT& area, const PanelLook& look);
+
 // Where the frame and the lines send their mouse.
 class PanelMouse {
  public:
@@ -70,6 +73,16 @@ class LineSlot final : public window::win32::NativeWindow {
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The caption's width and the font's line height, measured in a memory
+  // device context.
+  SIZE CaptionSize() const;
+  // Takes `size`; a line that has it already is left alone.
+  void SizeTo(SIZE size);
+  // Paints the frame's strip beside the line from `from` to `to` pixels of
+  // the line's own width, over the line's height, as the frame erases it.
+  void FillUncovered(int from, int to);
+  // Draws the line's band and caption over `area` of `dc`.
+  void Draw(HDC dc, const RECT& area);
   void Paint();
 
   const PanelLook& look_;

@@ -23,9 +23,10 @@ void DrawDisc(HDC dc, int side, HBRUSH fill, HPEN ring) {
 }  // namespace
 
 // The colour picture is 24 bits a pixel, without alpha, so the shell takes the
-// icon's shape from the mask, which the disc is drawn into as well.
+// icon's shape from the mask, which the disc is drawn into as well. A picture
+// of RGB colours needs no device context (under Wine the screen's asks the
+// server for the displays).
 HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
-  const window::win32::WindowDc screen(nullptr);
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
   format.bmiHeader.biWidth = side;
@@ -35,7 +36,7 @@ HICON BadgedIcon(HICON base, int side, std::uint32_t fill, std::uint32_t ring) {
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   const window::win32::OwnedGdi<HBITMAP> colour(
-      ::CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+      ::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
   const window::win32::OwnedGdi<HBITMAP> mask(::CreateBitmap(side, side, 1, 1, nullptr));
   const window::win32::MemoryDc memory;
   const HDC dc = memory.Get();

@@ -20,6 +20,8 @@
 //                        as winecfg does (a link in the prefix, a device
 //                        change broadcast to the windows)
 //   hide                 hides the panel, as nothing in the widget does
+//   repaint              has the panel, its frame and its lines paint themselves
+//                        anew, and returns once they have
 //   choose               clicks the options dialog's first "..." button (a chooser)
 //   line-rect INDEX      prints the place and size of shown line INDEX: X Y WIDTH HEIGHT
 //   usage                prints the usage window's title, then the name of each
@@ -391,6 +393,11 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"topmost") return topmost ? 0 : Fail("the panel is not topmost");
   if (command == L"not-topmost") return topmost ? Fail("the panel is topmost") : 0;
   if (command == L"close") return ::PostMessageW(panel, WM_CLOSE, 0, 0) ? 0 : Fail("WM_CLOSE was not posted");
+  if (command == L"repaint") {
+    // Painted anew through its paint messages, sent to it before this returns.
+    const UINT flags = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;
+    return ::RedrawWindow(panel, nullptr, nullptr, flags) ? 0 : Fail("the panel was not painted anew");
+  }
   if (command == L"hide") {
     ::ShowWindow(panel, SW_HIDE);
     return ::IsWindowVisible(panel) ? Fail("the panel is still shown") : 0;

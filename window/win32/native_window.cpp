@@ -13,12 +13,12 @@ NativeWindow::~NativeWindow() {
 }
 
 bool NativeWindow::Create(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, int x, int y,
-                          int width, int height, HWND parent, HMENU idOrMenu, HBRUSH background) {
+                          int width, int height, HWND parent, HMENU idOrMenu, HBRUSH background, UINT classStyle) {
   WNDCLASSEXW windowClass{};
   if (!::GetClassInfoExW(ProgramModule(), className, &windowClass)) {
     windowClass = WNDCLASSEXW{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
+    windowClass.style = CS_DBLCLKS | classStyle;
     windowClass.lpfnWndProc = &NativeWindow::Procedure;
     windowClass.hInstance = ProgramModule();
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);

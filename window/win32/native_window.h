@@ -18,10 +18,11 @@ class NativeWindow {
   HWND Handle() const { return hwnd_; }
 
  protected:
-  // Registers `className` (once per process) and creates the window. False when
-  // the system refused; Handle() is then null.
+  // Registers `className` (once per process, with the class styles
+  // `classStyle` beside double-clicks) and creates the window. False when the
+  // system refused; Handle() is then null.
   bool Create(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, int x, int y, int width,
-              int height, HWND parent, HMENU idOrMenu, HBRUSH background = nullptr);
+              int height, HWND parent, HMENU idOrMenu, HBRUSH background = nullptr, UINT classStyle = 0);
 
   // The window's messages; what is not handled goes to DefWindowProcW.
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
