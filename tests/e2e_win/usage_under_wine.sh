@@ -21,9 +21,14 @@ out=$("$repo/cmake/wine_run.sh" "$prefix" "$widget" --usage "$windows_tree" | tr
 [ "$(head -1 <<<"$out")" = "$expected	$windows_tree" ] || fail "first line '$(head -1 <<<"$out")', expected $expected"
 [ "$(sed -n 2p <<<"$out" | cut -f2)" = "$windows_tree\\big" ] || fail "the biggest entry is not first: $out"
 
+# A missing folder: status 1, no report, and the error names the folder.
+missing="$windows_tree\\missing"
 set +e
-"$repo/cmake/wine_run.sh" "$prefix" "$widget" --usage "$windows_tree\\missing" >/dev/null 2>&1
+"$repo/cmake/wine_run.sh" "$prefix" "$widget" --usage "$missing" >"$work/missing.out" 2>"$work/missing.err"
 status=$?
 set -e
-[ "$status" = 1 ] || fail "status $status for a missing folder"
+said=$(cat "$work/missing.out" "$work/missing.err" | tr -d '\r')
+[ "$status" = 1 ] || fail "status $status for a missing folder; it printed: $said"
+[ ! -s "$work/missing.out" ] || fail "a report for a missing folder: $said"
+grep -qF "$missing: " "$work/missing.err" || fail "the error does not name the missing folder: $said"
 echo "PASS"
