@@ -44,7 +44,9 @@ bool ForwardMouse(PanelMouse& mouse, HWND control, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-void PaintFrameBack(HDC dc, const RECT& area, const PanelLook& look) { window::win32::FillWith(dc, area, look.frameBack); }
+void PaintFrameBack(HDC dc, const RECT& area, const PanelLook& look) {
+  window::win32::FillWith(dc, area, look.frameBack);
+}
 
 // A device context of its own, as the lines have (LineSlot::Create): a line
 // that changes its size changes the frame's visible part too.

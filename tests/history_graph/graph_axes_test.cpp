@@ -67,9 +67,19 @@ TEST(GraphAxes, DaysFromNowAndQuartersOfTheDrive) {
   };
   const std::vector<std::u16string> quarters{u"0", u"25GB", u"50GB", u"75GB", u"100GB"};
   const Case cases[] = {
-      {"the week up to now", 0, {701, 301}, 96, {u"6日前", u"5日前", u"4日前", u"3日前", u"2日前", u"1日前", u"今"}, quarters},
+      {"the week up to now",
+       0,
+       {701, 301},
+       96,
+       {u"6日前", u"5日前", u"4日前", u"3日前", u"2日前", u"1日前", u"今"},
+       quarters},
       {"six days ahead: every third day", 144, {301, 301}, 96, {u"3日前", u"今", u"3日後", u"6日後"}, quarters},
-      {"twice the dots: twice the room", 0, {501, 150}, 192, {u"6日前", u"4日前", u"2日前", u"今"}, {u"0", u"50GB", u"100GB"}},
+      {"twice the dots: twice the room",
+       0,
+       {501, 150},
+       192,
+       {u"6日前", u"4日前", u"2日前", u"今"},
+       {u"0", u"50GB", u"100GB"}},
   };
   for (const Case& c : cases) {
     const std::vector<FreeSample> samples = SixHours(c.fullAfterHours);
