@@ -38,13 +38,16 @@ read -r x y width height < <(driver rect | tr -d '\r')
 
 # The panel's colours on the screen: the default background 0xFF8080 (blue
 # 0xFF, green and red 0x80) over most of it, and the white text drawn on it.
+# The panel is drawn on its first paint after it is shown, so the screen is
+# read until it shows the colour (or the wait ends); $shot keeps the last read.
 shot=$WORK/panel.png
-import -window root -crop "${width}x${height}+${x}+${y}" "$shot"
-colour_share() {
-  convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:mean]' info:
+mostly_in() {
+  import -window root -crop "${width}x${height}+${x}+${y}" "$shot"
+  local share
+  share=$(convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:mean]' info:)
+  awk -v s="$share" 'BEGIN { exit !(s > 0.5) }'
 }
-awk -v s="$(colour_share 'rgb(128,128,255)')" 'BEGIN { exit !(s > 0.5) }' ||
-  fail "the panel's background is not 0xFF8080 on the screen"
+wait_until 10 mostly_in 'rgb(128,128,255)' || fail "the panel's background is not 0xFF8080 on the screen"
 light_share=$(convert "$shot" -fx 'r > 0.78 ? 1 : 0' -format '%[fx:mean]' info:)
 awk -v s="$light_share" 'BEGIN { exit !(s > 0.05) }' || fail "no text drawn on the panel"
 
@@ -77,9 +80,7 @@ driver glyphs "${font:-ＭＳ ゴシック}" "ドライブ容量：" || fail "th
 # The next start takes the colours of the settings: a green background.
 sed -i "s/^Back=.*\r\$/Back=65280\r/" "$SETTINGS_FILE"
 start_widget
-import -window root -crop "${width}x${height}+${x}+${y}" "$shot"
-awk -v s="$(colour_share 'rgb(0,255,0)')" 'BEGIN { exit !(s > 0.5) }' ||
-  fail "the background of the settings (0x00FF00) did not reach the lines"
+wait_until 10 mostly_in 'rgb(0,255,0)' || fail "the background of the settings (0x00FF00) did not reach the lines"
 
 # A second start brings the first up and ends with status 0; the first stays.
 timeout 60 "${sw_wine[@]}" "$WIDGET" >>"$WIDGET_LOG" 2>&1 || fail "the second start ended with status $?"
