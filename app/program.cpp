@@ -111,12 +111,16 @@ void Program::OptionsUnloaded() {
   if (!unloading_) main_.BringUp();
 }
 
-usage::UsageWindow* Program::Usage() { return usage_ != nullptr && !usage_->unloaded ? &usage_->core : nullptr; }
+usage::UsageWindow* Program::Usage() {
+  UsageWindow* open = usage_.Open();
+  return open != nullptr ? &open->core : nullptr;
+}
 
 void Program::UsageUnloaded() {
-  if (usage_ == nullptr) return;
-  usage_->unloaded = true;
-  usage_->core.Form_Unload();
+  UsageWindow* closing = usage_.Closing();
+  if (closing == nullptr) return;
+  closing->unloaded = true;
+  closing->core.Form_Unload();
 }
 
 const drives::Drive* Program::ReadableDrive(const rt::Text& drive) {
@@ -131,19 +135,10 @@ void Program::OpenUsage(const rt::Text& drive) {
   if (unloading_) return;
   const drives::Drive* found = ReadableDrive(drive);
   if (found == nullptr) return;
-  if (usage::UsageWindow* open = Usage()) {
-    if (open->Drive() == drive) {
-      usage_->view->Show();
-      return;
-    }
-    usage_->view->Close();
-  }
-  // The window closed last is done with by now (this runs in a new event); the
-  // one just closed may still be on its way out, so it is kept one more turn.
-  retiredUsage_ = std::move(usage_);
-  usage_ = std::make_unique<UsageWindow>(makeTree_(), *usageActions_, *found);
-  usage_->view = &view_.MakeUsage(usage_->core);
-  usage_->core.Form_Load(*usage_->view);
+  if (usage_.BringUp(drive)) return;
+  UsageWindow& window = usage_.Take(std::make_unique<UsageWindow>(makeTree_(), *usageActions_, *found));
+  window.view = &view_.MakeUsage(window.core);
+  window.core.Form_Load(*window.view);
 }
 
 void Program::UsageChosen() {
@@ -151,24 +146,19 @@ void Program::UsageChosen() {
 }
 
 history_graph::GraphWindow* Program::Graph() {
-  return graph_ != nullptr && !graph_->unloaded ? &graph_->core : nullptr;
+  HistoryWindow* open = graph_.Open();
+  return open != nullptr ? &open->core : nullptr;
 }
 
 void Program::GraphUnloaded() {
-  if (graph_ != nullptr) graph_->unloaded = true;
+  if (HistoryWindow* closing = graph_.Closing()) closing->unloaded = true;
 }
 
 void Program::OpenGraph(const rt::Text& drive) {
   if (unloading_) return;
   const drives::Drive* found = ReadableDrive(drive);
   if (found == nullptr) return;
-  if (history_graph::GraphWindow* open = Graph()) {
-    if (open->Drive() == drive) {
-      graph_->view->Show();
-      return;
-    }
-    graph_->view->Close();
-  }
+  if (graph_.BringUp(drive)) return;
   // Without the warnings nothing is sampled: the graph shows the thresholds alone.
   history_graph::DriveHistory history{drive,
                                       {},
@@ -176,11 +166,9 @@ void Program::OpenGraph(const rt::Text& drive) {
                                       warnings::ThresholdsOf(settings_.gSetting()),
                                       warnings_ != nullptr ? warnings_->NowMinute() : panel::SystemSeconds() / 60};
   if (warnings_ != nullptr) history.samples = warnings_->HistoryOf(drive);
-  // As for the usage window: the one just closed may still be on its way out.
-  retiredGraph_ = std::move(graph_);
-  graph_ = std::make_unique<HistoryWindow>(std::move(history));
-  graph_->view = &view_.MakeGraph(graph_->core);
-  graph_->core.Form_Load(*graph_->view);
+  HistoryWindow& window = graph_.Take(std::make_unique<HistoryWindow>(std::move(history)));
+  window.view = &view_.MakeGraph(window.core);
+  window.core.Form_Load(*window.view);
 }
 
 void Program::GraphChosen() {
@@ -195,8 +183,8 @@ void Program::S_UnloadAll() {
   main_.Unload();
   if (MenuWindowLoaded()) menuWindow_->view->Close();
   if (dialogs::Options* options = Options()) options->btnCancel_Click();
-  if (Usage() != nullptr) usage_->view->Close();
-  if (Graph() != nullptr) graph_->view->Close();
+  usage_.Close();
+  graph_.Close();
   view_.Quit(exitStatus_);
 }
 

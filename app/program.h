@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/drive_window_slot.h"
 #include "dialogs/about.h"
 #include "dialogs/menu.h"
 #include "dialogs/options.h"
@@ -129,10 +130,8 @@ class Program final : public panel::MainWindowRequests, public dialogs::MenuComm
   std::optional<StartMarks> startMarks_{StartMarks{}};
   std::unique_ptr<MenuWindow> menuWindow_;
   std::unique_ptr<OptionsWindow> options_;
-  std::unique_ptr<UsageWindow> usage_;
-  std::unique_ptr<UsageWindow> retiredUsage_;
-  std::unique_ptr<HistoryWindow> graph_;
-  std::unique_ptr<HistoryWindow> retiredGraph_;
+  DriveWindowSlot<UsageWindow> usage_;
+  DriveWindowSlot<HistoryWindow> graph_;
   TreeMaker makeTree_;
   usage::EntryActions* usageActions_;
   panel::LowSpaceWarnings* warnings_;
