@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/x11_connection.h"
+
 namespace platform::qt {
 namespace {
 
@@ -25,11 +27,6 @@ namespace {
 // RRScreenChangeNotify and RRNotify (an output's or a CRTC's change).
 constexpr std::uint8_t kScreenChangeNotify = 0;
 constexpr std::uint8_t kNotify = 1;
-
-xcb_connection_t* X11Connection() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The first event code of the server's RandR extension, if it has one.
 std::optional<std::uint8_t> RandrFirstEvent(xcb_connection_t* connection) {
